@@ -1,0 +1,32 @@
+#pragma once
+// Reading and replacing the program's small text files: 8-bit text, CR LF line ends
+// written, CR LF or LF accepted on reading. Reads are bounded so that a huge or
+// hostile file cannot exhaust memory; replacement is atomic.
+#include <QString>
+#include <QStringList>
+
+namespace linefile {
+
+// Files larger than this are refused rather than read into memory.
+inline constexpr qint64 maxFileBytes = 8 * 1024 * 1024;
+
+struct ReadResult {
+    QStringList lines;
+    QString error; // empty on success
+};
+
+// The lines of the file, without their line ends. A last line without a line end is a
+// line; a file that ends in a line end has no empty line after it.
+ReadResult read(const QString& path);
+
+// Splits text the same way as read().
+QStringList splitLines(const QByteArray& bytes);
+
+// Writes the lines, each ended by CR LF, to a temporary file beside `path` and renames it
+// over `path` only once it is completely written. Returns an error text, empty on success.
+QString replace(const QString& path, const QStringList& lines);
+
+// Appends one line ended by CR LF, creating the file when missing. Returns an error text.
+QString append(const QString& path, const QString& line);
+
+} // namespace linefile

@@ -1,0 +1,67 @@
+#include "core/settings_file.h"
+
+#include "core/line_file.h"
+
+#include <QFile>
+
+QString SettingsFile::createDefaultConfig() const {
+    return linefile::replace(path(), {QStringLiteral("COMMS_TYPE=NONE"),
+                                      QStringLiteral("UNPROTO=WIDE2-2"),
+                                      QStringLiteral("UIVIEW32=true")});
+}
+
+QString SettingsFile::loadConfig(Settings& settings) const {
+    settings.resetToDefaults();
+    const linefile::ReadResult file = linefile::read(path());
+    settings.readLines(file.lines);
+    return file.error;
+}
+
+QStringList SettingsFile::changedLines(const QStringList& lines, const QString& key,
+                                       const QString& value, bool upCase) {
+    QString prepared = value;
+    prepared.replace(QLatin1Char(','), QLatin1Char('|'));
+    if (upCase)
+        prepared = prepared.toUpper();
+    const QString newLine = key + prepared;
+
+    QStringList result;
+    result.reserve(lines.size() + 1);
+    bool found = false;
+    for (const QString& line : lines) {
+        if (line.contains(key)) {
+            result.append(newLine);
+            found = true;
+        } else {
+            result.append(line);
+        }
+    }
+    if (!found)
+        result.append(newLine);
+    return result;
+}
+
+QString SettingsFile::changeConfig(Settings& settings, const QString& key, const QString& value,
+                                   bool upCase) const {
+    const QString target = path();
+    QStringList current;
+    if (QFile::exists(target)) {
+        const linefile::ReadResult file = linefile::read(target);
+        if (!file.error.isEmpty()) {
+            // The file is left as it stands rather than replaced by a copy that would lack
+            // its other lines; memory still takes the new value.
+            settings.readLines(changedLines({}, key, value, upCase));
+            return file.error;
+        }
+        current = file.lines;
+    }
+    const QStringList changed = changedLines(current, key, value, upCase);
+    const QString error = linefile::replace(target, changed);
+    // A leftover temporary file of an interrupted change is never needed again.
+    QFile::remove(folder.file(QStringLiteral("tarnby.tmp")));
+
+    // The in-memory settings mirror the new lines even when the file could not be written.
+    settings.resetToDefaults();
+    settings.readLines(changed);
+    return error;
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include "core/data_folder.h"
+#include "core/settings.h"
+
+// tarnby.ini: creating it, loading it over the defaults and changing one key.
+// Every operation reports failure as a text (empty on success) and leaves the in-memory
+// settings loaded, so the program goes on with what it has.
+class SettingsFile {
+public:
+    explicit SettingsFile(DataFolder folder) : folder(std::move(folder)) {}
+
+    static constexpr const char* fileName = "tarnby.ini";
+
+    bool exists() const { return folder.exists(fileName); }
+    QString path() const { return folder.file(fileName); }
+
+    QString createDefaultConfig() const;
+    QString loadConfig(Settings& settings) const;
+    // Replaces every line that holds `key` (or appends one) with key + value, where each
+    // comma of the value is stored as "|" and `upCase` asks for upper case, then reloads.
+    QString changeConfig(Settings& settings, const QString& key, const QString& value,
+                         bool upCase) const;
+
+    // The file's lines after such a change: the pure step of changeConfig.
+    static QStringList changedLines(const QStringList& lines, const QString& key,
+                                    const QString& value, bool upCase);
+
+private:
+    DataFolder folder;
+};

@@ -1,0 +1,89 @@
+#include "core/station.h"
+
+#include "transport/link.h"
+#include "transport/link_factory.h"
+
+Station::Station(DataFolder folder, const Clock* clock, QObject* parent)
+    : QObject(parent), dataFolder(std::move(folder)), settingsFile(dataFolder),
+      clockSource(clock ? clock : &systemClock), linkFactory(createLink) {
+    config.resetToDefaults();
+
+    Timer1.setInterval(60000);
+    connect(&Timer1, &QTimer::timeout, this, &Station::Timer1_Timer);
+    Timer1.start();
+
+    Timer2_Minimize.setInterval(3000);
+    Timer2_Minimize.setSingleShot(true);
+    connect(&Timer2_Minimize, &QTimer::timeout, this, &Station::Timer2_Minimize_Timer);
+    Timer2_Minimize.start();
+}
+
+Station::~Station() = default;
+
+void Station::Form_Load() {
+    helpFilePath = dataFolder.file(QStringLiteral("TarnbyHelp.chm"));
+    telnetNewline = QStringLiteral("\n\r");
+    telnetPrompt = telnetNewline + QStringLiteral("cmd> ");
+
+    if (!settingsFile.exists())
+        reportFileError(QStringLiteral("create"), settingsFile.createDefaultConfig());
+    reportFileError(QStringLiteral("read"), settingsFile.loadConfig(config));
+
+    Q_EMIT contactListRefreshRequested();
+    connectComms();
+    quietTicks = 0;
+}
+
+void Station::connectComms() {
+    const LinkKind kind = linkKindFor(config.COMMS_TYPE);
+    if (kind == LinkKind::None)
+        return;
+    attachLink(linkFactory(kind, *this), kind);
+}
+
+void Station::attachLink(std::unique_ptr<Link> newLink, LinkKind kind) {
+    activeLink = std::move(newLink);
+    activeKind = activeLink ? kind : LinkKind::None;
+    if (!activeLink)
+        return;
+    connect(activeLink.get(), &Link::statusText, this, &Station::setStatus);
+    connect(activeLink.get(), &Link::connectedChanged, this, &Station::setIndicator);
+    activeLink->start();
+}
+
+void Station::changeConfig(const QString& Key, const QString& Value, bool upCase) {
+    reportFileError(QStringLiteral("write"),
+                    settingsFile.changeConfig(config, Key, Value, upCase));
+}
+
+void Station::reportFileError(const QString& what, const QString& error) {
+    if (error.isEmpty())
+        return;
+    setStatus(QStringLiteral("Cannot %1 the settings file %2: %3")
+                  .arg(what, settingsFile.path(), error));
+}
+
+void Station::setStatus(const QString& text) {
+    statusText = text;
+    Q_EMIT statusChanged(text);
+}
+
+void Station::setIndicator(bool green) {
+    indicatorGreen = green;
+    Q_EMIT indicatorChanged(green);
+}
+
+void Station::Timer1_Timer() {
+    quietTicks = qint16(qMin(quietTicks + 1, 8));
+    contactRefreshTicks = qint16(contactRefreshTicks + 1);
+    if (contactRefreshTicks >= 20) {
+        contactRefreshTicks = 0;
+        Q_EMIT contactListRefreshRequested();
+    }
+}
+
+void Station::Timer2_Minimize_Timer() {
+    Timer2_Minimize.stop();
+    if (config.MINIMIZE_ON_STARTUP != QLatin1String("false"))
+        Q_EMIT minimizeRequested();
+}

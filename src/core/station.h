@@ -1,0 +1,88 @@
+#pragma once
+// The station: every piece of shared state of the program, its start-up, timers and
+// shutdown. It knows no window; faces (the main window, the headless face, the console)
+// show what it signals and act only through its operations.
+#include "core/clock.h"
+#include "core/data_folder.h"
+#include "core/settings.h"
+#include "core/settings_file.h"
+#include "transport/link_kind.h"
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+class Link;
+
+class Station : public QObject {
+    Q_OBJECT
+public:
+    explicit Station(DataFolder folder, const Clock* clock = nullptr, QObject* parent = nullptr);
+    ~Station() override;
+
+    // Start-up: everything up to showing a window, in the program's order.
+    void Form_Load();
+    // Connects the transport that COMMS_TYPE names (exact, case-sensitive).
+    void connectComms();
+
+    // Rewrites one key of the settings file and reloads the settings.
+    void changeConfig(const QString& Key, const QString& Value, bool upCase);
+    const Settings& settings() const { return config; }
+
+    const DataFolder& folder() const { return dataFolder; }
+    QString applicationDir() const { return dataFolder.path(); }
+    QString helpFile() const { return helpFilePath; }
+    const Clock& clock() const { return *clockSource; }
+
+    // The status line: the last event in words.
+    QString status() const { return statusText; }
+    void setStatus(const QString& text);
+    // The connection indicator: green when a transport is up.
+    bool indicator() const { return indicatorGreen; }
+    void setIndicator(bool green);
+
+    // Housekeeping timer ticks.
+    void Timer1_Timer();
+    void Timer2_Minimize_Timer();
+
+    qint16 quietTicks = 0;
+    qint16 contactRefreshTicks = 0;
+    QString telnetNewline;
+    QString telnetPrompt;
+
+    Link* link() const { return activeLink.get(); }
+    LinkKind linkKind() const { return activeKind; }
+    // Makes the link for a transport; tests put their own in. Returns nothing for a
+    // transport this build cannot reach.
+    using LinkFactory = std::function<std::unique_ptr<Link>(LinkKind, Station&)>;
+    void setLinkFactory(LinkFactory factory) { linkFactory = std::move(factory); }
+
+Q_SIGNALS:
+    void statusChanged(const QString& text);
+    void indicatorChanged(bool green);
+    // The window should minimise (to the tray) now.
+    void minimizeRequested();
+    // The contact list should be drawn again.
+    void contactListRefreshRequested();
+
+private:
+    void attachLink(std::unique_ptr<Link> newLink, LinkKind kind);
+    void reportFileError(const QString& what, const QString& error);
+
+    DataFolder dataFolder;
+    SettingsFile settingsFile;
+    Settings config;
+    Clock systemClock;
+    const Clock* clockSource;
+    QString helpFilePath;
+    QString statusText;
+    bool indicatorGreen = false;
+
+    QTimer Timer1;
+    QTimer Timer2_Minimize;
+
+    LinkFactory linkFactory;
+    std::unique_ptr<Link> activeLink;
+    LinkKind activeKind = LinkKind::None;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// The APRS texts the program sends and the small text helpers they share.
+#include <QString>
+
+// `parseString` padded with blanks on the right, or cut, to `length` characters.
+QString padr(const QString& parseString, int length);
+// `text` padded on the left to `length` characters, after which every blank (added or
+// not) becomes "0"; a text of `length` characters or more is returned unchanged.
+QString padr0(const QString& text, int length);
+// The 1-based position of the last occurrence of `search` in `Source` from `Start` on,
+// 0 when there is none. `CompareMethod` 0 compares exactly, 1 ignores case.
+int InstrLast(int Start, const QString& Source, const QString& search, int CompareMethod = 0);
+// A whole number from `lowest` to `highest` inclusive, each equally likely.
+qint16 RandomNumber(qint16 highest, qint16 lowest);
+
+// ":" + addressee padded or cut to 9 + ":" + text + "{" + number of at least 3 digits.
+QString messageText(const QString& toCall, const QString& message, qint16 seqNum);
+// The text of a retry: the first sending's text, with its number.
+inline QString constructMessageRetry(const QString& toCall, const QString& message,
+                                     qint16 previousSeqNum) {
+    return messageText(toCall, message, previousSeqNum);
+}
+// The ack of a received payload: ":" + padded call + ":ack" + all after its first "{".
+QString constructAck(const QString& toCall, const QString& message);
+// The call sign without its SSID: everything before the first "-".
+QString stripSSID(const QString& callsign);

@@ -1,0 +1,35 @@
+#pragma once
+// What the station asks of a link to the APRS network (the AGW Packet Engine or an
+// APRS-IS server), and what a link tells the station. A link decodes what it receives,
+// acknowledges messages to the user through itself, and reports the rest by signals in
+// the order the station must act on them: stationHeard, then messageForUser, then
+// ackForUser.
+#include <QObject>
+#include <QString>
+
+class Link : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~Link() override = default;
+
+    // Starts connecting; completion or failure arrives later as signals.
+    virtual void start() = 0;
+    virtual bool isConnected() const = 0;
+    // Sends one APRS information field (a message, retry or ack text) from the user's
+    // station. Returns false when it could not be handed over (link down).
+    virtual bool sendPayload(const QString& payload) = 0;
+
+Q_SIGNALS:
+    // A station was heard (the sender of any decoded packet).
+    void stationHeard(const QString& callsign);
+    // A message for the user: sender, text without its "{" number, and the addressee as
+    // the station displays it (the user's call sign).
+    void messageForUser(const QString& sender, const QString& text, const QString& addressee);
+    // An ack addressed to the user: the acknowledging station and the ack text.
+    void ackForUser(const QString& sender, const QString& ackText);
+    // Something worth telling the user in the status line.
+    void statusText(const QString& text);
+    // The connection indicator: true green, false red.
+    void connectedChanged(bool connected);
+};

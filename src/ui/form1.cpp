@@ -1,0 +1,227 @@
+#include "ui/form1.h"
+
+#include "ui/fonts.h"
+#include "ui/frm_splash.h"
+#include "ui/help_window.h"
+#include "ui/tray_icon.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+template <typename W> W* named(W* widget, const char* name, const QString& family) {
+    widget->setObjectName(QLatin1String(name));
+    useFamily(widget, family);
+    return widget;
+}
+
+QLabel* label(const char* name, const QString& text) {
+    return named(new QLabel(text), name, fonts::comicSans);
+}
+
+QPushButton* button(const char* name, const QString& text) {
+    return named(new QPushButton(text), name, fonts::msSansSerif);
+}
+
+QColor indicatorColour(bool green) { return green ? QColor(0, 255, 0) : QColor(255, 0, 0); }
+} // namespace
+
+Form1::Form1(const DataFolder& folder, QWidget* parent)
+    : QMainWindow(parent), core(folder, nullptr, this) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tarnby"));
+    const QIcon icon(QStringLiteral(":/icons/tarnby.svg"));
+    setWindowIcon(icon);
+    QApplication::setWindowIcon(icon);
+    tray = new TrayIcon(icon, this);
+    connect(tray, &TrayIcon::restoreRequested, this, &Form1::restoreFromTray);
+    connect(tray, &TrayIcon::raiseRequested, this, &Form1::raiseFromTray);
+
+    buildControls();
+    buildMenus();
+
+    connect(&core, &Station::statusChanged, status, &QLabel::setText);
+    connect(&core, &Station::indicatorChanged, this, &Form1::showIndicator);
+    connect(&core, &Station::minimizeRequested, this, &QWidget::showMinimized);
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildControls() {
+    auto* central = new QWidget;
+    auto* grid = new QGridLayout(central);
+
+    auto* left = new QVBoxLayout;
+    Label1 = label("Label1", QStringLiteral("My Contacts"));
+    List1 = named(new QListWidget, "List1", fonts::verdana);
+    Command1 = button("Command1", QStringLiteral("+"));
+    Command3 = button("Command3", QStringLiteral("-"));
+    Command1->setToolTip(QStringLiteral("Add a contact"));
+    Command3->setToolTip(QStringLiteral("Delete the selected contact"));
+    Image1 = new QLabel;
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setFixedSize(120, 120);
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setFrameShape(QFrame::StyledPanel);
+    auto* contactButtons = new QHBoxLayout;
+    contactButtons->addWidget(Command1);
+    contactButtons->addWidget(Command3);
+    left->addWidget(Label1);
+    left->addWidget(List1, 1);
+    left->addLayout(contactButtons);
+    left->addWidget(Image1, 0, Qt::AlignHCenter);
+
+    auto* right = new QVBoxLayout;
+    Label2 = label("Label2", QStringLiteral("Compose Message"));
+    RichTextBox2 = new QTextEdit;
+    RichTextBox2->setObjectName(QStringLiteral("RichTextBox2"));
+    RichTextBox2->setAcceptRichText(false);
+    RichTextBox2->setTabChangesFocus(true);
+    RichTextBox2->setMaximumHeight(90);
+    Command2 = button("Command2", QStringLiteral("Send to ?"));
+    Label3 = label("Label3", QStringLiteral("My Messages Received"));
+    RichTextBox1 = new QTextEdit;
+    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    RichTextBox1->setReadOnly(true);
+    RichTextBox1->setTabChangesFocus(true);
+    Label5 = label("Label5", QStringLiteral("000 Pending Outbound Messages"));
+    right->addWidget(Label2);
+    right->addWidget(RichTextBox2);
+    right->addWidget(Command2, 0, Qt::AlignRight);
+    right->addWidget(Label3);
+    right->addWidget(RichTextBox1, 1);
+    right->addWidget(Label5);
+
+    auto* bottom = new QHBoxLayout;
+    Label4 = label("Label4", QStringLiteral("Connect Status"));
+    Text1 = new QLineEdit;
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setReadOnly(true);
+    Text1->setFocusPolicy(Qt::NoFocus);
+    Text1->setFixedSize(24, 18);
+    Text1->setAccessibleName(QStringLiteral("Connection indicator"));
+    status = label("status", QString());
+    status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    applicationDir = new QLabel(core.applicationDir());
+    applicationDir->setObjectName(QStringLiteral("applicationDir"));
+    applicationDir->hide();
+    bottom->addWidget(Label4);
+    bottom->addWidget(Text1);
+    bottom->addWidget(status, 1);
+    bottom->addWidget(applicationDir);
+
+    grid->addLayout(left, 0, 0);
+    grid->addLayout(right, 0, 1);
+    grid->addLayout(bottom, 1, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+    setCentralWidget(central);
+    showIndicator(false);
+    resize(820, 560);
+}
+
+void Form1::buildMenus() {
+    QMenu* menuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    menuFile->setObjectName(QStringLiteral("menuFile"));
+    QAction* exit = menuFile->addAction(QStringLiteral("E&xit"), this, &Form1::menuFileExit_Click);
+    exit->setObjectName(QStringLiteral("menuFileExit"));
+
+    QAction* archive =
+        menuBar()->addAction(QStringLiteral("Archive"), this, &Form1::menuArchive_Click);
+    archive->setObjectName(QStringLiteral("menuArchive"));
+    QAction* setup = menuBar()->addAction(QStringLiteral("&Setup"), this, &Form1::menuSetup_Click);
+    setup->setObjectName(QStringLiteral("menuSetup"));
+
+    QMenu* menuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    menuHelp->setObjectName(QStringLiteral("menuHelp"));
+    QAction* help = menuHelp->addAction(QStringLiteral("&Help"), this, &Form1::menuHelpHelp_Click);
+    help->setObjectName(QStringLiteral("menuHelpHelp"));
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    help->setShortcutContext(Qt::ApplicationShortcut);
+    QAction* about = menuHelp->addAction(QStringLiteral("&About"), this, &Form1::menuAbout_Click);
+    about->setObjectName(QStringLiteral("menuAbout"));
+}
+
+void Form1::Form_Load() {
+    core.Form_Load();
+    applicationDir->setText(core.applicationDir());
+    show();
+    tray->add();
+}
+
+void Form1::showIndicator(bool green) {
+    QPalette palette = Text1->palette();
+    palette.setColor(QPalette::Base, indicatorColour(green));
+    Text1->setPalette(palette);
+    Text1->setToolTip(green ? QStringLiteral("Connected") : QStringLiteral("Not connected"));
+}
+
+void Form1::menuFileExit_Click() {
+    // Ends the program at once: no window is closed one by one.
+    QCoreApplication::exit(0);
+}
+
+void Form1::menuArchive_Click() {
+    // The archive viewer joins here.
+}
+
+void Form1::menuSetup_Click() {
+    // The setup dialog joins here.
+}
+
+void Form1::menuHelpHelp_Click() { openHelp(this, core.helpFile()); }
+
+void Form1::menuAbout_Click() {
+    if (!splash)
+        splash = new frmSplash(this);
+    splash->show();
+    splash->raise();
+    splash->activateWindow();
+}
+
+void Form1::restoreFromTray() {
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form1::raiseFromTray() {
+    raise();
+    activateWindow();
+}
+
+void Form1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        Form_Resize();
+}
+
+void Form1::Form_Resize() {
+    // Hidden, a minimised window is reachable only from the tray: keep it in the task bar
+    // when there is no tray to bring it back from.
+    if (isMinimized() && TrayIcon::available() && tray->isShown())
+        hide();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    event->accept();
+}
+
+void Form1::Form_Unload() {
+    if (splash)
+        splash->close();
+    tray->remove();
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The main window: contacts, compose box, conversation pane, status and indicator,
+// menus and the tray icon. It owns the station and shows what the station signals.
+#include "core/data_folder.h"
+#include "core/station.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTextEdit;
+class TrayIcon;
+class frmSplash;
+
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form1(const DataFolder& folder, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    Station& station() { return core; }
+    TrayIcon& trayIcon() { return *tray; }
+
+    // Start-up: the station's steps, then the window is shown and the tray icon added.
+    void Form_Load();
+
+    void menuFileExit_Click();
+    void menuArchive_Click();
+    void menuSetup_Click();
+    void menuHelpHelp_Click();
+    void menuAbout_Click();
+
+    // Tray clicks: a left click or double click restores and raises the window; a right
+    // click only brings the program to the front.
+    void restoreFromTray();
+    void raiseFromTray();
+
+protected:
+    void changeEvent(QEvent* event) override; // minimise to the tray
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void Form_Resize();
+    void Form_Unload();
+    void showIndicator(bool green);
+
+    Station core;
+    TrayIcon* tray = nullptr;
+    QPointer<frmSplash> splash;
+
+    QLabel* Label1 = nullptr;
+    QListWidget* List1 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QTextEdit* RichTextBox2 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QTextEdit* RichTextBox1 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLabel* status = nullptr;
+    QLabel* applicationDir = nullptr;
+};

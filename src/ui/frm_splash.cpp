@@ -1,0 +1,88 @@
+#include "ui/frm_splash.h"
+
+#include "ui/fonts.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QVersionNumber>
+
+namespace {
+QLabel* addLabel(QLayout* layout, const char* name, const QString& text, bool arial = true) {
+    auto* label = new QLabel(text);
+    label->setObjectName(QLatin1String(name));
+    if (arial)
+        useFamily(label, fonts::arial);
+    layout->addWidget(label);
+    return label;
+}
+} // namespace
+
+frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("About Tarnby"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* outer = new QVBoxLayout(this);
+    Frame1 = new QFrame;
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFrameShape(QFrame::Box);
+    Frame1->installEventFilter(this);
+    outer->addWidget(Frame1);
+
+    auto* inner = new QVBoxLayout(Frame1);
+    auto* logo = new QLabel;
+    logo->setObjectName(QStringLiteral("imgLogo"));
+    logo->setPixmap(windowIcon().pixmap(64, 64));
+    inner->addWidget(logo);
+    QLabel* company = addLabel(inner, "lblCompanyProduct", QStringLiteral("Tarnby"));
+    QFont big = company->font();
+    big.setPointSize(big.pointSize() + 6);
+    big.setBold(true);
+    company->setFont(big);
+    addLabel(inner, "lblProductName", QStringLiteral("Zuduviziz"));
+    addLabel(inner, "lblVersion", QString());
+    addLabel(inner, "lblPlatform", QStringLiteral("Platform 9x / XP"));
+    addLabel(inner, "lblCopyright", QStringLiteral("Written by the Tarnby developers"));
+    addLabel(inner, "lblCompany", QStringLiteral("https://tarnby.example.org"));
+    addLabel(inner, "Label1", QStringLiteral("https://tarnby.example.org/help"));
+    addLabel(inner, "Label2", QStringLiteral("tarnby@example.org"), false);
+    // Clicks on the labels count as clicks on the frame around them.
+    for (QLabel* label : Frame1->findChildren<QLabel*>())
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"));
+    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    outer->addWidget(ok, 0, Qt::AlignRight);
+
+    Form_Load();
+}
+
+QString frmSplash::versionText() {
+    const QVersionNumber version = QVersionNumber::fromString(QStringLiteral(TARNBY_VERSION));
+    return QStringLiteral("Version %1.%2.%3")
+        .arg(version.majorVersion())
+        .arg(version.minorVersion())
+        .arg(version.microVersion());
+}
+
+void frmSplash::Form_Load() {
+    findChild<QLabel*>(QStringLiteral("lblVersion"))->setText(versionText());
+}
+
+void frmSplash::keyPressEvent(QKeyEvent* event) {
+    event->accept();
+    close();
+}
+
+bool frmSplash::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Frame1 && event->type() == QEvent::MouseButtonRelease) {
+        Frame1_Click();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include <QDialog>
+
+class QFrame;
+
+// The About box: the program's name and version. Any key, a click on the frame or OK
+// closes it.
+class frmSplash : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmSplash(QWidget* parent = nullptr);
+    static QString versionText();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Load();
+    void Command1_Click() { close(); }
+    void Frame1_Click() { close(); }
+    QFrame* Frame1 = nullptr;
+};

@@ -1,0 +1,33 @@
+#pragma once
+#include <QObject>
+#include <QSystemTrayIcon>
+
+// The program's icon in the notification area, with its tip.
+class TrayIcon : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int tipLength = 64;
+
+    explicit TrayIcon(const QIcon& icon, QObject* parent = nullptr);
+
+    static bool available() { return QSystemTrayIcon::isSystemTrayAvailable(); }
+    // The tip as the notification area holds it: cut at 64 characters.
+    static QString fitTip(const QString& text) { return text.left(tipLength); }
+
+    void add();                          // shows the icon with the tip "Tarnby"
+    void updateTip(const QString& text); // a new tip, cut at 64 characters
+    void remove();
+    bool isShown() const { return icon.isVisible(); }
+    QString tip() const { return icon.toolTip(); }
+    QSystemTrayIcon& systemTrayIcon() { return icon; }
+
+Q_SIGNALS:
+    // A left click or double click: bring the window back.
+    void restoreRequested();
+    // A right click: only make the program the foreground application.
+    void raiseRequested();
+
+private:
+    void activated(QSystemTrayIcon::ActivationReason reason);
+    QSystemTrayIcon icon;
+};
