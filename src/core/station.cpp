@@ -48,6 +48,9 @@ void Station::attachLink(std::unique_ptr<Link> newLink, LinkKind kind) {
         return;
     connect(activeLink.get(), &Link::statusText, this, &Station::setStatus);
     connect(activeLink.get(), &Link::connectedChanged, this, &Station::setIndicator);
+    connect(activeLink.get(), &Link::stationHeard, this, &Station::stationHeard);
+    connect(activeLink.get(), &Link::messageForUser, this, &Station::displayMessage);
+    connect(activeLink.get(), &Link::ackForUser, this, &Station::ackReceived);
     activeLink->start();
 }
 

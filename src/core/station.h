@@ -51,6 +51,15 @@ public:
     QString telnetNewline;
     QString telnetPrompt;
 
+    // Messaging: sending, showing, acks, heard stations.
+    void sendMessage(const QString& toCall, const QString& message);
+    void displayMessage(const QString& sender, const QString& text, const QString& addressee);
+    void ackReceived(const QString& station, const QString& ackText);
+    void stationHeard(const QString& callsign);
+    // One line to every console session that may see traffic (the console appends its
+    // line end).
+    void telnetBroadcast(const QString& text) { Q_EMIT consoleBroadcast(text); }
+
     Link* link() const { return activeLink.get(); }
     LinkKind linkKind() const { return activeKind; }
     // Makes the link for a transport; tests put their own in. Returns nothing for a
@@ -65,6 +74,8 @@ Q_SIGNALS:
     void minimizeRequested();
     // The contact list should be drawn again.
     void contactListRefreshRequested();
+    // A traffic line for the console sessions.
+    void consoleBroadcast(const QString& text);
 
 private:
     void attachLink(std::unique_ptr<Link> newLink, LinkKind kind);
