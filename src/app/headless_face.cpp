@@ -10,8 +10,8 @@ HeadlessFace::HeadlessFace(Station& station, QObject* parent) : QObject(parent) 
 }
 
 void HeadlessFace::writeLine(const QString& text) {
-    const QString line = QDateTime::currentDateTime().toString(Qt::ISODate) +
-                         QLatin1Char(' ') + text + QLatin1Char('\n');
+    const QString line = QDateTime::currentDateTime().toString(Qt::ISODate) + QLatin1Char(' ') +
+                         text + QLatin1Char('\n');
     const QByteArray bytes = line.toLocal8Bit();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
     std::fflush(stderr);

@@ -42,8 +42,7 @@ std::optional<int> parseOptions(const QStringList& arguments, Options& options) 
                        "console is the user interface. SIGINT or SIGTERM stop it."));
     const QCommandLineOption dataDirOption(
         QStringLiteral("data-dir"),
-        QStringLiteral("Keep the settings, contacts and archive in <dir>."),
-        QStringLiteral("dir"));
+        QStringLiteral("Keep the settings, contacts and archive in <dir>."), QStringLiteral("dir"));
     parser.addOption(versionOption);
     parser.addOption(headlessOption);
     parser.addOption(dataDirOption);

@@ -25,7 +25,9 @@ QString DataFolder::file(const QString& name) const {
     return QDir(folderPath).filePath(entry.isEmpty() ? name : entry);
 }
 
-bool DataFolder::exists(const QString& name) const { return !findEntry(name).isEmpty(); }
+bool DataFolder::exists(const QString& name) const {
+    return !findEntry(name).isEmpty();
+}
 
 QString DataFolder::choose(const QString& explicitDir, const QString& executableDir,
                            const QString& perUserDir, QString* error) {

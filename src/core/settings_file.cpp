@@ -5,9 +5,9 @@
 #include <QFile>
 
 QString SettingsFile::createDefaultConfig() const {
-    return linefile::replace(path(), {QStringLiteral("COMMS_TYPE=NONE"),
-                                      QStringLiteral("UNPROTO=WIDE2-2"),
-                                      QStringLiteral("UIVIEW32=true")});
+    return linefile::replace(path(),
+                             {QStringLiteral("COMMS_TYPE=NONE"), QStringLiteral("UNPROTO=WIDE2-2"),
+                              QStringLiteral("UIVIEW32=true")});
 }
 
 QString SettingsFile::loadConfig(Settings& settings) const {

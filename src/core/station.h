@@ -92,6 +92,7 @@ private:
 
     QTimer Timer1;
     QTimer Timer2_Minimize;
+    bool startupMinimiseDone = false;
 
     LinkFactory linkFactory;
     std::unique_ptr<Link> activeLink;

@@ -6,8 +6,7 @@ void Station::sendMessage(const QString& toCall, const QString& message) {
     Q_UNUSED(message);
 }
 
-void Station::displayMessage(const QString& sender, const QString& text,
-                             const QString& addressee) {
+void Station::displayMessage(const QString& sender, const QString& text, const QString& addressee) {
     Q_UNUSED(addressee);
     telnetBroadcast(telnetNewline + sender + QStringLiteral(": ") + text);
 }
@@ -17,4 +16,6 @@ void Station::ackReceived(const QString& station, const QString& ackText) {
     Q_UNUSED(ackText);
 }
 
-void Station::stationHeard(const QString& callsign) { Q_UNUSED(callsign); }
+void Station::stationHeard(const QString& callsign) {
+    Q_UNUSED(callsign);
+}

@@ -5,6 +5,12 @@
 #include <QByteArray>
 #include <QString>
 
-inline QString fromBytes(const QByteArray& bytes) { return QString::fromLatin1(bytes); }
-inline QString fromBytes(const char* data, qsizetype size) { return QString::fromLatin1(data, size); }
-inline QByteArray toBytes(const QString& text) { return text.toLatin1(); }
+inline QString fromBytes(const QByteArray& bytes) {
+    return QString::fromLatin1(bytes);
+}
+inline QString fromBytes(const char* data, qsizetype size) {
+    return QString::fromLatin1(data, size);
+}
+inline QByteArray toBytes(const QString& text) {
+    return text.toLatin1();
+}

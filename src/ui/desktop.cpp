@@ -4,24 +4,28 @@
 #include "ui/form1.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 QtMessageHandler previousHandler = nullptr;
+QStringList heldMessages;
 
 // Qt ends the process with a fatal message when the display cannot be opened; say so in
-// one plain line instead of aborting.
-void startupMessageHandler(QtMsgType type, const QMessageLogContext& context,
-                           const QString& message) {
+// one plain line instead of aborting. Qt's other messages of that moment are held back
+// and passed on once the display is open.
+void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "tarnby: cannot open the display (%s); start it on a desktop "
-                             "or use --headless\n",
-                     qPrintable(message.section(QLatin1Char('\n'), 0, 0)));
+        const QString display = qEnvironmentVariable("DISPLAY");
+        std::fprintf(stderr,
+                     "tarnby: cannot open the display %s; start it on a desktop or use "
+                     "--headless\n",
+                     qPrintable(display.isEmpty() ? QStringLiteral("(none)") : display));
         std::_Exit(2);
     }
-    if (previousHandler)
-        previousHandler(type, context, message);
+    heldMessages.append(message);
 }
 } // namespace
 
@@ -29,6 +33,8 @@ std::unique_ptr<QCoreApplication> createDesktopApplication(int& argc, char** arg
     previousHandler = qInstallMessageHandler(startupMessageHandler);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previousHandler);
+    for (const QString& message : std::exchange(heldMessages, {}))
+        qWarning().noquote() << message;
     app->setQuitOnLastWindowClosed(true);
     installFontSubstitutes();
     return app;

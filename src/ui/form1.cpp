@@ -19,6 +19,11 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+// The windows' resources live in a static library: register them before first use.
+static void initUiResources() {
+    Q_INIT_RESOURCE(ui);
+}
+
 namespace {
 template <typename W> W* named(W* widget, const char* name, const QString& family) {
     widget->setObjectName(QLatin1String(name));
@@ -34,11 +39,14 @@ QPushButton* button(const char* name, const QString& text) {
     return named(new QPushButton(text), name, fonts::msSansSerif);
 }
 
-QColor indicatorColour(bool green) { return green ? QColor(0, 255, 0) : QColor(255, 0, 0); }
+QColor indicatorColour(bool green) {
+    return green ? QColor(0, 255, 0) : QColor(255, 0, 0);
+}
 } // namespace
 
 Form1::Form1(const DataFolder& folder, QWidget* parent)
     : QMainWindow(parent), core(folder, nullptr, this) {
+    initUiResources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tarnby"));
     const QIcon icon(QStringLiteral(":/icons/tarnby.svg"));
@@ -180,7 +188,9 @@ void Form1::menuSetup_Click() {
     // The setup dialog joins here.
 }
 
-void Form1::menuHelpHelp_Click() { openHelp(this, core.helpFile()); }
+void Form1::menuHelpHelp_Click() {
+    openHelp(this, core.helpFile());
+}
 
 void Form1::menuAbout_Click() {
     if (!splash)

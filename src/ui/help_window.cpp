@@ -28,8 +28,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void openHelp(QWidget* parent, const QString& helpFile) {
-    if (QFileInfo(helpFile).isFile() &&
-        QDesktopServices::openUrl(QUrl::fromLocalFile(helpFile)))
+    if (QFileInfo(helpFile).isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(helpFile)))
         return;
     static QPointer<HelpWindow> window;
     if (!window)

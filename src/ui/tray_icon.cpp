@@ -9,9 +9,13 @@ void TrayIcon::add() {
     icon.show();
 }
 
-void TrayIcon::updateTip(const QString& text) { icon.setToolTip(fitTip(text)); }
+void TrayIcon::updateTip(const QString& text) {
+    icon.setToolTip(fitTip(text));
+}
 
-void TrayIcon::remove() { icon.hide(); }
+void TrayIcon::remove() {
+    icon.hide();
+}
 
 void TrayIcon::activated(QSystemTrayIcon::ActivationReason reason) {
     switch (reason) {

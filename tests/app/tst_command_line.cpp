@@ -1,0 +1,125 @@
+// The tarnby program itself: its options, running headless until SIGTERM or SIGINT, and
+// refusing plainly when there is no display.
+#include "temp_folder.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <csignal>
+
+namespace {
+struct Run {
+    int exitCode = -1;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    QByteArray out, err;
+};
+
+Run runTarnby(const QStringList& arguments, const QProcessEnvironment& env) {
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(TARNBY_BINARY), arguments);
+    Run r;
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    r.exitCode = p.exitCode();
+    r.status = p.exitStatus();
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+QProcessEnvironment withoutDisplay() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QLatin1String(name));
+    return env;
+}
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void versionAndHelp();
+    void noDisplayIsOneClearLine_data();
+    void noDisplayIsOneClearLine();
+    void headlessStartsAndStopsCleanly_data();
+    void headlessStartsAndStopsCleanly();
+};
+
+void TestCommandLine::versionAndHelp() {
+    const Run version = runTarnby({"--version"}, withoutDisplay());
+    QCOMPARE(version.exitCode, 0);
+    QCOMPARE(version.out, QByteArray("Tarnby 1.1.0\n"));
+
+    const Run help = runTarnby({"--help"}, withoutDisplay());
+    QCOMPARE(help.exitCode, 0);
+    for (const char* option : {"--headless", "--data-dir", "--version", "--help"})
+        QVERIFY2(help.out.contains(option), option);
+
+    const Run wrong = runTarnby({"--no-such-option"}, withoutDisplay());
+    QCOMPARE(wrong.exitCode, 2);
+    QVERIFY(wrong.err.contains("no-such-option"));
+}
+
+void TestCommandLine::noDisplayIsOneClearLine_data() {
+    QTest::addColumn<QString>("display");
+    QTest::newRow("DISPLAY not set") << QString();
+    QTest::newRow("DISPLAY names no server") << QStringLiteral(":987");
+}
+
+void TestCommandLine::noDisplayIsOneClearLine() {
+    QFETCH(QString, display);
+    TempFolder tmp;
+    QProcessEnvironment env = withoutDisplay();
+    if (!display.isEmpty())
+        env.insert("DISPLAY", display);
+    const Run r = runTarnby({"--data-dir", tmp.path()}, env);
+    QCOMPARE(r.status, QProcess::NormalExit); // no abort
+    QCOMPARE(r.exitCode, 2);
+    const QList<QByteArray> lines = r.err.trimmed().split('\n');
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains("display") && lines.first().contains("--headless"),
+             lines.first().constData());
+}
+
+void TestCommandLine::headlessStartsAndStopsCleanly_data() {
+    QTest::addColumn<bool>("interrupt");
+    QTest::newRow("SIGTERM") << false;
+    QTest::newRow("SIGINT") << true;
+}
+
+void TestCommandLine::headlessStartsAndStopsCleanly() {
+    QFETCH(bool, interrupt);
+    TempFolder tmp;
+    QProcess p;
+    p.setProcessEnvironment(withoutDisplay());
+    p.setReadChannel(QProcess::StandardError);
+    p.start(QStringLiteral(TARNBY_BINARY), {"--headless", "--data-dir", tmp.path()});
+    QVERIFY(p.waitForStarted(30000));
+    QByteArray err;
+    while (!err.contains("running headless")) {
+        QVERIFY2(p.waitForReadyRead(30000), err.constData());
+        err += p.readAllStandardError();
+    }
+    QVERIFY(err.contains(tmp.path().toLocal8Bit()));
+    QTRY_VERIFY_WITH_TIMEOUT(tmp.exists("tarnby.ini"), 30000);
+    if (interrupt)
+        ::kill(pid_t(p.processId()), SIGINT);
+    else
+        p.terminate();
+    QVERIFY(p.waitForFinished(30000));
+    err += p.readAllStandardError();
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY2(err.contains("Tarnby stopped"), err.constData());
+    // Status lines carry a timestamp.
+    QVERIFY(QRegularExpression("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d ")
+                .match(QString::fromLocal8Bit(err))
+                .hasMatch());
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_command_line.moc"
