@@ -36,6 +36,7 @@ std::unique_ptr<QCoreApplication> createDesktopApplication(int& argc, char** arg
     for (const QString& message : std::exchange(heldMessages, {}))
         qWarning().noquote() << message;
     app->setQuitOnLastWindowClosed(true);
+    QGuiApplication::setDesktopFileName(QStringLiteral("tarnby"));
     installFontSubstitutes();
     return app;
 }
