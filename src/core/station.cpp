@@ -29,7 +29,8 @@ void Station::Form_Load() {
         reportFileError(QStringLiteral("create"), settingsFile.createDefaultConfig());
     reportFileError(QStringLiteral("read"), settingsFile.loadConfig(config));
 
-    Q_EMIT contactListRefreshRequested();
+    loadContacts();
+    refreshContactList();
     connectComms();
     quietTicks = 0;
 }

@@ -6,6 +6,8 @@
 #include "core/data_folder.h"
 #include "core/settings.h"
 #include "core/settings_file.h"
+#include "messaging/contact_table.h"
+#include "messaging/contacts_file.h"
 #include "transport/link_kind.h"
 
 #include <QObject>
@@ -60,6 +62,23 @@ public:
     // line end).
     void telnetBroadcast(const QString& text) { Q_EMIT consoleBroadcast(text); }
 
+    // Contacts: the table of contacts.lst, presence, and the contact chosen for sending.
+    qint16 findContact(const QString& callsign) const { return contacts.findContact(callsign); }
+    // Adds a contact and saves the file. Returns the refusal to show the user, or nothing
+    // when the contact was added.
+    QString addContact(const QString& callsign, const QString& name, const QString& photo);
+    void deleteContact(const QString& callsign);
+    void refreshContactList() { Q_EMIT contactListRefreshRequested(); }
+    void loadContacts();
+    void saveContacts();
+    // The entries of the contact list: a presence mark ("Y " when heard in the last 30
+    // minutes, else "- ") and the call sign of each live contact, in slot order.
+    QStringList contactListEntries() const;
+    // Copies the contact into selectedContact; false when no live contact has the sign.
+    bool selectContact(const QString& callsign);
+    const ContactTable& contactTable() const { return contacts; }
+    Contact selectedContact; // the addressee of the send button; empty until chosen
+
     Link* link() const { return activeLink.get(); }
     LinkKind linkKind() const { return activeKind; }
     // Makes the link for a transport; tests put their own in. Returns nothing for a
@@ -79,6 +98,7 @@ Q_SIGNALS:
 
 private:
     void attachLink(std::unique_ptr<Link> newLink, LinkKind kind);
+    void contactHeard(const QString& callsign);
     void reportFileError(const QString& what, const QString& error);
 
     DataFolder dataFolder;
@@ -89,6 +109,9 @@ private:
     QString helpFilePath;
     QString statusText;
     bool indicatorGreen = false;
+
+    ContactTable contacts;
+    ContactsFile contactsFile;
 
     QTimer Timer1;
     QTimer Timer2_Minimize;

@@ -17,5 +17,5 @@ void Station::ackReceived(const QString& station, const QString& ackText) {
 }
 
 void Station::stationHeard(const QString& callsign) {
-    Q_UNUSED(callsign);
+    contactHeard(callsign);
 }

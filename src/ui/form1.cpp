@@ -3,6 +3,7 @@
 #include "ui/fonts.h"
 #include "ui/frm_splash.h"
 #include "ui/help_window.h"
+#include "ui/send_on_ctrl_enter.h"
 #include "ui/tray_icon.h"
 
 #include <QApplication>
@@ -58,6 +59,7 @@ Form1::Form1(const DataFolder& folder, QWidget* parent)
 
     buildControls();
     buildMenus();
+    connectContactControls();
 
     connect(&core, &Station::statusChanged, status, &QLabel::setText);
     connect(&core, &Station::indicatorChanged, this, &Form1::showIndicator);
@@ -98,6 +100,7 @@ void Form1::buildControls() {
     RichTextBox2->setTabChangesFocus(true);
     RichTextBox2->setMaximumHeight(90);
     Command2 = button("Command2", QStringLiteral("Send to ?"));
+    sendOnCtrlEnter(RichTextBox2, Command2);
     Label3 = label("Label3", QStringLiteral("My Messages Received"));
     RichTextBox1 = new QTextEdit;
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));

@@ -3,6 +3,7 @@
 // menus and the tray icon. It owns the station and shows what the station signals.
 #include "core/data_folder.h"
 #include "core/station.h"
+#include "ui/prompter.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -33,6 +34,14 @@ public:
     void menuHelpHelp_Click();
     void menuAbout_Click();
 
+    // Contacts: add, delete, choose the addressee, and draw the list with its presence
+    // marks. The prompts and message boxes go through the prompter; tests put in their own.
+    void Command1_Click();
+    void Command3_Click();
+    void List1_Click();
+    void refreshContactList();
+    void setPrompter(Prompter* replacement) { prompter = replacement; }
+
     // Tray clicks: a left click or double click restores and raises the window; a right
     // click only brings the program to the front.
     void restoreFromTray();
@@ -45,6 +54,7 @@ protected:
 private:
     void buildControls();
     void buildMenus();
+    void connectContactControls();
     void Form_Resize();
     void Form_Unload();
     void showIndicator(bool green);
@@ -52,6 +62,8 @@ private:
     Station core;
     TrayIcon* tray = nullptr;
     QPointer<frmSplash> splash;
+    DialogPrompter dialogPrompter{this};
+    Prompter* prompter = &dialogPrompter;
 
     QLabel* Label1 = nullptr;
     QListWidget* List1 = nullptr;
