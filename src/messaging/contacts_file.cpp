@@ -1,6 +1,7 @@
 #include "messaging/contacts_file.h"
 
 #include "core/line_file.h"
+#include "core/text_bytes.h"
 
 #include <QFileInfo>
 
@@ -72,26 +73,23 @@ QStringList linesFrom(const QStringList& lines, FieldPosition from) {
 QString unloadedReport(int unloadedFields) {
     const int moreContacts = unloadedFields / 3;
     const int strayFields = unloadedFields % 3;
-    QStringList parts;
+    QStringList sentences;
     if (moreContacts > 0)
-        parts += QStringLiteral("contacts.lst holds %1 contacts: the first %2 are listed, the "
-                                "others stay in the file")
-                     .arg(ContactTable::slotCount + moreContacts)
-                     .arg(ContactTable::slotCount);
+        sentences += QStringLiteral("contacts.lst holds %1 contacts: the first %2 are listed, the "
+                                    "others stay in the file")
+                         .arg(ContactTable::slotCount + moreContacts)
+                         .arg(ContactTable::slotCount);
     if (strayFields > 0)
-        parts += QStringLiteral("the last contact in contacts.lst has only %1 of its 3 fields "
-                                "and is skipped")
-                     .arg(strayFields);
-    QString report = parts.join(QStringLiteral("; "));
-    if (!report.isEmpty())
-        report[0] = report.at(0).toUpper();
-    return report;
+        sentences += QStringLiteral("The last contact in contacts.lst has only %1 of its 3 "
+                                    "fields and is skipped")
+                         .arg(strayFields);
+    return sentences.join(QStringLiteral(". "));
 }
 
 } // namespace
 
 QString ContactsFile::cleanField(const QString& text) {
-    QString clean = text;
+    QString clean = fromBytes(toBytes(text)); // 8-bit text: others become "?"
     clean.replace(quote, QLatin1Char('\''));
     clean.replace(QLatin1Char('\r'), QLatin1Char(' '));
     clean.replace(QLatin1Char('\n'), QLatin1Char(' '));

@@ -13,7 +13,7 @@ public:
     static constexpr const char* fileName = "contacts.lst";
 
     // What the file format cannot hold replaced: a double quote by an apostrophe, a line
-    // break by a blank.
+    // break by a blank, a character beyond 8 bits by "?".
     static QString cleanField(const QString& text);
     static QString formatLine(const Contact& contact);
 

@@ -1,0 +1,47 @@
+#pragma once
+// A station on its own data folder in a temporary directory, with a clock that stands
+// still, and helpers for the bytes of contacts.lst.
+#include "core/station.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+struct ContactsFixture {
+    QTemporaryDir dir;
+    ManualClock clock{QDateTime(QDate(2024, 5, 1), QTime(12, 0))};
+    std::unique_ptr<Station> station = startStation();
+
+    QString path() const { return dir.filePath(QStringLiteral("contacts.lst")); }
+
+    // A new start of the program on the same folder.
+    std::unique_ptr<Station> startStation() {
+        auto started = std::make_unique<Station>(DataFolder(dir.path()), &clock);
+        started->loadContacts();
+        return started;
+    }
+    void restart() { station = startStation(); }
+
+    QByteArray fileBytes() const {
+        QFile file(path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void writeFile(const QByteArray& bytes) const {
+        QFile file(path());
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(bytes);
+    }
+};
+
+// "call|name|photo" for each live contact, in slot order.
+inline QStringList liveContacts(const Station& station) {
+    QStringList live;
+    for (const Contact& c : station.contactTable().liveContacts())
+        live.append(c.callsign + QLatin1Char('|') + c.name + QLatin1Char('|') + c.photo);
+    return live;
+}
+
+inline QByteArray contactLine(const QString& callsign, const QString& name = QStringLiteral("Name"),
+                              const QString& photo = QStringLiteral("noimage.jpg")) {
+    return QStringLiteral("\"%1\",\"%2\",\"%3\"\r\n").arg(callsign, name, photo).toLatin1();
+}

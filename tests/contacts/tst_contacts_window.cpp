@@ -1,0 +1,224 @@
+// The main window's contact controls on the offscreen platform, with a prompter that
+// answers from a script: adding through the three prompts, deleting after the question,
+// choosing a contact (send button caption and picture), the list's presence marks, and
+// Ctrl+Enter in the compose box.
+#include "ui/form1.h"
+
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <deque>
+
+namespace {
+
+class ScriptedPrompter : public Prompter {
+public:
+    std::deque<QString> texts;
+    std::deque<bool> yesNo;
+    QStringList asked;    // "title|prompt|default" for input boxes, "title|text" for the rest
+    QStringList messages; // "title|text"
+
+    void inputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                  TextAnswer answer) override {
+        asked.append(title + '|' + prompt + '|' + defaultText);
+        QString text;
+        if (!texts.empty()) {
+            text = texts.front();
+            texts.pop_front();
+        }
+        answer(text);
+    }
+    void askYesNo(const QString& text, const QString& title, YesNoAnswer answer) override {
+        asked.append(title + '|' + text);
+        const bool yes = !yesNo.empty() && yesNo.front();
+        if (!yesNo.empty())
+            yesNo.pop_front();
+        answer(yes);
+    }
+    void messageBox(const QString& text, const QString& title) override {
+        messages.append(title + '|' + text);
+    }
+};
+
+const QString photoPrompt =
+    "Add Contact|Enter Photo FileName (without the path just the filename)|noimage.jpg";
+
+struct Window {
+    QTemporaryDir dir;
+    ScriptedPrompter prompter;
+    Form1 form{DataFolder(dir.path())};
+    QListWidget* List1 = form.findChild<QListWidget*>("List1");
+    QPushButton* Command1 = form.findChild<QPushButton*>("Command1");
+    QPushButton* Command2 = form.findChild<QPushButton*>("Command2");
+    QPushButton* Command3 = form.findChild<QPushButton*>("Command3");
+    QLabel* Image1 = form.findChild<QLabel*>("Image1");
+    QLabel* status = form.findChild<QLabel*>("status");
+    QTextEdit* RichTextBox2 = form.findChild<QTextEdit*>("RichTextBox2");
+
+    Window() {
+        form.setPrompter(&prompter);
+        form.Form_Load();
+    }
+    void add(const QString& callsign, const QString& name, const QString& photo) {
+        prompter.texts = {callsign, name, photo};
+        Command1->click();
+    }
+    QStringList entries() const {
+        QStringList all;
+        for (int i = 0; i < List1->count(); ++i)
+            all.append(List1->item(i)->text());
+        return all;
+    }
+    void choose(int row) { List1->item(row)->setSelected(true); }
+    void writeImage(const QString& name, Qt::GlobalColor colour) const {
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.fill(colour);
+        QVERIFY(image.save(dir.filePath(name)));
+    }
+};
+
+} // namespace
+
+class ContactsWindow : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void addingAsksThreeQuestions() {
+        Window w;
+        QVERIFY(!w.Command3->isEnabled()); // nothing to delete
+        w.add("n0call ", "Bob", "noimage.jpg");
+        QCOMPARE(w.prompter.asked, QStringList({"Add Contact|Enter Callsign|",
+                                                "Add Contact|Enter Name|", photoPrompt}));
+        QCOMPARE(w.entries(), QStringList{"- N0CALL"});
+        QVERIFY(w.Command3->isEnabled());
+        QVERIFY(QFile::exists(w.dir.filePath("contacts.lst")));
+
+        w.add("N0CALL", "Again", "");
+        QCOMPARE(w.prompter.messages, QStringList{"Tarnby|N0CALL has already been added"});
+        QCOMPARE(w.entries(), QStringList{"- N0CALL"});
+    }
+
+    void cancelledOrBlankCallsignAsksNoMore() {
+        Window w;
+        w.add("", "never asked", "never asked");
+        QCOMPARE(w.prompter.asked, QStringList{"Add Contact|Enter Callsign|"});
+        w.prompter.asked.clear();
+        w.add("   ", "never asked", "never asked");
+        QCOMPARE(w.prompter.asked, QStringList{"Add Contact|Enter Callsign|"});
+        QCOMPARE(w.prompter.messages, QStringList{"Tarnby|" + blankCallsignRefusal()});
+        QVERIFY(w.entries().isEmpty());
+    }
+
+    void deletingAsksFirst() {
+        Window w;
+        w.add("N0CALL", "Bob", "");
+        w.add("N1CALL", "Ann", "");
+        w.form.Command3_Click();
+        QCOMPARE(w.status->text(), QString("No Contact Selected"));
+
+        w.choose(0);
+        w.prompter.asked.clear();
+        w.prompter.yesNo = {false};
+        w.Command3->click();
+        QCOMPARE(w.prompter.asked, QStringList{"Delete Contact|Delete Contact N0CALL ?"});
+        QCOMPARE(w.status->text(), QString("Aborted Delete Contact N0CALL"));
+        QCOMPARE(w.entries(), QStringList({"- N0CALL", "- N1CALL"}));
+
+        w.choose(0);
+        w.prompter.yesNo = {true};
+        w.Command3->click();
+        QCOMPARE(w.entries(), QStringList{"- N1CALL"});
+        // The deleted contact stays the addressee until another is chosen.
+        QCOMPARE(w.Command2->text(), QString("Send to N0CALL (Bob)"));
+        QCOMPARE(w.form.station().selectedContact.callsign, QString("N0CALL"));
+
+        w.choose(0);
+        w.prompter.yesNo = {true};
+        w.Command3->click();
+        QVERIFY(w.entries().isEmpty());
+        QVERIFY(!w.Command3->isEnabled());
+    }
+
+    void choosingNamesTheAddresseeAndShowsThePicture_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("photo");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shown"); // picture file shown, "" for the placeholder
+        const QString caption = "Send to N0CALL (Bob)";
+        QTest::newRow("own picture")
+            << "Bob"
+            << "me.png" << QStringList{"me.png", "noimage.jpg"} << caption << "me.png";
+        QTest::newRow("path typed")
+            << "Bob"
+            << "/tmp/x/me.png" << QStringList{"me.png"} << caption << "me.png";
+        QTest::newRow("picture missing")
+            << "Bob"
+            << "me.png" << QStringList{"noimage.jpg"} << caption << "noimage.jpg";
+        QTest::newRow("cancelled prompts")
+            << ""
+            << "" << QStringList{"noimage.jpg"} << "Send to N0CALL ()"
+            << "noimage.jpg";
+        QTest::newRow("no pictures at all") << "Bob"
+                                            << "me.png" << QStringList() << caption << "";
+    }
+    void choosingNamesTheAddresseeAndShowsThePicture() {
+        QFETCH(QString, name);
+        QFETCH(QString, photo);
+        QFETCH(QStringList, files);
+        QFETCH(QString, caption);
+        QFETCH(QString, shown);
+        Window w;
+        for (const QString& file : files)
+            w.writeImage(file, file == "me.png" ? Qt::red : Qt::blue);
+        QCOMPARE(w.Command2->text(), QString("Send to ?"));
+        w.add("N0CALL", name, photo);
+        w.choose(0);
+        QCOMPARE(w.Command2->text(), caption);
+        QCOMPARE(w.form.station().selectedContact.callsign, QString("N0CALL"));
+        QCOMPARE(w.Image1->toolTip(), shown.isEmpty() ? QString("No picture") : shown);
+        const QImage picture = w.Image1->pixmap().toImage();
+        QVERIFY(!picture.isNull());
+        if (!shown.isEmpty()) {
+            const QColor pixel = picture.pixelColor(picture.rect().center());
+            QCOMPARE(pixel.red() > pixel.blue(), shown == "me.png");
+        }
+    }
+
+    void heardContactsAreMarkedAndRebuildsClearTheHighlight() {
+        Window w;
+        w.add("N0CALL", "Bob", "");
+        w.add("N1CALL", "Ann", "");
+        w.choose(1);
+        w.form.station().stationHeard("N1CALL");
+        QCOMPARE(w.entries(), QStringList({"- N0CALL", "Y N1CALL"}));
+        QVERIFY(w.List1->selectedItems().isEmpty());
+        QCOMPARE(w.Command2->text(), QString("Send to N1CALL (Ann)"));
+    }
+
+    void ctrlEnterSendsAndEnterBreaksTheLine() {
+        Window w;
+        QSignalSpy sends(w.Command2, &QPushButton::clicked);
+        w.RichTextBox2->setFocus();
+        QTest::keyClicks(w.RichTextBox2, "hello");
+        QTest::keyClick(w.RichTextBox2, Qt::Key_Return);
+        QTest::keyClicks(w.RichTextBox2, "there");
+        QCOMPARE(sends.count(), 0);
+        QCOMPARE(w.RichTextBox2->toPlainText(), QString("hello\nthere"));
+
+        QTest::keyClick(w.RichTextBox2, Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(sends.count(), 1);
+        QTest::keyClick(w.RichTextBox2, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+        QCOMPARE(sends.count(), 2);
+        QCOMPARE(w.RichTextBox2->toPlainText(), QString("hello\nthere"));
+    }
+};
+
+QTEST_MAIN(ContactsWindow)
+#include "tst_contacts_window.moc"
