@@ -6,8 +6,10 @@
 
 #include <QFile>
 #include <QImage>
+#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -200,6 +202,51 @@ private Q_SLOTS:
         QCOMPARE(w.entries(), QStringList({"- N0CALL", "Y N1CALL"}));
         QVERIFY(w.List1->selectedItems().isEmpty());
         QCOMPARE(w.Command2->text(), QString("Send to N1CALL (Ann)"));
+    }
+
+    // The program's own prompter: window-modal dialogs whose answers arrive later.
+    void dialogPrompterAnswersThroughCallbacks() {
+        QWidget parent;
+        DialogPrompter prompter(&parent);
+        QStringList answers;
+        const auto record = [&](const QString& answer) { answers.append(answer); };
+        const auto dialog = [&] {
+            auto* found = parent.findChild<QInputDialog*>();
+            return found && found->isVisible() ? found : nullptr;
+        };
+
+        prompter.inputBox("Enter Photo", "Add Contact", "noimage.jpg", record);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog(), 10000);
+        QCOMPARE(dialog()->windowTitle(), QString("Add Contact"));
+        QCOMPARE(dialog()->labelText(), QString("Enter Photo"));
+        QCOMPARE(dialog()->textValue(), QString("noimage.jpg"));
+        dialog()->accept();
+        QCOMPARE(answers, QStringList{"noimage.jpg"});
+        QTRY_VERIFY_WITH_TIMEOUT(!parent.findChild<QInputDialog*>(), 10000);
+
+        prompter.inputBox("Enter Name", "Add Contact", "", record);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog(), 10000);
+        dialog()->setTextValue("typed, then cancelled");
+        dialog()->reject();
+        QCOMPARE(answers, QStringList({"noimage.jpg", ""}));
+
+        QList<bool> yesNo;
+        const auto question = [&] {
+            auto* found = parent.findChild<QMessageBox*>();
+            return found && found->isVisible() ? found : nullptr;
+        };
+        prompter.askYesNo("Delete Contact N0CALL ?", "Delete Contact",
+                          [&](bool yes) { yesNo.append(yes); });
+        QTRY_VERIFY_WITH_TIMEOUT(question(), 10000);
+        QCOMPARE(question()->icon(), QMessageBox::Critical);
+        QCOMPARE(question()->defaultButton(), question()->button(QMessageBox::No));
+        question()->button(QMessageBox::Yes)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!parent.findChild<QMessageBox*>(), 10000);
+        prompter.askYesNo("Delete Contact N0CALL ?", "Delete Contact",
+                          [&](bool yes) { yesNo.append(yes); });
+        QTRY_VERIFY_WITH_TIMEOUT(question(), 10000);
+        QTest::keyClick(question(), Qt::Key_Escape);
+        QCOMPARE(yesNo, QList<bool>({true, false}));
     }
 
     void ctrlEnterSendsAndEnterBreaksTheLine() {
