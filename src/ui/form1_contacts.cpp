@@ -74,7 +74,8 @@ void Form1::List1_Click() {
     const Contact& contact = core.selectedContact;
     Command2->setText(QStringLiteral("Send to ") + contact.callsign + QStringLiteral(" (") +
                       contact.name + QStringLiteral(")"));
-    const ContactPicture picture = contactPicture(core.folder(), contact.photo, Image1->size());
+    const ContactPicture picture =
+        contactPicture(core.folder(), contact.photo, Image1->contentsRect().size());
     Image1->setPixmap(picture.pixmap);
     Image1->setToolTip(picture.fileName.isEmpty() ? QStringLiteral("No picture")
                                                   : picture.fileName);
