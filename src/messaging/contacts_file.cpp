@@ -114,7 +114,13 @@ QString ContactsFile::load(const QString& path, ContactTable& table) {
         return QStringLiteral("Cannot read the contacts file %1: %2; it is left as it is")
             .arg(path, file.error);
     }
-    const QStringList lines = splitAtCarriageReturns(file.lines);
+    return readLines(file.lines, table);
+}
+
+QString ContactsFile::readLines(const QStringList& fileLines, ContactTable& table) {
+    table.clear();
+    unloadedLines.clear();
+    const QStringList lines = splitAtCarriageReturns(fileLines);
 
     QStringList fields;          // of the contact being read
     FieldPosition contactStart;  // where it begins
@@ -146,9 +152,12 @@ QString ContactsFile::load(const QString& path, ContactTable& table) {
 QString ContactsFile::save(const QString& path, const ContactTable& table) const {
     if (unreadable)
         return QStringLiteral("the file could not be read at start-up and is left as it was");
+    return linefile::replace(path, linesToSave(table));
+}
+
+QStringList ContactsFile::linesToSave(const ContactTable& table) const {
     QStringList lines;
     for (const Contact& contact : table.liveContacts())
         lines.append(formatLine(contact));
-    lines += unloadedLines;
-    return linefile::replace(path, lines);
+    return lines + unloadedLines;
 }

@@ -22,11 +22,15 @@ public:
     // contact) is not loaded but kept, and save() writes it back after the live
     // contacts. Returns a status text when something was not loaded, else nothing.
     QString load(const QString& path, ContactTable& table);
+    // The same for the file's lines, already read.
+    QString readLines(const QStringList& lines, ContactTable& table);
 
     // Replaces the file atomically with the table's live contacts in slot order,
     // followed by what load() kept. A file that exists but could not be read is never
     // replaced, so what it holds is not lost. Returns an error text, empty on success.
     QString save(const QString& path, const ContactTable& table) const;
+    // The lines that save() writes.
+    QStringList linesToSave(const ContactTable& table) const;
 
 private:
     QStringList unloadedLines;
