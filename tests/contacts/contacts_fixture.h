@@ -2,34 +2,28 @@
 // A station on its own data folder in a temporary directory, with a clock that stands
 // still, and helpers for the bytes of contacts.lst.
 #include "core/station.h"
+#include "temp_folder.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <memory>
 
 struct ContactsFixture {
-    QTemporaryDir dir;
+    TempFolder dir;
     ManualClock clock{QDateTime(QDate(2024, 5, 1), QTime(12, 0))};
     std::unique_ptr<Station> station = startStation();
 
-    QString path() const { return dir.filePath(QStringLiteral("contacts.lst")); }
+    QString path() const { return dir.file(QStringLiteral("contacts.lst")); }
 
     // A new start of the program on the same folder.
     std::unique_ptr<Station> startStation() {
-        auto started = std::make_unique<Station>(DataFolder(dir.path()), &clock);
+        auto started = std::make_unique<Station>(dir.folder(), &clock);
         started->loadContacts();
         return started;
     }
     void restart() { station = startStation(); }
 
-    QByteArray fileBytes() const {
-        QFile file(path());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray fileBytes() const { return dir.read(QStringLiteral("contacts.lst")); }
     void writeFile(const QByteArray& bytes) const {
-        QFile file(path());
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(bytes);
+        dir.write(QStringLiteral("contacts.lst"), bytes);
     }
 };
 

@@ -148,7 +148,7 @@ private Q_SLOTS:
     void startUpLoadsAndListsTheContacts() {
         ContactsFixture f;
         f.writeFile(contactLine("N0CALL"));
-        Station station(DataFolder(f.dir.path()), &f.clock);
+        Station station(f.dir.folder(), &f.clock);
         QSignalSpy redraws(&station, &Station::contactListRefreshRequested);
         station.Form_Load();
         QCOMPARE(redraws.count(), 1);

@@ -2,9 +2,9 @@
 // answers from a script: adding through the three prompts, deleting after the question,
 // choosing a contact (send button caption and picture), the list's presence marks, and
 // Ctrl+Enter in the compose box.
+#include "temp_folder.h"
 #include "ui/form1.h"
 
-#include <QFile>
 #include <QImage>
 #include <QInputDialog>
 #include <QLabel>
@@ -12,7 +12,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <deque>
@@ -52,9 +51,9 @@ const QString photoPrompt =
     "Add Contact|Enter Photo FileName (without the path just the filename)|noimage.jpg";
 
 struct Window {
-    QTemporaryDir dir;
+    TempFolder dir;
     ScriptedPrompter prompter;
-    Form1 form{DataFolder(dir.path())};
+    Form1 form{dir.folder()};
     QListWidget* List1 = form.findChild<QListWidget*>("List1");
     QPushButton* Command1 = form.findChild<QPushButton*>("Command1");
     QPushButton* Command2 = form.findChild<QPushButton*>("Command2");
@@ -81,7 +80,7 @@ struct Window {
     void writeImage(const QString& name, Qt::GlobalColor colour) const {
         QImage image(16, 16, QImage::Format_RGB32);
         image.fill(colour);
-        QVERIFY(image.save(dir.filePath(name)));
+        QVERIFY(image.save(dir.file(name)));
     }
 };
 
@@ -99,7 +98,7 @@ private Q_SLOTS:
                                                 "Add Contact|Enter Name|", photoPrompt}));
         QCOMPARE(w.entries(), QStringList{"- N0CALL"});
         QVERIFY(w.Command3->isEnabled());
-        QVERIFY(QFile::exists(w.dir.filePath("contacts.lst")));
+        QVERIFY(w.dir.exists("contacts.lst"));
 
         w.add("N0CALL", "Again", "");
         QCOMPARE(w.prompter.messages, QStringList{"Tarnby|N0CALL has already been added"});
