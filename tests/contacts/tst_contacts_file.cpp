@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-class ContactsFile_ : public QObject {
+class ContactsFileFormat : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -100,5 +100,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ContactsFile_)
+QTEST_GUILESS_MAIN(ContactsFileFormat)
 #include "tst_contacts_file.moc"
