@@ -7,11 +7,22 @@
 
 HeadlessFace::HeadlessFace(Station& station, QObject* parent) : QObject(parent) {
     connect(&station, &Station::statusChanged, this, &HeadlessFace::writeLine);
+    connect(&station, &Station::messageShown, this,
+            [](const QString& sender, const QString& text, bool) {
+                writeLine(sender + QStringLiteral(": ") + text);
+            });
 }
 
 void HeadlessFace::writeLine(const QString& text) {
+    // One record a line: line ends and other control characters from the network (which
+    // could also steer a terminal) become blanks.
+    QString printable = text;
+    for (QChar& c : printable) {
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    }
     const QString line = QDateTime::currentDateTime().toString(Qt::ISODate) + QLatin1Char(' ') +
-                         text + QLatin1Char('\n');
+                         printable + QLatin1Char('\n');
     const QByteArray bytes = line.toLocal8Bit();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
     std::fflush(stderr);

@@ -5,8 +5,10 @@
 
 Station::Station(DataFolder folder, const Clock* clock, QObject* parent)
     : QObject(parent), dataFolder(std::move(folder)), settingsFile(dataFolder),
-      clockSource(clock ? clock : &systemClock), linkFactory(createLink) {
+      clockSource(clock ? clock : &systemClock), linkFactory(createLink),
+      pending([this](const QString& payload) { resendPending(payload); }) {
     config.resetToDefaults();
+    connectMessaging();
 
     Timer1.setInterval(60000);
     connect(&Timer1, &QTimer::timeout, this, &Station::Timer1_Timer);

@@ -8,6 +8,8 @@
 #include "core/settings_file.h"
 #include "messaging/contact_table.h"
 #include "messaging/contacts_file.h"
+#include "messaging/outbox.h"
+#include "messaging/shown_messages.h"
 #include "transport/link_kind.h"
 
 #include <QObject>
@@ -53,8 +55,18 @@ public:
     QString telnetNewline;
     QString telnetPrompt;
 
-    // Messaging: sending, showing, acks, heard stations.
+    // Messaging: numbering, sending, the queue of messages waiting for their ack,
+    // showing and archiving, heard stations.
+    // The text of a new message with the next sequence number (returned in `seqNum`),
+    // which is advanced and saved at once.
+    QString constructMessage(const QString& toCall, const QString& message, qint16& seqNum);
     void sendMessage(const QString& toCall, const QString& message);
+    void queuePendingMessage(const QString& toCall, const QString& message, const QString& ackKey,
+                             qint16 seqNum) {
+        pending.queuePendingMessage(toCall, message, ackKey, seqNum);
+    }
+    Outbox& outbox() { return pending; }
+    const Outbox& outbox() const { return pending; }
     void displayMessage(const QString& sender, const QString& text, const QString& addressee);
     void ackReceived(const QString& station, const QString& ackText);
     void stationHeard(const QString& callsign);
@@ -95,8 +107,18 @@ Q_SIGNALS:
     void contactListRefreshRequested();
     // A traffic line for the console sessions.
     void consoleBroadcast(const QString& text);
+    // A message joins the conversation: the sender (own: the user's call sign) and text.
+    void messageShown(const QString& sender, const QString& text, bool own);
+    // A message after a quiet spell: sound, popup and tray tip.
+    void messageAnnounced(const QString& sender, const QString& text);
+    // The pending counter's text changed.
+    void pendingCountChanged(const QString& labelText);
 
 private:
+    void connectMessaging();
+    bool sendThroughLink(LinkKind kind, const QString& payload);
+    void resendPending(const QString& payload);
+    void archiveMessage(const QString& sender, const QString& addressee, const QString& text);
     void attachLink(std::unique_ptr<Link> newLink, LinkKind kind);
     void contactHeard(const QString& callsign);
     void reportFileError(const QString& what, const QString& error);
@@ -120,4 +142,7 @@ private:
     LinkFactory linkFactory;
     std::unique_ptr<Link> activeLink;
     LinkKind activeKind = LinkKind::None;
+
+    Outbox pending;
+    ShownMessages shownMessages;
 };

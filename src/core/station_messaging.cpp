@@ -1,19 +1,98 @@
-// The station's messaging operations. The messaging core replaces these first forms.
+// The station's messaging operations: numbering and sending messages, the queue of
+// messages waiting for their ack, and showing and archiving what the user sees.
 #include "core/station.h"
+#include "messaging/aprs_text.h"
+#include "messaging/message_archive.h"
+#include "transport/link.h"
+
+namespace {
+// Messages from other stations are announced when nothing was shown for this many
+// Timer1 ticks.
+constexpr qint16 announceAfterQuietTicks = 8;
+
+// The transports through which the program numbers and sends its own messages.
+bool sendsNumberedMessages(LinkKind kind) {
+    return kind == LinkKind::AGW || kind == LinkKind::Internet;
+}
+} // namespace
+
+void Station::connectMessaging() {
+    connect(&pending, &Outbox::tableFull, this,
+            [this] { setStatus(QStringLiteral("Max Pending Messages Reached")); });
+    connect(&pending, &Outbox::gaveUp, this, [this](const QString& notice) {
+        setStatus(notice);
+        telnetBroadcast(telnetNewline + notice);
+    });
+    connect(&pending, &Outbox::pendingCountChanged, this, &Station::pendingCountChanged);
+}
+
+QString Station::constructMessage(const QString& toCall, const QString& message, qint16& seqNum) {
+    seqNum = config.sequenceNumber;
+    const QString text = messageText(toCall, message, seqNum);
+    changeConfig(QStringLiteral("SEQUENCE_NUMBER="), QString::number(nextSequenceNumber(seqNum)),
+                 false);
+    return text;
+}
+
+bool Station::sendThroughLink(LinkKind kind, const QString& payload) {
+    // Only the link COMMS_TYPE named at start-up is connected; a transport chosen since
+    // then is not, and a send through it fails.
+    return activeLink && activeKind == kind && activeLink->sendPayload(payload);
+}
 
 void Station::sendMessage(const QString& toCall, const QString& message) {
-    Q_UNUSED(toCall);
-    Q_UNUSED(message);
+    const LinkKind kind = linkKindFor(config.COMMS_TYPE);
+    if (kind == LinkKind::UIView32) {
+        // The automation link joins here: the other program numbers and sends the message
+        // itself and returns the text its ack will carry, which is queued with the number
+        // -1: queuePendingMessage(toCall, message, <that text>, -1).
+        return;
+    }
+    if (!sendsNumberedMessages(kind))
+        return;
+    qint16 seqNum = 0;
+    const QString payload = constructMessage(toCall, message, seqNum);
+    if (!sendThroughLink(kind, payload))
+        setStatus(QStringLiteral("Not connected: the message to %1 waits for its next sending")
+                      .arg(toCall));
+    // Queued even when the link was down, so that the retries still deliver it.
+    queuePendingMessage(toCall, message, ackKeyFor(seqNum), seqNum);
+}
+
+void Station::resendPending(const QString& payload) {
+    const LinkKind kind = linkKindFor(config.COMMS_TYPE);
+    if (sendsNumberedMessages(kind))
+        sendThroughLink(kind, payload); // a failed retry still counts as one
 }
 
 void Station::displayMessage(const QString& sender, const QString& text, const QString& addressee) {
-    Q_UNUSED(addressee);
-    telnetBroadcast(telnetNewline + sender + QStringLiteral(": ") + text);
+    const bool own = sender == config.HOME_CALLSIGN;
+    if (!own && quietTicks >= announceAfterQuietTicks)
+        Q_EMIT messageAnnounced(sender, text);
+    quietTicks = 0;
+
+    // What the user sends is always shown and archived, however often the same text goes
+    // out. A message to the user's own call cannot be told from its copy heard back from
+    // the network, so it is tested like a received one.
+    const bool sentByUser = own && addressee != config.HOME_CALLSIGN;
+    if (!sentByUser && shownMessages.contains(sender, text))
+        return;
+    shownMessages.remember(sender, text);
+    Q_EMIT messageShown(sender, text, own);
+    telnetBroadcast(telnetNewline + ShownMessages::line(sender, text));
+    archiveMessage(sender, addressee, text);
+}
+
+void Station::archiveMessage(const QString& sender, const QString& addressee, const QString& text) {
+    const QString path = dataFolder.file(QLatin1String(messagearchive::fileName));
+    const QString error =
+        messagearchive::archiveMessage(path, clock().now(), sender, addressee, text);
+    if (!error.isEmpty())
+        setStatus(QStringLiteral("Cannot write the archive %1: %2").arg(path, error));
 }
 
 void Station::ackReceived(const QString& station, const QString& ackText) {
-    Q_UNUSED(station);
-    Q_UNUSED(ackText);
+    pending.ackReceived(station, ackText);
 }
 
 void Station::stationHeard(const QString& callsign) {

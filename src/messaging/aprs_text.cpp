@@ -43,6 +43,15 @@ QString messageText(const QString& toCall, const QString& message, qint16 seqNum
            padr0(QString::number(seqNum), 3);
 }
 
+qint16 nextSequenceNumber(qint16 seqNum) {
+    const int next = int(seqNum) + 1;
+    return qint16(next >= 999 ? 0 : next);
+}
+
+QString ackKeyFor(qint16 seqNum) {
+    return QStringLiteral("ack") + padr0(QString::number(seqNum), 3);
+}
+
 QString constructAck(const QString& toCall, const QString& message) {
     const qsizetype brace = message.indexOf(QLatin1Char('{'));
     const QString tail = brace < 0 ? message : message.mid(brace + 1);

@@ -20,6 +20,12 @@ inline QString constructMessageRetry(const QString& toCall, const QString& messa
                                      qint16 previousSeqNum) {
     return messageText(toCall, message, previousSeqNum);
 }
+// The number after `seqNum`: 0 to 998 in turn, then 0 again (also after a larger number
+// from a hand-edited settings file).
+qint16 nextSequenceNumber(qint16 seqNum);
+// The text in which the ack of a message sent with `seqNum` is looked for: "ack" and the
+// number of at least 3 digits.
+QString ackKeyFor(qint16 seqNum);
 // The ack of a received payload: ":" + padded call + ":ack" + all after its first "{".
 QString constructAck(const QString& toCall, const QString& message);
 // The call sign without its SSID: everything before the first "-".

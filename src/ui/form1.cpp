@@ -1,9 +1,12 @@
 #include "ui/form1.h"
 
+#include "ui/conversation_pane.h"
 #include "ui/fonts.h"
 #include "ui/frm_splash.h"
 #include "ui/help_window.h"
+#include "ui/message_notif.h"
 #include "ui/send_on_ctrl_enter.h"
+#include "ui/sound_player.h"
 #include "ui/tray_icon.h"
 
 #include <QApplication>
@@ -64,9 +67,20 @@ Form1::Form1(const DataFolder& folder, QWidget* parent)
     connect(&core, &Station::statusChanged, status, &QLabel::setText);
     connect(&core, &Station::indicatorChanged, this, &Form1::showIndicator);
     connect(&core, &Station::minimizeRequested, this, &QWidget::showMinimized);
+
+    sound = new SoundPlayer(this);
+    connect(&core, &Station::messageShown, this,
+            [this](const QString& sender, const QString& text, bool own) {
+                appendConversationLine(*RichTextBox1, sender, text, own);
+            });
+    connect(&core, &Station::messageAnnounced, this, &Form1::announceMessage);
+    connect(&core, &Station::pendingCountChanged, Label5, &QLabel::setText);
 }
 
-Form1::~Form1() = default;
+// The popup has no parent, so that it shows while the window sits hidden in the tray.
+Form1::~Form1() {
+    delete messageNotif;
+}
 
 void Form1::buildControls() {
     auto* central = new QWidget;
@@ -171,6 +185,14 @@ void Form1::Form_Load() {
     tray->add();
 }
 
+void Form1::announceMessage(const QString& sender, const QString& text) {
+    sound->playSound(core.folder().file(QStringLiteral("default.wav")));
+    if (!messageNotif)
+        messageNotif = new MessageNotif;
+    messageNotif->announce(sender, text);
+    tray->updateTip(sender + QStringLiteral(": ") + text);
+}
+
 void Form1::showIndicator(bool green) {
     QPalette palette = Text1->palette();
     palette.setColor(QPalette::Base, indicatorColour(green));
@@ -234,6 +256,8 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::Form_Unload() {
+    if (messageNotif)
+        messageNotif->close();
     if (splash)
         splash->close();
     tray->remove();

@@ -15,6 +15,8 @@ class QPushButton;
 class QTextEdit;
 class TrayIcon;
 class frmSplash;
+class MessageNotif;
+class SoundPlayer;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -47,6 +49,9 @@ public:
     void restoreFromTray();
     void raiseFromTray();
 
+    // A message after a quiet spell: the sound, the popup and the tray tip.
+    void announceMessage(const QString& sender, const QString& text);
+
 protected:
     void changeEvent(QEvent* event) override; // minimise to the tray
     void closeEvent(QCloseEvent* event) override;
@@ -64,6 +69,8 @@ private:
     QPointer<frmSplash> splash;
     DialogPrompter dialogPrompter{this};
     Prompter* prompter = &dialogPrompter;
+    QPointer<MessageNotif> messageNotif;
+    SoundPlayer* sound = nullptr;
 
     QLabel* Label1 = nullptr;
     QListWidget* List1 = nullptr;

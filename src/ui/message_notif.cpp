@@ -1,0 +1,45 @@
+#include "ui/message_notif.h"
+
+#include "ui/fonts.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+
+MessageNotif::MessageNotif(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
+    setObjectName(QStringLiteral("MessageNotif"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+
+    auto* layout = new QHBoxLayout(this);
+    auto* Picture1 = new QLabel;
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setPixmap(QIcon(QStringLiteral(":/icons/tarnby.svg")).pixmap(48, 48));
+    Label1 = new QLabel;
+    Label1->setObjectName(QStringLiteral("Label1"));
+    useFamily(Label1, fonts::comicSans);
+    Label1->setWordWrap(true);
+    Label1->setTextFormat(Qt::PlainText); // received text is shown as it came, never as markup
+    Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Label1->setMinimumWidth(240);
+    layout->addWidget(Picture1, 0, Qt::AlignTop);
+    layout->addWidget(Label1, 1);
+
+    Timer1.setSingleShot(true);
+    Timer1.setInterval(closeAfterMs);
+    connect(&Timer1, &QTimer::timeout, this, &MessageNotif::Timer1_Timer);
+}
+
+void MessageNotif::announce(const QString& sender, const QString& text) {
+    setWindowTitle(sender);
+    Label1->setText(text);
+    adjustSize();
+    show();
+    raise();
+    Timer1.start();
+}
+
+QString MessageNotif::text() const {
+    return Label1->text();
+}

@@ -1,0 +1,58 @@
+#include "ui/sound_player.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#ifdef TARNBY_HAVE_MULTIMEDIA
+#include <QSoundEffect>
+#include <QUrl>
+#endif
+
+SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {}
+
+SoundPlayer::~SoundPlayer() = default;
+
+#ifdef TARNBY_HAVE_MULTIMEDIA
+void SoundPlayer::playSound(const QString& wavPath) {
+    if (!QFileInfo(wavPath).isFile()) {
+        QApplication::beep();
+        return;
+    }
+    if (!effect) {
+        effect = new QSoundEffect(this);
+        connect(effect, &QSoundEffect::statusChanged, this, &SoundPlayer::statusChanged);
+    }
+    const QUrl source = QUrl::fromLocalFile(wavPath);
+    if (effect->source() != source)
+        effect->setSource(source); // loads in the background
+    switch (effect->status()) {
+    case QSoundEffect::Ready:
+        effect->play();
+        break;
+    case QSoundEffect::Error:
+        QApplication::beep();
+        break;
+    default:
+        playWhenLoaded = true;
+        break;
+    }
+}
+
+void SoundPlayer::statusChanged() {
+    if (!playWhenLoaded)
+        return;
+    if (effect->status() == QSoundEffect::Ready) {
+        playWhenLoaded = false;
+        effect->play();
+    } else if (effect->status() == QSoundEffect::Error) {
+        playWhenLoaded = false;
+        QApplication::beep();
+    }
+}
+#else
+void SoundPlayer::playSound(const QString& wavPath) {
+    Q_UNUSED(wavPath);
+    QApplication::beep();
+}
+
+void SoundPlayer::statusChanged() {}
+#endif
