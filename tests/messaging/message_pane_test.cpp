@@ -1,0 +1,168 @@
+// The main window's side of messaging: the conversation pane, the pending counter, and
+// the announcement's popup and tray tip.
+#include "messaging/aprs_text.h"
+#include "ui/form1.h"
+#include "ui/message_notif.h"
+#include "ui/tray_icon.h"
+
+#include <QApplication>
+#include <QDataStream>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+
+namespace {
+// The pane's runs of text with their colours, line by line.
+QStringList colouredRuns(const QTextEdit& pane) {
+    QStringList runs;
+    for (QTextBlock block = pane.document()->begin(); block.isValid(); block = block.next()) {
+        QStringList line;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            line << fragment.text() + QLatin1Char('|') +
+                        fragment.charFormat().foreground().color().name();
+        }
+        runs << line.join(QLatin1Char(' '));
+    }
+    return runs;
+}
+
+QList<MessageNotif*> popups() {
+    QList<MessageNotif*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* popup = qobject_cast<MessageNotif*>(widget); popup && popup->isVisible())
+            found << popup;
+    }
+    return found;
+}
+
+// A short, valid sound file: 16-bit mono PCM silence.
+QByteArray silentWav() {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    const quint32 samples = 800;
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + samples * 2);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(16000) << quint16(2)
+        << quint16(16);
+    out.writeRawData("data", 4);
+    out << quint32(samples * 2);
+    for (quint32 i = 0; i < samples; ++i)
+        out << qint16(0);
+    return bytes;
+}
+} // namespace
+
+class MessagePaneTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void paneShowsColouredLinesAtTheEnd();
+    void counterLabelFollowsTheQueue();
+    void announcementShowsOnePopupAndTheTip();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<Form1> form;
+    QTextEdit* pane = nullptr;
+};
+
+void MessagePaneTest::init() {
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    QFile ini(dir->filePath("tarnby.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("HOME_CALLSIGN=N0CALL\r\nCOMMS_TYPE=NONE\r\nMINIMIZE_ON_STARTUP=false\r\n");
+    ini.close();
+    form = std::make_unique<Form1>(DataFolder(dir->path()));
+    form->Form_Load();
+    pane = form->findChild<QTextEdit*>("RichTextBox1");
+    QVERIFY(pane);
+}
+
+void MessagePaneTest::cleanup() {
+    form.reset();
+    dir.reset();
+}
+
+void MessagePaneTest::paneShowsColouredLinesAtTheEnd() {
+    Station& station = form->station();
+    station.displayMessage("N0CALL", "Hi there", "K0CALL");
+    station.displayMessage("K0CALL", "Hello", "N0CALL");
+    QVERIFY(pane->isReadOnly());
+
+    // The user clicks at the very start and types: nothing changes, and the next line
+    // still goes to the end.
+    QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::keyClicks(pane, "typed");
+    station.displayMessage("N1ABC-9", "<b>not markup</b>", "N0CALL");
+
+    QCOMPARE(pane->toPlainText(),
+             QStringLiteral("N0CALL: Hi there\nK0CALL: Hello\nN1ABC-9: <b>not markup</b>\n"));
+    QCOMPARE(colouredRuns(*pane),
+             QStringList({"N0CALL: |#ff0000 Hi there|#000000", "K0CALL: |#0000ff Hello|#000000",
+                          "N1ABC-9: |#0000ff <b>not markup</b>|#000000", ""}));
+}
+
+void MessagePaneTest::counterLabelFollowsTheQueue() {
+    auto* label = form->findChild<QLabel*>("Label5");
+    QVERIFY(label);
+    QCOMPARE(label->text(), QStringLiteral("000 Pending Outbound Messages"));
+    form->station().queuePendingMessage("K0CALL", "Hi", "ack007", 7);
+    QCOMPARE(label->text(), QStringLiteral("001 Pending Outbound Messages"));
+    form->station().ackReceived("K0CALL", "ack007");
+    QCOMPARE(label->text(), QStringLiteral("000 Pending Outbound Messages"));
+}
+
+void MessagePaneTest::announcementShowsOnePopupAndTheTip() {
+    QFile wav(dir->filePath("default.wav"));
+    QVERIFY(wav.open(QIODevice::WriteOnly));
+    wav.write(silentWav());
+    wav.close();
+
+    Station& station = form->station();
+    const auto quietSpell = [&station] {
+        for (int i = 0; i < 8; ++i)
+            station.Timer1_Timer();
+    };
+    QVERIFY(popups().isEmpty());
+
+    quietSpell();
+    const QString longText(70, QLatin1Char('x'));
+    station.displayMessage("K0CALL", longText, "N0CALL");
+    QCOMPARE(popups().size(), 1);
+    QPointer<MessageNotif> popup = popups().first();
+    QCOMPARE(popup->windowTitle(), QStringLiteral("K0CALL"));
+    QCOMPARE(popup->findChild<QLabel*>("Label1")->text(), longText);
+    QCOMPARE(form->trayIcon().tip(), (QStringLiteral("K0CALL: ") + longText).left(64));
+    QVERIFY(popup->closeTimer().isActive());
+    QCOMPARE(popup->closeTimer().interval(), 30000);
+
+    quietSpell();
+    station.displayMessage("N1ABC", "second", "N0CALL");
+    QCOMPARE(popups(), QList<MessageNotif*>{popup.data()});
+    QCOMPARE(popup->windowTitle(), QStringLiteral("N1ABC"));
+    QCOMPARE(popup->text(), QStringLiteral("second"));
+    QCOMPARE(form->trayIcon().tip(), QStringLiteral("N1ABC: second"));
+
+    popup->Timer1_Timer(); // its time is up
+    QTRY_VERIFY_WITH_TIMEOUT(popup.isNull(), 10000);
+
+    quietSpell();
+    station.displayMessage("K0CALL", "third", "N0CALL");
+    QCOMPARE(popups().size(), 1);
+    popup = popups().first();
+    form->close(); // closing the main window takes the popup with it
+    QTRY_VERIFY_WITH_TIMEOUT(popup.isNull(), 10000);
+}
+
+QTEST_MAIN(MessagePaneTest)
+#include "message_pane_test.moc"
