@@ -43,7 +43,9 @@ QPushButton* button(const char* name, const QString& text) {
     return named(new QPushButton(text), name, fonts::msSansSerif);
 }
 
-QColor indicatorColour(bool green) { return green ? QColor(0, 255, 0) : QColor(255, 0, 0); }
+QColor indicatorColour(bool green) {
+    return green ? QColor(0, 255, 0) : QColor(255, 0, 0);
+}
 } // namespace
 
 Form1::Form1(const DataFolder& folder, QWidget* parent)
