@@ -60,7 +60,7 @@ QByteArray silentWav() {
 }
 } // namespace
 
-class MessagePaneTest : public QObject {
+class TestMessagePane : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -75,7 +75,7 @@ private:
     QTextEdit* pane = nullptr;
 };
 
-void MessagePaneTest::init() {
+void TestMessagePane::init() {
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
     QFile ini(dir->filePath("tarnby.ini"));
@@ -88,12 +88,12 @@ void MessagePaneTest::init() {
     QVERIFY(pane);
 }
 
-void MessagePaneTest::cleanup() {
+void TestMessagePane::cleanup() {
     form.reset();
     dir.reset();
 }
 
-void MessagePaneTest::paneShowsColouredLinesAtTheEnd() {
+void TestMessagePane::paneShowsColouredLinesAtTheEnd() {
     Station& station = form->station();
     station.displayMessage("N0CALL", "Hi there", "K0CALL");
     station.displayMessage("K0CALL", "Hello", "N0CALL");
@@ -112,7 +112,7 @@ void MessagePaneTest::paneShowsColouredLinesAtTheEnd() {
                           "N1ABC-9: |#0000ff <b>not markup</b>|#000000", ""}));
 }
 
-void MessagePaneTest::counterLabelFollowsTheQueue() {
+void TestMessagePane::counterLabelFollowsTheQueue() {
     auto* label = form->findChild<QLabel*>("Label5");
     QVERIFY(label);
     QCOMPARE(label->text(), QStringLiteral("000 Pending Outbound Messages"));
@@ -122,7 +122,7 @@ void MessagePaneTest::counterLabelFollowsTheQueue() {
     QCOMPARE(label->text(), QStringLiteral("000 Pending Outbound Messages"));
 }
 
-void MessagePaneTest::announcementShowsOnePopupAndTheTip() {
+void TestMessagePane::announcementShowsOnePopupAndTheTip() {
     QFile wav(dir->filePath("default.wav"));
     QVERIFY(wav.open(QIODevice::WriteOnly));
     wav.write(silentWav());
@@ -164,5 +164,5 @@ void MessagePaneTest::announcementShowsOnePopupAndTheTip() {
     QTRY_VERIFY_WITH_TIMEOUT(popup.isNull(), 10000);
 }
 
-QTEST_MAIN(MessagePaneTest)
-#include "message_pane_test.moc"
+QTEST_MAIN(TestMessagePane)
+#include "tst_message_pane.moc"

@@ -12,7 +12,7 @@ struct Waiting {
 } // namespace
 Q_DECLARE_METATYPE(QList<Waiting>)
 
-class PendingQueueTest : public QObject {
+class TestPendingQueue : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void ackMatching_data();
@@ -22,7 +22,7 @@ private Q_SLOTS:
     void counterLabelFollowsTheTable();
 };
 
-void PendingQueueTest::ackMatching_data() {
+void TestPendingQueue::ackMatching_data() {
     QTest::addColumn<QList<Waiting>>("waiting");
     QTest::addColumn<QString>("station");
     QTest::addColumn<QString>("ackText");
@@ -54,7 +54,7 @@ void PendingQueueTest::ackMatching_data() {
                                               << "17" << QList<int>{0};
 }
 
-void PendingQueueTest::ackMatching() {
+void TestPendingQueue::ackMatching() {
     QFETCH(QList<Waiting>, waiting);
     QFETCH(QString, station);
     QFETCH(QString, ackText);
@@ -68,7 +68,7 @@ void PendingQueueTest::ackMatching() {
         QCOMPARE(queue.slot(i).inUse, !released.contains(i));
 }
 
-void PendingQueueTest::freedSlotIsTakenFirst() {
+void TestPendingQueue::freedSlotIsTakenFirst() {
     PendingQueue queue;
     for (int n = 0; n < 3; ++n)
         queue.queuePendingMessage(QStringLiteral("K0CALL"), QString::number(n),
@@ -85,7 +85,7 @@ void PendingQueueTest::freedSlotIsTakenFirst() {
     QCOMPARE(queue.slot(0).seqNum, qint16(3));
 }
 
-void PendingQueueTest::fullTableLeavesTheMessageUntracked() {
+void TestPendingQueue::fullTableLeavesTheMessageUntracked() {
     MessagingFixture f;
     for (int i = 0; i < PendingQueue::slotCount; ++i)
         f.station->queuePendingMessage(QStringLiteral("K0CALL"), QString::number(i),
@@ -102,7 +102,7 @@ void PendingQueueTest::fullTableLeavesTheMessageUntracked() {
         QVERIFY(f.station->outbox().pendingMessages().slot(i).message != "one too many");
 }
 
-void PendingQueueTest::counterLabelFollowsTheTable() {
+void TestPendingQueue::counterLabelFollowsTheTable() {
     MessagingFixture f;
     QCOMPARE(f.station->outbox().pendingCountText(),
              QStringLiteral("000 Pending Outbound Messages"));
@@ -117,5 +117,5 @@ void PendingQueueTest::counterLabelFollowsTheTable() {
     QCOMPARE(label.at(2).at(0).toString(), QStringLiteral("000 Pending Outbound Messages"));
 }
 
-QTEST_GUILESS_MAIN(PendingQueueTest)
-#include "pending_queue_test.moc"
+QTEST_GUILESS_MAIN(TestPendingQueue)
+#include "tst_pending_queue.moc"

@@ -5,7 +5,7 @@
 
 #include <set>
 
-class AprsTextTest : public QObject {
+class TestAprsText : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void messageAndRetryTexts_data();
@@ -22,7 +22,7 @@ private Q_SLOTS:
     void numberingGoesOnAcrossRestarts();
 };
 
-void AprsTextTest::messageAndRetryTexts_data() {
+void TestAprsText::messageAndRetryTexts_data() {
     QTest::addColumn<QString>("toCall");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("seqNum");
@@ -43,7 +43,7 @@ void AprsTextTest::messageAndRetryTexts_data() {
                                          << "x" << 1500 << ":K0CALL   :x{1500";
 }
 
-void AprsTextTest::messageAndRetryTexts() {
+void TestAprsText::messageAndRetryTexts() {
     QFETCH(QString, toCall);
     QFETCH(QString, message);
     QFETCH(int, seqNum);
@@ -52,7 +52,7 @@ void AprsTextTest::messageAndRetryTexts() {
     QCOMPARE(constructMessageRetry(toCall, message, qint16(seqNum)), expected);
 }
 
-void AprsTextTest::padding_data() {
+void TestAprsText::padding_data() {
     QTest::addColumn<QString>("function");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("length");
@@ -75,7 +75,7 @@ void AprsTextTest::padding_data() {
                                     << "-5" << 3 << "0-5";
 }
 
-void AprsTextTest::padding() {
+void TestAprsText::padding() {
     QFETCH(QString, function);
     QFETCH(QString, text);
     QFETCH(int, length);
@@ -84,7 +84,7 @@ void AprsTextTest::padding() {
              expected);
 }
 
-void AprsTextTest::ackText_data() {
+void TestAprsText::ackText_data() {
     QTest::addColumn<QString>("toCall");
     QTest::addColumn<QString>("payload");
     QTest::addColumn<QString>("expected");
@@ -105,14 +105,14 @@ void AprsTextTest::ackText_data() {
                                    << ":K0CALLABC:ack1";
 }
 
-void AprsTextTest::ackText() {
+void TestAprsText::ackText() {
     QFETCH(QString, toCall);
     QFETCH(QString, payload);
     QFETCH(QString, expected);
     QCOMPARE(constructAck(toCall, payload), expected);
 }
 
-void AprsTextTest::instrLast_data() {
+void TestAprsText::instrLast_data() {
     QTest::addColumn<int>("start");
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("search");
@@ -132,7 +132,7 @@ void AprsTextTest::instrLast_data() {
                                  << "aa" << 0 << 3;
 }
 
-void AprsTextTest::instrLast() {
+void TestAprsText::instrLast() {
     QFETCH(int, start);
     QFETCH(QString, source);
     QFETCH(QString, search);
@@ -141,7 +141,7 @@ void AprsTextTest::instrLast() {
     QCOMPARE(InstrLast(start, source, search, compareMethod), expected);
 }
 
-void AprsTextTest::randomNumberCoversItsRangeOnly() {
+void TestAprsText::randomNumberCoversItsRangeOnly() {
     std::set<int> seen;
     for (int i = 0; i < 4000; ++i) {
         const int n = RandomNumber(35, 20);
@@ -152,7 +152,7 @@ void AprsTextTest::randomNumberCoversItsRangeOnly() {
     QCOMPARE(RandomNumber(7, 7), qint16(7));
 }
 
-void AprsTextTest::constructMessageNumbersAndSaves_data() {
+void TestAprsText::constructMessageNumbersAndSaves_data() {
     QTest::addColumn<QString>("stored"); // SEQUENCE_NUMBER in the file; empty: no such line
     QTest::addColumn<QString>("numberSent");
     QTest::addColumn<int>("next");
@@ -172,7 +172,7 @@ void AprsTextTest::constructMessageNumbersAndSaves_data() {
                                            << "000" << 1;
 }
 
-void AprsTextTest::constructMessageNumbersAndSaves() {
+void TestAprsText::constructMessageNumbersAndSaves() {
     QFETCH(QString, stored);
     QFETCH(QString, numberSent);
     QFETCH(int, next);
@@ -188,7 +188,7 @@ void AprsTextTest::constructMessageNumbersAndSaves() {
     QCOMPARE(padr0(QString::number(seqNum), 3), numberSent);
     QCOMPARE(f.station->settings().sequenceNumber, qint16(next));
 
-    const QByteArray ini = f.readFile(QStringLiteral("tarnby.ini"));
+    const QByteArray ini = f.tmp.read(QStringLiteral("tarnby.ini"));
     QVERIFY2(ini.contains("\r\nSEQUENCE_NUMBER=" + QByteArray::number(next) + "\r\n") ||
                  ini.startsWith("SEQUENCE_NUMBER=" + QByteArray::number(next) + "\r\n"),
              ini.constData());
@@ -196,7 +196,7 @@ void AprsTextTest::constructMessageNumbersAndSaves() {
     QCOMPARE(ini.count("SEQUENCE_NUMBER="), 1);
 }
 
-void AprsTextTest::numberingGoesOnAcrossRestarts() {
+void TestAprsText::numberingGoesOnAcrossRestarts() {
     MessagingFixture f({QStringLiteral("SEQUENCE_NUMBER=997")});
     qint16 seqNum = 0;
     QStringList sent;
@@ -207,5 +207,5 @@ void AprsTextTest::numberingGoesOnAcrossRestarts() {
     QCOMPARE(sent, QStringList({":K0CALL   :x{997", ":K0CALL   :x{998", ":K0CALL   :x{000"}));
 }
 
-QTEST_GUILESS_MAIN(AprsTextTest)
-#include "aprs_text_test.moc"
+QTEST_GUILESS_MAIN(TestAprsText)
+#include "tst_aprs_text.moc"

@@ -22,7 +22,7 @@ bool servingInterval(int ms) {
 }
 } // namespace
 
-class SendAndRetryTest : public QObject {
+class TestSendAndRetry : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void sendNumbersSendsAndQueues_data();
@@ -37,13 +37,13 @@ private Q_SLOTS:
     void withoutTransportSlotOnlyAges();
 };
 
-void SendAndRetryTest::sendNumbersSendsAndQueues_data() {
+void TestSendAndRetry::sendNumbersSendsAndQueues_data() {
     QTest::addColumn<QString>("commsType");
     QTest::newRow("AGW") << "AGW";
     QTest::newRow("Internet") << "Internet";
 }
 
-void SendAndRetryTest::sendNumbersSendsAndQueues() {
+void TestSendAndRetry::sendNumbersSendsAndQueues() {
     QFETCH(QString, commsType);
     MessagingFixture f(settingsFor(commsType));
     QSignalSpy label(f.station.get(), &Station::pendingCountChanged);
@@ -58,18 +58,18 @@ void SendAndRetryTest::sendNumbersSendsAndQueues() {
     QCOMPARE(queued.ackKey, QStringLiteral("ack041"));
     QCOMPARE(queued.seqNum, qint16(41));
     QCOMPARE(f.station->settings().sequenceNumber, qint16(42));
-    QVERIFY(f.readFile("tarnby.ini").contains("SEQUENCE_NUMBER=42\r\n"));
+    QVERIFY(f.tmp.read("tarnby.ini").contains("SEQUENCE_NUMBER=42\r\n"));
     QCOMPARE(label.last().at(0).toString(), QStringLiteral("001 Pending Outbound Messages"));
 }
 
-void SendAndRetryTest::otherTransportsSendNothing_data() {
+void TestSendAndRetry::otherTransportsSendNothing_data() {
     QTest::addColumn<QString>("commsType");
     QTest::newRow("NONE") << "NONE";
     QTest::newRow("agw in lower case") << "agw";
     QTest::newRow("the other program") << "UI-View32";
 }
 
-void SendAndRetryTest::otherTransportsSendNothing() {
+void TestSendAndRetry::otherTransportsSendNothing() {
     QFETCH(QString, commsType);
     MessagingFixture f(settingsFor(commsType));
     f.station->sendMessage(k0call, QStringLiteral("Hi"));
@@ -79,7 +79,7 @@ void SendAndRetryTest::otherTransportsSendNothing() {
     QCOMPARE(f.station->settings().sequenceNumber, qint16(41));
 }
 
-void SendAndRetryTest::sendWhileDownIsQueuedForRetry() {
+void TestSendAndRetry::sendWhileDownIsQueuedForRetry() {
     MessagingFixture f(settingsFor(QStringLiteral("AGW")));
     f.link().connected = false;
     f.station->sendMessage(k0call, QStringLiteral("Hi"));
@@ -92,7 +92,7 @@ void SendAndRetryTest::sendWhileDownIsQueuedForRetry() {
     QCOMPARE(f.link().sent, QStringList{":K0CALL   :Hi{041"});
 }
 
-void SendAndRetryTest::unacknowledgedMessageIsSentSevenTimesThenGivenUp() {
+void TestSendAndRetry::unacknowledgedMessageIsSentSevenTimesThenGivenUp() {
     MessagingFixture f(settingsFor(QStringLiteral("Internet"), 7));
     QSignalSpy console(f.station.get(), &Station::consoleBroadcast);
     const QTimer& timer = f.station->outbox().retryTimer();
@@ -128,7 +128,7 @@ void SendAndRetryTest::unacknowledgedMessageIsSentSevenTimesThenGivenUp() {
     QCOMPARE(console.size(), 1);
 }
 
-void SendAndRetryTest::ackEndsTheRetries() {
+void TestSendAndRetry::ackEndsTheRetries() {
     MessagingFixture f(settingsFor(QStringLiteral("AGW")));
     f.station->sendMessage(k0call, QStringLiteral("Hi"));
     tick(*f.station);
@@ -140,7 +140,7 @@ void SendAndRetryTest::ackEndsTheRetries() {
     QVERIFY(f.station->status().isEmpty());
 }
 
-void SendAndRetryTest::onlyTheHeadIsServed() {
+void TestSendAndRetry::onlyTheHeadIsServed() {
     MessagingFixture f(settingsFor(QStringLiteral("AGW"), 7));
     for (const char* text : {"first", "second", "third"})
         f.station->sendMessage(k0call, QLatin1String(text));
@@ -163,7 +163,7 @@ void SendAndRetryTest::onlyTheHeadIsServed() {
     QCOMPARE(f.station->outbox().pendingMessages().slot(1).retryCount, qint16(1));
 }
 
-void SendAndRetryTest::idleTickChangesNothing() {
+void TestSendAndRetry::idleTickChangesNothing() {
     MessagingFixture f(settingsFor(QStringLiteral("AGW")));
     for (int i = 0; i < 3; ++i)
         tick(*f.station);
@@ -172,7 +172,7 @@ void SendAndRetryTest::idleTickChangesNothing() {
     QVERIFY(f.station->status().isEmpty());
 }
 
-void SendAndRetryTest::withoutTransportSlotOnlyAges() {
+void TestSendAndRetry::withoutTransportSlotOnlyAges() {
     MessagingFixture f(settingsFor(QStringLiteral("NONE")));
     QSignalSpy console(f.station.get(), &Station::consoleBroadcast);
     f.station->queuePendingMessage(k0call, QStringLiteral("Hi"), QStringLiteral("key"), -1);
@@ -184,5 +184,5 @@ void SendAndRetryTest::withoutTransportSlotOnlyAges() {
     QCOMPARE(f.station->status(), QStringLiteral("No Ack Received:\n\rK0CALL> Hi"));
 }
 
-QTEST_GUILESS_MAIN(SendAndRetryTest)
-#include "send_and_retry_test.moc"
+QTEST_GUILESS_MAIN(TestSendAndRetry)
+#include "tst_send_and_retry.moc"

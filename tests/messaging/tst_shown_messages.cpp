@@ -13,7 +13,7 @@ struct Shown {
 } // namespace
 Q_DECLARE_METATYPE(QList<Shown>)
 
-class ShownMessagesTest : public QObject {
+class TestShownMessages : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void repeatsAreDropped_data();
@@ -26,7 +26,7 @@ private Q_SLOTS:
     void unwritableArchiveIsReported();
 };
 
-void ShownMessagesTest::repeatsAreDropped_data() {
+void TestShownMessages::repeatsAreDropped_data() {
     QTest::addColumn<QList<Shown>>("calls");
     QTest::addColumn<QList<bool>>("shown"); // for each call
 
@@ -54,7 +54,7 @@ void ShownMessagesTest::repeatsAreDropped_data() {
         << QList<bool>{true, false};
 }
 
-void ShownMessagesTest::repeatsAreDropped() {
+void TestShownMessages::repeatsAreDropped() {
     QFETCH(QList<Shown>, calls);
     QFETCH(QList<bool>, shown);
     MessagingFixture f;
@@ -79,10 +79,10 @@ void ShownMessagesTest::repeatsAreDropped() {
     for (const QVariantList& args : console)
         consoleLines << args.at(0).toString();
     QCOMPARE(consoleLines, expectedConsole);
-    QCOMPARE(f.readFile("message.arc"), expectedArchive);
+    QCOMPARE(f.tmp.read("message.arc"), expectedArchive);
 }
 
-void ShownMessagesTest::announcedAfterEightQuietTicks() {
+void TestShownMessages::announcedAfterEightQuietTicks() {
     MessagingFixture f;
     Station& s = *f.station;
     QSignalSpy announced(&s, &Station::messageAnnounced);
@@ -122,7 +122,7 @@ void ShownMessagesTest::announcedAfterEightQuietTicks() {
     QCOMPARE(s.quietTicks, qint16(0));
 }
 
-void ShownMessagesTest::archiveRecordsByteForByte_data() {
+void TestShownMessages::archiveRecordsByteForByte_data() {
     QTest::addColumn<QDateTime>("when");
     QTest::addColumn<QString>("sender");
     QTest::addColumn<QString>("addressee");
@@ -168,7 +168,7 @@ void ShownMessagesTest::archiveRecordsByteForByte_data() {
                                               "\"\"\r\n");
 }
 
-void ShownMessagesTest::archiveRecordsByteForByte() {
+void TestShownMessages::archiveRecordsByteForByte() {
     QFETCH(QDateTime, when);
     QFETCH(QString, sender);
     QFETCH(QString, addressee);
@@ -178,50 +178,50 @@ void ShownMessagesTest::archiveRecordsByteForByte() {
     QSignalSpy shown(f.station.get(), &Station::messageShown);
     f.clock.set(when);
     f.station->displayMessage(sender, text, addressee);
-    QCOMPARE(f.readFile("message.arc"), record);
+    QCOMPARE(f.tmp.read("message.arc"), record);
     QCOMPARE(shown.at(0).at(1).toString(), text); // shown as received
 }
 
-void ShownMessagesTest::archiveIsAppendedTo() {
+void TestShownMessages::archiveIsAppendedTo() {
     MessagingFixture f;
     const QByteArray earlier = "#2003-01-01 10:00:00#,\"A\",\"B\",\"older run\"\r\n";
-    f.writeFile("MESSAGE.ARC", earlier); // found whatever the case of its name
+    f.tmp.write("MESSAGE.ARC", earlier); // found whatever the case of its name
     f.station->displayMessage("K0CALL", "Hello", "N0CALL");
     f.clock.advanceSecs(1);
     f.station->displayMessage("K0CALL", "Again", "N0CALL");
-    QCOMPARE(f.readFile("MESSAGE.ARC"),
+    QCOMPARE(f.tmp.read("MESSAGE.ARC"),
              earlier + "#2004-03-07 21:05:09#,\"K0CALL\",\"N0CALL\",\"Hello\"\r\n" +
                  "#2004-03-07 21:05:10#,\"K0CALL\",\"N0CALL\",\"Again\"\r\n");
-    QVERIFY(!QFile::exists(f.path("message.arc")));
+    QVERIFY(!QFile::exists(f.tmp.file("message.arc")));
 }
 
-void ShownMessagesTest::unwritableArchiveIsReported_data() {
+void TestShownMessages::unwritableArchiveIsReported_data() {
     QTest::addColumn<bool>("readOnlyFolder"); // else message.arc is a folder
     QTest::newRow("read-only folder") << true;
     QTest::newRow("message.arc is a folder") << false;
 }
 
-void ShownMessagesTest::unwritableArchiveIsReported() {
+void TestShownMessages::unwritableArchiveIsReported() {
     QFETCH(bool, readOnlyFolder);
     MessagingFixture f;
-    const QFileDevice::Permissions writable = QFile(f.dir.path()).permissions();
+    const QFileDevice::Permissions writable = QFile(f.tmp.path()).permissions();
     if (readOnlyFolder) {
-        QFile::setPermissions(f.dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        QFile probe(f.path("probe"));
+        QFile::setPermissions(f.tmp.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        QFile probe(f.tmp.file("probe"));
         if (probe.open(QIODevice::WriteOnly)) {
             probe.close();
             probe.remove();
-            QFile::setPermissions(f.dir.path(), writable);
+            QFile::setPermissions(f.tmp.path(), writable);
             QSKIP("this user writes into read-only folders (root): the other row covers it");
         }
     } else {
-        QVERIFY(QDir(f.dir.path()).mkdir("message.arc"));
+        QVERIFY(QDir(f.tmp.path()).mkdir("message.arc"));
     }
     QSignalSpy shown(f.station.get(), &Station::messageShown);
     QSignalSpy console(f.station.get(), &Station::consoleBroadcast);
 
     f.station->displayMessage("K0CALL", "Hello", "N0CALL");
-    QFile::setPermissions(f.dir.path(), writable);
+    QFile::setPermissions(f.tmp.path(), writable);
 
     QCOMPARE(shown.size(), 1);
     QCOMPARE(console.size(), 1);
@@ -235,5 +235,5 @@ void ShownMessagesTest::unwritableArchiveIsReported() {
     QCOMPARE(shown.size(), 2);
 }
 
-QTEST_GUILESS_MAIN(ShownMessagesTest)
-#include "shown_messages_test.moc"
+QTEST_GUILESS_MAIN(TestShownMessages)
+#include "tst_shown_messages.moc"
