@@ -12,8 +12,15 @@ SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {}
 SoundPlayer::~SoundPlayer() = default;
 
 #ifdef TARNBY_HAVE_MULTIMEDIA
+namespace {
+// A sound is loaded whole into memory: a file far larger than any notification sound is
+// refused rather than read.
+constexpr qint64 maxSoundBytes = 8 * 1024 * 1024;
+} // namespace
+
 void SoundPlayer::playSound(const QString& wavPath) {
-    if (!QFileInfo(wavPath).isFile()) {
+    const QFileInfo file(wavPath);
+    if (!file.isFile() || file.size() > maxSoundBytes) {
         QApplication::beep();
         return;
     }
