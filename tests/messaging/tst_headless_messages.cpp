@@ -1,0 +1,50 @@
+// Without a window, shown messages go to standard error, one line each, with nothing a
+// sender could use to break the line or steer the terminal.
+#include "app/headless_face.h"
+#include "messaging_fixture.h"
+
+#include <QTemporaryFile>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+// Runs `work` with standard error going to a file; returns what was written.
+template <typename Work> QByteArray captureStderr(Work work) {
+    QTemporaryFile capture;
+    if (!capture.open())
+        qFatal("cannot make a capture file");
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    dup2(capture.handle(), STDERR_FILENO);
+    work();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    capture.seek(0);
+    return capture.readAll();
+}
+} // namespace
+
+class TestHeadlessMessages : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void shownMessagesAreWrittenAsSingleLines();
+};
+
+void TestHeadlessMessages::shownMessagesAreWrittenAsSingleLines() {
+    MessagingFixture f;
+    HeadlessFace face(*f.station);
+    const QByteArray written = captureStderr([&f] {
+        f.station->displayMessage("K0CALL", "Hello", "N0CALL");
+        f.station->displayMessage("K0CALL", "Hello", "N0CALL"); // a repeat: not shown
+        f.station->displayMessage("K0CALL", "two\r\nlines\x1b[2J", "N0CALL");
+    });
+    const QList<QByteArray> lines = written.split('\n');
+    QCOMPARE(lines.size(), 3); // two lines and the empty rest after the last line end
+    QVERIFY2(lines.at(0).endsWith(" K0CALL: Hello"), lines.at(0).constData());
+    QVERIFY2(lines.at(1).endsWith(" K0CALL: two  lines [2J"), lines.at(1).constData());
+    QVERIFY(!written.contains('\r') && !written.contains('\x1b'));
+}
+
+QTEST_GUILESS_MAIN(TestHeadlessMessages)
+#include "tst_headless_messages.moc"
