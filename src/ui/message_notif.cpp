@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QScreen>
 
 MessageNotif::MessageNotif(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
@@ -35,6 +36,12 @@ void MessageNotif::announce(const QString& sender, const QString& text) {
     setWindowTitle(sender);
     Label1->setText(text);
     adjustSize();
+    if (!isVisible()) {
+        // Where notifications usually appear: the lower right corner of the screen.
+        const QRect area = screen()->availableGeometry();
+        move(area.right() - frameGeometry().width() - 16,
+             area.bottom() - frameGeometry().height() - 16);
+    }
     show();
     raise();
     Timer1.start();
