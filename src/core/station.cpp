@@ -6,7 +6,8 @@
 Station::Station(DataFolder folder, const Clock* clock, QObject* parent)
     : QObject(parent), dataFolder(std::move(folder)), settingsFile(dataFolder),
       clockSource(clock ? clock : &systemClock), linkFactory(createLink),
-      pending([this](const QString& payload) { resendPending(payload); }) {
+      pending([this](const QString& payload) { resendPending(payload); },
+              [this] { return retryLinkDown(); }) {
     config.resetToDefaults();
     connectMessaging();
 

@@ -61,6 +61,9 @@ public:
     // which is advanced and saved at once.
     QString constructMessage(const QString& toCall, const QString& message, qint16& seqNum);
     void sendMessage(const QString& toCall, const QString& message);
+    // What the user typed for `toCall`: cut into pieces of at most 67 characters, each
+    // sent, queued and shown before the next is cut.
+    void sendComposed(const QString& toCall, const QString& typed);
     void queuePendingMessage(const QString& toCall, const QString& message, const QString& ackKey,
                              qint16 seqNum) {
         pending.queuePendingMessage(toCall, message, ackKey, seqNum);
@@ -118,6 +121,7 @@ private:
     void connectMessaging();
     bool sendThroughLink(LinkKind kind, const QString& payload);
     void resendPending(const QString& payload);
+    bool retryLinkDown() const;
     void archiveMessage(const QString& sender, const QString& addressee, const QString& text);
     void attachLink(std::unique_ptr<Link> newLink, LinkKind kind);
     void contactHeard(const QString& callsign);

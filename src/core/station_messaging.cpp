@@ -2,6 +2,7 @@
 // messages waiting for their ack, and showing and archiving what the user sees.
 #include "core/station.h"
 #include "messaging/aprs_text.h"
+#include "messaging/compose.h"
 #include "messaging/message_archive.h"
 #include "transport/link.h"
 
@@ -57,6 +58,21 @@ void Station::sendMessage(const QString& toCall, const QString& message) {
                       .arg(toCall));
     // Queued even when the link was down, so that the retries still deliver it.
     queuePendingMessage(toCall, message, ackKeyFor(seqNum), seqNum);
+}
+
+void Station::sendComposed(const QString& toCall, const QString& typed) {
+    for (const QString& piece : splitForSending(typed)) {
+        sendMessage(toCall, piece);
+        displayMessage(config.HOME_CALLSIGN, piece, toCall);
+    }
+}
+
+bool Station::retryLinkDown() const {
+    // Only the transport that numbers and resends messages itself can hold a retry back;
+    // for any other the waiting message ages as before.
+    const LinkKind kind = linkKindFor(config.COMMS_TYPE);
+    return sendsNumberedMessages(kind) && activeLink && activeKind == kind &&
+           !activeLink->isConnected();
 }
 
 void Station::resendPending(const QString& payload) {

@@ -2,8 +2,8 @@
 
 #include "messaging/aprs_text.h"
 
-Outbox::Outbox(Resend resendPayload, QObject* parent)
-    : QObject(parent), resend(std::move(resendPayload)) {
+Outbox::Outbox(Resend resendPayload, LinkDown isLinkDown, QObject* parent)
+    : QObject(parent), resend(std::move(resendPayload)), linkDown(std::move(isLinkDown)) {
     Timer2_Retry.setInterval(firstRetryInterval);
     connect(&Timer2_Retry, &QTimer::timeout, this, &Outbox::Timer2_Retry_Timer);
     Timer2_Retry.start();
@@ -36,6 +36,11 @@ void Outbox::Timer2_Retry_Timer() {
     if (head < 0)
         return;
     Timer2_Retry.setInterval(RandomNumber(longestPause, shortestPause) * 1000);
+
+    // A message is never given up for a link that is down: it waits, untouched, and its
+    // tries go out once the link is back.
+    if (linkDown && linkDown())
+        return;
 
     PendingMessage& message = table.slot(head);
     message.retryCount = qint16(message.retryCount + 1);

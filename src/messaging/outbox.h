@@ -17,7 +17,10 @@ public:
 
     // `resend` hands the text of a retry to the transport; it may fail quietly.
     using Resend = std::function<void(const QString& payload)>;
-    explicit Outbox(Resend resend, QObject* parent = nullptr);
+    // `linkDown` tells whether the transport that would carry a retry is down: the head
+    // of the queue then waits for it without spending one of its tries.
+    using LinkDown = std::function<bool()>;
+    explicit Outbox(Resend resend, LinkDown linkDown = {}, QObject* parent = nullptr);
 
     void queuePendingMessage(const QString& toCall, const QString& message, const QString& ackKey,
                              qint16 seqNum);
@@ -46,4 +49,5 @@ private:
     PendingQueue table;
     QTimer Timer2_Retry;
     Resend resend;
+    LinkDown linkDown;
 };

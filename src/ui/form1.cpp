@@ -63,6 +63,7 @@ Form1::Form1(const DataFolder& folder, QWidget* parent)
     buildControls();
     buildMenus();
     connectContactControls();
+    connectComposeControls();
 
     connect(&core, &Station::statusChanged, status, &QLabel::setText);
     connect(&core, &Station::indicatorChanged, this, &Form1::showIndicator);

@@ -41,6 +41,8 @@ public:
     void Command1_Click();
     void Command3_Click();
     void List1_Click();
+    // The send button: the compose box goes out to the chosen contact.
+    void Command2_Click();
     void refreshContactList();
     void setPrompter(Prompter* replacement) { prompter = replacement; }
 
@@ -60,6 +62,7 @@ private:
     void buildControls();
     void buildMenus();
     void connectContactControls();
+    void connectComposeControls();
     void Form_Resize();
     void Form_Unload();
     void showIndicator(bool green);

@@ -2,6 +2,7 @@
 // answers from a script: adding through the three prompts, deleting after the question,
 // choosing a contact (send button caption and picture), the list's presence marks, and
 // Ctrl+Enter in the compose box.
+#include "scripted_prompter.h"
 #include "temp_folder.h"
 #include "ui/form1.h"
 
@@ -17,35 +18,6 @@
 #include <deque>
 
 namespace {
-
-class ScriptedPrompter : public Prompter {
-public:
-    std::deque<QString> texts;
-    std::deque<bool> yesNo;
-    QStringList asked;    // "title|prompt|default" for input boxes, "title|text" for the rest
-    QStringList messages; // "title|text"
-
-    void inputBox(const QString& prompt, const QString& title, const QString& defaultText,
-                  TextAnswer answer) override {
-        asked.append(title + '|' + prompt + '|' + defaultText);
-        QString text;
-        if (!texts.empty()) {
-            text = texts.front();
-            texts.pop_front();
-        }
-        answer(text);
-    }
-    void askYesNo(const QString& text, const QString& title, YesNoAnswer answer) override {
-        asked.append(title + '|' + text);
-        const bool yes = !yesNo.empty() && yesNo.front();
-        if (!yesNo.empty())
-            yesNo.pop_front();
-        answer(yes);
-    }
-    void messageBox(const QString& text, const QString& title) override {
-        messages.append(title + '|' + text);
-    }
-};
 
 const QString photoPrompt =
     "Add Contact|Enter Photo FileName (without the path just the filename)|noimage.jpg";

@@ -87,9 +87,17 @@ void TestSendAndRetry::sendWhileDownIsQueuedForRetry() {
     QVERIFY2(f.station->status().contains("Not connected"), qPrintable(f.station->status()));
     QCOMPARE(f.station->outbox().pendingMessages().head(), 0);
 
+    // However long the link stays down, the message waits without spending its tries.
+    for (int i = 0; i < 20; ++i)
+        tick(*f.station);
+    QCOMPARE(f.station->outbox().pendingMessages().slot(0).retryCount, qint16(0));
+    QVERIFY(f.station->outbox().pendingMessages().slot(0).inUse);
+    QCOMPARE(f.link().refused.size(), 1);
+
     f.link().connected = true;
     tick(*f.station);
     QCOMPARE(f.link().sent, QStringList{":K0CALL   :Hi{041"});
+    QCOMPARE(f.station->outbox().pendingMessages().slot(0).retryCount, qint16(1));
 }
 
 void TestSendAndRetry::unacknowledgedMessageIsSentSevenTimesThenGivenUp() {
