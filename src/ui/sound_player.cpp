@@ -16,11 +16,14 @@ namespace {
 // A sound is loaded whole into memory: a file far larger than any notification sound is
 // refused rather than read.
 constexpr qint64 maxSoundBytes = 8 * 1024 * 1024;
+
+// The program's own chime, played when the program folder has no sound of its own.
+const QUrl builtInSound(QStringLiteral("qrc:/sounds/chime.wav"));
 } // namespace
 
 void SoundPlayer::playSound(const QString& wavPath) {
     const QFileInfo file(wavPath);
-    if (!file.isFile() || file.size() > maxSoundBytes) {
+    if (file.exists() && (!file.isFile() || file.size() > maxSoundBytes)) {
         QApplication::beep();
         return;
     }
@@ -28,7 +31,7 @@ void SoundPlayer::playSound(const QString& wavPath) {
         effect = new QSoundEffect(this);
         connect(effect, &QSoundEffect::statusChanged, this, &SoundPlayer::statusChanged);
     }
-    const QUrl source = QUrl::fromLocalFile(wavPath);
+    const QUrl source = file.exists() ? QUrl::fromLocalFile(wavPath) : builtInSound;
     if (effect->source() != source)
         effect->setSource(source); // loads in the background
     switch (effect->status()) {

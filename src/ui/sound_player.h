@@ -1,7 +1,7 @@
 #pragma once
 // The announcement sound: default.wav from the program folder, played without holding
-// up the program. A missing or unplayable file, or a build without sound support,
-// gives the desktop's beep instead.
+// up the program; the program's own chime when the folder has none. An unplayable file,
+// or a build without sound support, gives the desktop's beep instead.
 #include <QObject>
 #include <QString>
 

@@ -30,6 +30,7 @@ private Q_SLOTS:
     void trayTipIsCutAt64();
     void closingRemovesTrayIcon();
     void helpWithoutHelpFileShowsBuiltInGuide();
+    void builtInChimeIsAWaveFile();
 };
 
 namespace {
@@ -205,6 +206,14 @@ void TestMainWindow::helpWithoutHelpFileShowsBuiltInGuide() {
     auto* text = help->findChild<QTextEdit*>("helpText");
     QVERIFY(text->toPlainText().contains("LOGON"));
     QVERIFY(text->toPlainText().contains("APRS-IS"));
+}
+
+void TestMainWindow::builtInChimeIsAWaveFile() {
+    Window w; // the window registers the program's resources
+    QFile chime(":/sounds/chime.wav");
+    QVERIFY(chime.open(QIODevice::ReadOnly));
+    const QByteArray header = chime.read(12);
+    QVERIFY(header.startsWith("RIFF") && header.endsWith("WAVE"));
 }
 
 QTEST_MAIN(TestMainWindow)
