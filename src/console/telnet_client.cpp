@@ -48,6 +48,9 @@ void TelnetClient::writeToClient(const QByteArray& bytes) {
     if (!isOpen())
         return;
     socket->write(bytes);
+    if (socket->bytesToWrite() <= maxUnreadOutput)
+        return;
+    socket->flush(); // hands the system what it takes now, without waiting
     if (socket->bytesToWrite() > maxUnreadOutput)
         closeNow(End::NotReading);
 }

@@ -84,19 +84,25 @@ void TelnetSession::takeCharacter(QChar c) {
         discardingLongLine = true;
         return;
     }
-    pendingEcho += echoMasked() ? QChar(u'*') : c;
+    pendingEcho += echoMasked(c) ? QChar(u'*') : c;
     TelnetTxtData += c;
 }
 
-// True while the user types the password of a LOGON line: it is echoed as "*".
-bool TelnetSession::echoMasked() const {
+// True when `c` belongs to the password of a LOGON line: it is echoed as "*".
+bool TelnetSession::echoMasked(QChar c) const {
     if (logon)
         return false;
-    QString rest = trimBlanks(TelnetTxtData + QChar(u'.')); // keeps trailing blanks
+    QString rest = TelnetTxtData;
+    rest.append(QChar(u'.')); // a stand-in for `c` that keeps the trailing blanks
+    rest = trimBlanks(rest);
     if (!rest.startsWith(QLatin1String("LOGON "), Qt::CaseInsensitive))
         return false;
     rest = trimBlanks(rest.mid(6));
-    return rest.contains(Blank);
+    const qsizetype afterUser = rest.indexOf(Blank);
+    if (afterUser < 0)
+        return false;
+    // The blanks between the user name and the password stay visible.
+    return c != Blank || trimBlanks(rest.mid(afterUser)).size() > 1;
 }
 
 void TelnetSession::handleLine(const QString& line) {

@@ -60,7 +60,7 @@ private:
     void handleLine(const QString& line);
     void telnetLogon(const QString& line);
     void telnetSendCommand(const QString& commandLine);
-    bool echoMasked() const;
+    bool echoMasked(QChar c) const;
     void send(const QString& text);
     void flushEcho();
 
