@@ -84,9 +84,13 @@ void TelnetClient::Telnet_Close() {
     Q_EMIT ended(slotNumber, endedHow);
 }
 
-const Settings& TelnetClient::settings() const { return station.settings(); }
+const Settings& TelnetClient::settings() const {
+    return station.settings();
+}
 
-QDateTime TelnetClient::now() const { return station.clock().now(); }
+QDateTime TelnetClient::now() const {
+    return station.clock().now();
+}
 
 void TelnetClient::sendMessage(const QString& toCall, const QString& message) {
     station.sendMessage(toCall, message);

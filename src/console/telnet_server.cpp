@@ -8,10 +8,8 @@
 #include <QTcpSocket>
 #include <vector>
 
-TelnetServer::TelnetServer(Station& station, QObject* parent)
-    : QObject(parent), station(station) {
-    connect(&listener, &QTcpServer::newConnection, this,
-            &TelnetServer::Telnet_ConnectionRequest);
+TelnetServer::TelnetServer(Station& station, QObject* parent) : QObject(parent), station(station) {
+    connect(&listener, &QTcpServer::newConnection, this, &TelnetServer::Telnet_ConnectionRequest);
     connect(&listener, &QTcpServer::acceptError, this, &TelnetServer::Telnet_Error);
     connect(&station, &Station::consoleBroadcast, this, &TelnetServer::telnetBroadcast);
 }

@@ -67,7 +67,8 @@ void TelnetSession::takeCharacter(QChar c) {
     if (c == BS) {
         if (!TelnetTxtData.isEmpty()) {
             TelnetTxtData.chop(1);
-            pendingEcho.append(BS).append(Blank).append(BS); // erases the character on the client's screen
+            pendingEcho.append(BS).append(Blank).append(
+                BS); // erases the character on the client's screen
         }
         return;
     }
@@ -116,8 +117,8 @@ void TelnetSession::handleLine(const QString& line) {
                  QStringLiteral(">LOGON  - Logon usage: LOGON username password"));
     } else if (word == QLatin1String("TIME")) {
         const QDateTime now = host.now();
-        send(nl + QStringLiteral("Date: ") + shortDateText(now.date()) +
-             QStringLiteral(" Time: ") + timeOfDayText(now.time()));
+        send(nl + QStringLiteral("Date: ") + shortDateText(now.date()) + QStringLiteral(" Time: ") +
+             timeOfDayText(now.time()));
     } else if (word == QLatin1String("SEND")) {
         telnetSendCommand(trimBlanks(line));
     } else if (word == QLatin1String("HELP") || word == QLatin1String("?")) {
@@ -151,8 +152,7 @@ void TelnetSession::telnetLogon(const QString& line) {
     }
     send(QStringLiteral("Logon Failed"));
     if (++failedLogons >= maxFailedLogons) {
-        send(texts.telnetNewline + QStringLiteral("Too many failed logons") +
-             texts.telnetNewline);
+        send(texts.telnetNewline + QStringLiteral("Too many failed logons") + texts.telnetNewline);
         ended = true;
         host.closeFromServer();
     }

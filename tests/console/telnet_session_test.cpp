@@ -94,8 +94,7 @@ void TelnetSessionTest::logon_data() {
     const QString defaultPassword = QStringLiteral("RESETTHISKEYFIRST");
     QTest::newRow("defaults") << defaultPassword << QByteArray("LOGON SYSMSG RESETTHISKEYFIRST")
                               << QByteArray("Logged On");
-    QTest::newRow("lower case") << defaultPassword
-                                << QByteArray("logon sysmsg resetthiskeyfirst")
+    QTest::newRow("lower case") << defaultPassword << QByteArray("logon sysmsg resetthiskeyfirst")
                                 << QByteArray("Logged On");
     QTest::newRow("blanks and a two-word password")
         << QStringLiteral("open Sesame") << QByteArray("LOGON    sysmsg    OPEN sesame   ")
@@ -103,22 +102,20 @@ void TelnetSessionTest::logon_data() {
     QTest::newRow("inner blank counts")
         << QStringLiteral("open Sesame") << QByteArray("LOGON sysmsg open  sesame")
         << QByteArray("Logon Failed");
-    QTest::newRow("wrong password") << defaultPassword << QByteArray("LOGON SYSMSG WRONG")
-                                    << QByteArray("Logon Failed");
-    QTest::newRow("wrong user") << defaultPassword
-                                << QByteArray("LOGON SYSOP RESETTHISKEYFIRST")
+    QTest::newRow("wrong password")
+        << defaultPassword << QByteArray("LOGON SYSMSG WRONG") << QByteArray("Logon Failed");
+    QTest::newRow("wrong user") << defaultPassword << QByteArray("LOGON SYSOP RESETTHISKEYFIRST")
                                 << QByteArray("Logon Failed");
     QTest::newRow("no password") << defaultPassword << QByteArray("LOGON SYSMSG")
                                  << QByteArray("Logon Failed");
     QTest::newRow("LOGON alone") << defaultPassword << QByteArray("LOGON")
                                  << QByteArray("Logon Failed");
     // Five characters are dropped whatever they are: the user name tried is "GON".
-    QTest::newRow("three leading blanks") << defaultPassword
-                                          << QByteArray("   LOGON SYSMSG RESETTHISKEYFIRST")
-                                          << QByteArray("Logon Failed");
-    QTest::newRow("tab is no blank") << defaultPassword
-                                     << QByteArray("LOGON\tSYSMSG RESETTHISKEYFIRST")
-                                     << notLoggedOn;
+    QTest::newRow("three leading blanks")
+        << defaultPassword << QByteArray("   LOGON SYSMSG RESETTHISKEYFIRST")
+        << QByteArray("Logon Failed");
+    QTest::newRow("tab is no blank")
+        << defaultPassword << QByteArray("LOGON\tSYSMSG RESETTHISKEYFIRST") << notLoggedOn;
 }
 
 void TelnetSessionTest::logon() {
@@ -144,8 +141,8 @@ void TelnetSessionTest::passwordIsNeverEchoed() {
         } else {
             f.session.receive(typed);
         }
-        QCOMPARE(f.host.out, QByteArray("LOGON  sysmsg  **********\b \b*********\rLogon Failed") +
-                                 commonEnd);
+        QCOMPARE(f.host.out,
+                 QByteArray("LOGON  sysmsg  **********\b \b*********\rLogon Failed") + commonEnd);
     }
 }
 
@@ -234,10 +231,10 @@ void TelnetSessionTest::sendHandsTheMessageOver() {
     Fixture f;
     f.logOn();
     QCOMPARE(f.replyTo(line), commonEnd);
-    QCOMPARE(f.host.events,
-             (QStringList{QStringLiteral("send ") + toCall + QLatin1Char('|') + message,
-                          QStringLiteral("display G4ABC-9|") + message + QLatin1Char('|') +
-                              toCall}));
+    QCOMPARE(
+        f.host.events,
+        (QStringList{QStringLiteral("send ") + toCall + QLatin1Char('|') + message,
+                     QStringLiteral("display G4ABC-9|") + message + QLatin1Char('|') + toCall}));
 }
 
 void TelnetSessionTest::quitClosesWithoutReply() {
@@ -256,12 +253,12 @@ void TelnetSessionTest::chunking_data() {
     QTest::addColumn<QString>("buffer");
     QTest::newRow("two lines in one chunk")
         << QByteArrayList{"TIME\r\nHELP\r\n"} << QByteArray() << QString();
-    QTest::newRow("CR and LF apart") << QByteArrayList{"MESS\r", "\n", "HELP\r", "\n"}
-                                     << "MESS\r" + commonEnd + "HELP\r" + helpText + commonEnd
-                                     << QString();
-    QTest::newRow("CR NUL line ends") << QByteArrayList{"MESS\r", QByteArray(1, '\0'), "?\r"}
-                                      << "MESS\r" + commonEnd + "?\r" + helpText + commonEnd
-                                      << QString();
+    QTest::newRow("CR and LF apart")
+        << QByteArrayList{"MESS\r", "\n", "HELP\r", "\n"}
+        << "MESS\r" + commonEnd + "HELP\r" + helpText + commonEnd << QString();
+    QTest::newRow("CR NUL line ends")
+        << QByteArrayList{"MESS\r", QByteArray(1, '\0'), "?\r"}
+        << "MESS\r" + commonEnd + "?\r" + helpText + commonEnd << QString();
     QTest::newRow("LF alone never ends a line")
         << QByteArrayList{"HELP\n", "HELP\n"} << QByteArray("HELP\nHELP\n")
         << QStringLiteral("HELP\nHELP\n");
@@ -319,8 +316,8 @@ void TelnetSessionTest::longLineIsDiscarded() {
     f.host.out.clear();
     f.session.receive(longest + "bbbb");
     f.session.receive("cccc\r\nHELP\r");
-    QCOMPARE(f.host.out, longest + "\n\rLine too long" + commonEnd + "HELP\r" + helpText +
-                             commonEnd);
+    QCOMPARE(f.host.out,
+             longest + "\n\rLine too long" + commonEnd + "HELP\r" + helpText + commonEnd);
     QVERIFY(f.host.events.isEmpty());
 }
 
@@ -330,7 +327,8 @@ void TelnetSessionTest::telnetNegotiationIsStripped() {
     // DO ECHO, WILL SGA, a terminal-type subnegotiation cut across chunks, NOP, and an
     // escaped 255 that stays a character (and goes back escaped).
     f.session.receive("\xff\xfd\x01H\xff");
-    f.session.receive("\xfb\x03" "E\xff\xfa\x18\x01xterm\xff");
+    f.session.receive("\xfb\x03"
+                      "E\xff\xfa\x18\x01xterm\xff");
     f.session.receive("\xf0L\xff\xf1P\xff\xff\r");
     QCOMPARE(f.host.out, "HELP\xff\xff\r" + commonEnd);
     f.host.out.clear();
