@@ -67,6 +67,7 @@ void TelnetSession::takeCharacter(QChar c) {
     if (c == BS) {
         if (!TelnetTxtData.isEmpty()) {
             TelnetTxtData.chop(1);
+            rescanPassword();
             pendingEcho.append(BS).append(Blank).append(
                 BS); // erases the character on the client's screen
         }
@@ -75,35 +76,62 @@ void TelnetSession::takeCharacter(QChar c) {
     if (c == CR) {
         pendingEcho += c;
         flushEcho();
-        const QString line = TelnetTxtData;
-        TelnetTxtData.clear();
+        const QString line = std::exchange(TelnetTxtData, QString());
+        logonForm = LogonForm::LeadingBlanks;
         handleLine(line);
         return;
     }
     if (TelnetTxtData.size() >= maxLineLength) {
         TelnetTxtData.clear();
+        logonForm = LogonForm::LeadingBlanks;
         discardingLongLine = true;
         return;
     }
-    pendingEcho += echoMasked(c) ? QChar(u'*') : c;
+    followLogonForm(c);
+    // The password of a LOGON line never goes back in the clear.
+    pendingEcho += logonForm == LogonForm::Password ? QChar(u'*') : c;
     TelnetTxtData += c;
 }
 
-// True when `c` belongs to the password of a LOGON line: it is echoed as "*".
-bool TelnetSession::echoMasked(QChar c) const {
-    if (logon)
-        return false;
-    QString rest = TelnetTxtData;
-    rest.append(QChar(u'.')); // a stand-in for `c` that keeps the trailing blanks
-    rest = trimBlanks(rest);
-    if (!rest.startsWith(QLatin1String("LOGON "), Qt::CaseInsensitive))
-        return false;
-    rest = trimBlanks(rest.mid(6));
-    const qsizetype afterUser = rest.indexOf(Blank);
-    if (afterUser < 0)
-        return false;
-    // The blanks between the user name and the password stay visible.
-    return c != Blank || trimBlanks(rest.mid(afterUser)).size() > 1;
+void TelnetSession::followLogonForm(QChar c) {
+    static constexpr char word[] = "LOGON";
+    switch (logonForm) {
+    case LogonForm::LeadingBlanks:
+        if (c == Blank)
+            return;
+        logonForm = LogonForm::Word;
+        logonLettersMatched = 0;
+        [[fallthrough]];
+    case LogonForm::Word:
+        if (logonLettersMatched < 5 && c.toUpper() == QLatin1Char(word[logonLettersMatched]))
+            ++logonLettersMatched;
+        else if (logonLettersMatched == 5 && c == Blank)
+            logonForm = LogonForm::BlanksAfterWord;
+        else
+            logonForm = LogonForm::Other;
+        return;
+    case LogonForm::BlanksAfterWord:
+        if (c != Blank)
+            logonForm = LogonForm::User;
+        return;
+    case LogonForm::User:
+        if (c == Blank)
+            logonForm = LogonForm::BlanksAfterUser;
+        return;
+    case LogonForm::BlanksAfterUser:
+        if (c != Blank)
+            logonForm = LogonForm::Password;
+        return;
+    case LogonForm::Password:
+    case LogonForm::Other:
+        return;
+    }
+}
+
+void TelnetSession::rescanPassword() {
+    logonForm = LogonForm::LeadingBlanks;
+    for (const QChar c : std::as_const(TelnetTxtData))
+        followLogonForm(c);
 }
 
 void TelnetSession::handleLine(const QString& line) {

@@ -60,7 +60,7 @@ private:
     void handleLine(const QString& line);
     void telnetLogon(const QString& line);
     void telnetSendCommand(const QString& commandLine);
-    bool echoMasked(QChar c) const;
+    void rescanPassword();
     void send(const QString& text);
     void flushEcho();
 
@@ -70,6 +70,20 @@ private:
     QString TelnetTxtData;
     bool logon = false;
     QString pendingEcho;
+    // Where the line stands in the form "LOGON user password": the password is echoed
+    // as "*". Follows each character; a backspace scans the line again.
+    enum class LogonForm {
+        LeadingBlanks,
+        Word,
+        BlanksAfterWord,
+        User,
+        BlanksAfterUser,
+        Password,
+        Other
+    };
+    LogonForm logonForm = LogonForm::LeadingBlanks;
+    int logonLettersMatched = 0;
+    void followLogonForm(QChar c);
     bool discardingLongLine = false;
     int failedLogons = 0;
     bool ended = false;

@@ -144,6 +144,11 @@ void TelnetSessionTest::passwordIsNeverEchoed() {
         QCOMPARE(f.host.out,
                  QByteArray("LOGON  sysmsg  **********\b \b*********\rLogon Failed") + commonEnd);
     }
+    // Nor once logged on, when LOGON is no command any more.
+    Fixture f;
+    f.logOn();
+    f.session.receive("logon sysmsg secret\r");
+    QCOMPARE(f.host.out, "logon sysmsg ******\r" + commonEnd);
 }
 
 void TelnetSessionTest::threeFailedLogonsCloseTheSession() {
@@ -184,7 +189,7 @@ void TelnetSessionTest::replies_data() {
     QTest::newRow("PORT") << QByteArray("port 1") << commonEnd;
     QTest::newRow("unknown") << QByteArray("FOO") << commonEnd;
     QTest::newRow("empty") << QByteArray("") << commonEnd;
-    QTest::newRow("LOGON again") << QByteArray("LOGON SYSMSG RESETTHISKEYFIRST") << commonEnd;
+    QTest::newRow("LOGON again") << QByteArray("LOGON SYSMSG") << commonEnd;
     QTest::newRow("DEL is a character") << QByteArray("HELP\x7f") << commonEnd;
 }
 
