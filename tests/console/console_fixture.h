@@ -7,9 +7,11 @@
 #include "core/station.h"
 
 #include <QFile>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 inline const QByteArray greeting = "Tarnby V1.1.0\n\r\n\rType 'Help' for Help\n\r\n\rcmd> ";
@@ -19,8 +21,10 @@ class ConsoleStation {
 public:
     // `iniLines` become the settings file; `port` 0 listens on any free port, and no
     // port keeps REMOTE_PORT.
+    // `beforeLoad` runs on the station before its start-up (to put a link factory in).
     explicit ConsoleStation(const QByteArrayList& iniLines = {"REMOTE_ENABLED=true"},
-                            std::optional<quint16> port = quint16(0)) {
+                            std::optional<quint16> port = quint16(0),
+                            const std::function<void(Station&)>& beforeLoad = {}) {
         QFile ini(dir.filePath(QStringLiteral("tarnby.ini")));
         if (ini.open(QIODevice::WriteOnly))
             ini.write(iniLines.join("\r\n") + "\r\n");
@@ -30,6 +34,8 @@ public:
                          [this](const QString& text) { statuses << text; });
         if (port)
             console().overrideListenPort(*port);
+        if (beforeLoad)
+            beforeLoad(*station);
         station->Form_Load();
     }
     TelnetServer& console() const { return station->telnetServer(); }
@@ -40,6 +46,17 @@ public:
     std::unique_ptr<Station> station;
     QStringList statuses;
 };
+
+// A port from 1 to 32767 (the range REMOTE_PORT takes) that `holder` now listens on; 0
+// when none is free. Close `holder` to hand the port over.
+inline quint16 freeLowPort(QTcpServer& holder) {
+    for (quint16 port = 20000 + quint16(QCoreApplication::applicationPid() % 5000); port < 32767;
+         ++port) {
+        if (holder.listen(QHostAddress::Any, port))
+            return port;
+    }
+    return 0;
+}
 
 class ConsoleClient {
 public:

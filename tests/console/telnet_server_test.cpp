@@ -3,8 +3,6 @@
 #include "console/regional_time.h"
 #include "console_fixture.h"
 
-#include <QTcpServer>
-
 namespace {
 
 // The reply to an empty line: once it has arrived, so has everything sent before it.
@@ -15,16 +13,6 @@ namespace {
     } while (false)
 const QByteArray notLoggedOn =
     "\n\rNot Logged On\n\r>LOGON  - Logon usage: LOGON username password";
-
-// A port from 1 to 32767 that nothing listens on, held by `holder` when given.
-quint16 freeLowPort(QTcpServer& holder) {
-    for (quint16 port = 20000 + quint16(QCoreApplication::applicationPid() % 5000); port < 32767;
-         ++port) {
-        if (holder.listen(QHostAddress::Any, port))
-            return port;
-    }
-    return 0;
-}
 
 } // namespace
 
