@@ -4,6 +4,8 @@
 #include "core/settings.h"
 #include "core/text_bytes.h"
 
+#include <utility>
+
 namespace {
 
 constexpr QChar NUL{0};
@@ -68,8 +70,8 @@ void TelnetSession::takeCharacter(QChar c) {
         if (!TelnetTxtData.isEmpty()) {
             TelnetTxtData.chop(1);
             rescanPassword();
-            pendingEcho.append(BS).append(Blank).append(
-                BS); // erases the character on the client's screen
+            // Back, blank, back: erases the character on the client's screen.
+            pendingEcho.append(BS).append(Blank).append(BS);
         }
         return;
     }
