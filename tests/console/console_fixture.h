@@ -5,11 +5,10 @@
 #include "core/clock.h"
 #include "core/data_folder.h"
 #include "core/station.h"
+#include "temp_folder.h"
 
-#include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -25,11 +24,8 @@ public:
     explicit ConsoleStation(const QByteArrayList& iniLines = {"REMOTE_ENABLED=true"},
                             std::optional<quint16> port = quint16(0),
                             const std::function<void(Station&)>& beforeLoad = {}) {
-        QFile ini(dir.filePath(QStringLiteral("tarnby.ini")));
-        if (ini.open(QIODevice::WriteOnly))
-            ini.write(iniLines.join("\r\n") + "\r\n");
-        ini.close();
-        station = std::make_unique<Station>(DataFolder(dir.path()), &clock);
+        dir.write(QStringLiteral("tarnby.ini"), iniLines.join("\r\n") + "\r\n");
+        station = std::make_unique<Station>(dir.folder(), &clock);
         QObject::connect(station.get(), &Station::statusChanged,
                          [this](const QString& text) { statuses << text; });
         if (port)
@@ -41,7 +37,7 @@ public:
     TelnetServer& console() const { return station->telnetServer(); }
     quint16 port() const { return console().serverPort(); }
 
-    QTemporaryDir dir;
+    TempFolder dir;
     ManualClock clock{QDateTime(QDate(2026, 12, 13), QTime(1, 33, 16))};
     std::unique_ptr<Station> station;
     QStringList statuses;

@@ -8,10 +8,8 @@ namespace {
 
 struct HeadlessProgram {
     explicit HeadlessProgram(const QByteArray& remotePort) {
-        QFile ini(dir.filePath(QStringLiteral("tarnby.ini")));
-        if (ini.open(QIODevice::WriteOnly))
-            ini.write("REMOTE_ENABLED=true\r\nREMOTE_PORT=" + remotePort + "\r\n");
-        ini.close();
+        dir.write(QStringLiteral("tarnby.ini"),
+                  "REMOTE_ENABLED=true\r\nREMOTE_PORT=" + remotePort + "\r\n");
         QObject::connect(&process, &QProcess::readyReadStandardError,
                          [this] { log += process.readAllStandardError(); });
         process.start(QStringLiteral(TARNBY_BINARY),
@@ -21,7 +19,7 @@ struct HeadlessProgram {
         process.terminate();
         process.waitForFinished(10000);
     }
-    QTemporaryDir dir;
+    TempFolder dir;
     QProcess process;
     QByteArray log;
 };
@@ -74,4 +72,4 @@ void ConsoleHeadlessTest::listenerFailureIsReported() {
 }
 
 QTEST_GUILESS_MAIN(ConsoleHeadlessTest)
-#include "console_headless_test.moc"
+#include "tst_console_headless.moc"

@@ -209,4 +209,4 @@ void TelnetServerTest::clientThatStopsReadingIsClosed() {
 }
 
 QTEST_GUILESS_MAIN(TelnetServerTest)
-#include "telnet_server_test.moc"
+#include "tst_telnet_server.moc"

@@ -76,4 +76,4 @@ void TelnetClientTest::realTelnetSession() {
 }
 
 QTEST_GUILESS_MAIN(TelnetClientTest)
-#include "telnet_client_test.moc"
+#include "tst_telnet_client.moc"

@@ -342,4 +342,4 @@ void TelnetSessionTest::telnetNegotiationIsStripped() {
 }
 
 QTEST_GUILESS_MAIN(TelnetSessionTest)
-#include "telnet_session_test.moc"
+#include "tst_telnet_session.moc"
