@@ -62,15 +62,14 @@ void Station::attachLink(std::unique_ptr<Link> newLink, LinkKind kind) {
 }
 
 void Station::changeConfig(const QString& Key, const QString& Value, bool upCase) {
-    reportFileError(QStringLiteral("write"),
-                    settingsFile.changeConfig(config, Key, Value, upCase));
+    reportFileError(QStringLiteral("write"), settingsFile.changeConfig(config, Key, Value, upCase));
 }
 
 void Station::reportFileError(const QString& what, const QString& error) {
     if (error.isEmpty())
         return;
-    setStatus(QStringLiteral("Cannot %1 the settings file %2: %3")
-                  .arg(what, settingsFile.path(), error));
+    setStatus(
+        QStringLiteral("Cannot %1 the settings file %2: %3").arg(what, settingsFile.path(), error));
 }
 
 void Station::setStatus(const QString& text) {
