@@ -1,5 +1,6 @@
 #include "core/station.h"
 
+#include "console/telnet_server.h"
 #include "transport/link.h"
 #include "transport/link_factory.h"
 
@@ -19,6 +20,8 @@ Station::Station(DataFolder folder, const Clock* clock, QObject* parent)
     Timer2_Minimize.setSingleShot(true);
     connect(&Timer2_Minimize, &QTimer::timeout, this, &Station::Timer2_Minimize_Timer);
     Timer2_Minimize.start();
+
+    telnet = std::make_unique<TelnetServer>(*this);
 }
 
 Station::~Station() = default;
@@ -36,6 +39,7 @@ void Station::Form_Load() {
     refreshContactList();
     connectComms();
     quietTicks = 0;
+    telnet->startTelnetListener();
 }
 
 void Station::connectComms() {

@@ -18,6 +18,7 @@
 #include <memory>
 
 class Link;
+class TelnetServer;
 
 class Station : public QObject {
     Q_OBJECT
@@ -101,6 +102,9 @@ public:
     using LinkFactory = std::function<std::unique_ptr<Link>(LinkKind, Station&)>;
     void setLinkFactory(LinkFactory factory) { linkFactory = std::move(factory); }
 
+    // The remote console, opened by start-up.
+    TelnetServer& telnetServer() const { return *telnet; }
+
 Q_SIGNALS:
     void statusChanged(const QString& text);
     void indicatorChanged(bool green);
@@ -149,4 +153,6 @@ private:
 
     Outbox pending;
     ShownMessages shownMessages;
+
+    std::unique_ptr<TelnetServer> telnet;
 };

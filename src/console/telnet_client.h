@@ -1,0 +1,62 @@
+#pragma once
+// One accepted console connection: its socket and its session. Reads what the client
+// sends into the session, writes what the session and the broadcasts send, and tells the
+// server how the connection ended.
+#include "console/telnet_session.h"
+
+#include <QObject>
+#include <QTcpSocket>
+
+class Station;
+
+class TelnetClient : public QObject, public TelnetSessionHost {
+    Q_OBJECT
+public:
+    // How a connection ended.
+    enum class End { ByPeer, ByServer, NotReading };
+
+    // Output that a client leaves unread beyond this closes its connection, so a client
+    // that never reads cannot make the program hold traffic without bound.
+    static constexpr qint64 maxUnreadOutput = 1 << 20;
+
+    // Takes `socket` (connected) over as its child.
+    TelnetClient(QTcpSocket* socket, qint16 slot, Station& station, QObject* parent = nullptr);
+
+    qint16 slot() const { return slotNumber; }
+    QString peerAddressText() const { return peerAddress; }
+    // Connected and not closed by the server.
+    bool isOpen() const;
+    bool isLoggedOn() const { return session.isLoggedOn(); }
+
+    // The greeting and the prompt that a new client receives.
+    void greet();
+
+    void writeToClient(const QByteArray& bytes) override;
+    void closeFromServer() override;
+    const Settings& settings() const override;
+    QDateTime now() const override;
+    void sendMessage(const QString& toCall, const QString& message) override;
+    void displayMessage(const QString& sender, const QString& text,
+                        const QString& addressee) override;
+
+Q_SIGNALS:
+    // The connection is gone; the client may be deleted later.
+    void ended(qint16 slot, TelnetClient::End how);
+
+private:
+    void Telnet_DataArrival();
+    void Telnet_Error(QAbstractSocket::SocketError error);
+    void Telnet_Close();
+    void closeNow(End how);
+
+    QTcpSocket* socket;
+    const qint16 slotNumber;
+    Station& station;
+    const QString peerAddress;
+    TelnetSession session;
+    bool closedByServer = false;
+    End endedHow = End::ByPeer;
+};
+
+// The peer's IPv4 address in dotted decimal (an IPv4-mapped IPv6 address included).
+QString dottedPeerAddress(const QTcpSocket& socket);

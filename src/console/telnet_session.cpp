@@ -1,0 +1,218 @@
+#include "console/telnet_session.h"
+
+#include "console/regional_time.h"
+#include "core/settings.h"
+#include "core/text_bytes.h"
+
+#include <utility>
+
+namespace {
+
+constexpr QChar NUL{0};
+constexpr QChar BS{8};
+constexpr QChar LF{10};
+constexpr QChar CR{13};
+constexpr QChar Blank{32};
+
+// `text` without leading and trailing blanks (character 32 only: tabs stay).
+QString trimBlanks(const QString& text) {
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == Blank)
+        ++first;
+    while (last > first && text.at(last - 1) == Blank)
+        --last;
+    return text.mid(first, last - first);
+}
+
+// The line upper-cased, trimmed of blanks and cut before its first blank.
+QString commandWord(const QString& line) {
+    const QString word = trimBlanks(line.toUpper());
+    const qsizetype blank = word.indexOf(Blank);
+    return blank < 0 ? word : word.left(blank);
+}
+
+QString helpText(const QString& nl) {
+    return nl + QStringLiteral("-Tarnby Help") + nl + nl +
+           QStringLiteral(">SEND   - Send Message Usage: SEND callsign message") + nl +
+           QStringLiteral(">LOGON  - Logon Usage: LOGON username password") + nl +
+           QStringLiteral(">TIME   - Current Time") + nl + QStringLiteral(">Help   - This File") +
+           nl + QStringLiteral(">Quit   - Ends Telnet Session");
+}
+
+} // namespace
+
+TelnetSession::TelnetSession(TelnetSessionHost& host, ConsoleTexts texts)
+    : host(host), texts(std::move(texts)) {}
+
+void TelnetSession::receive(const QByteArray& chunk) {
+    const QString data = fromBytes(input.filter(chunk));
+    for (const QChar c : data) {
+        if (ended)
+            return;
+        takeCharacter(c);
+    }
+    flushEcho();
+}
+
+void TelnetSession::takeCharacter(QChar c) {
+    if (discardingLongLine) {
+        if (c == CR) {
+            discardingLongLine = false;
+            send(texts.telnetNewline + QStringLiteral("Line too long") + texts.telnetNewline +
+                 texts.telnetPrompt);
+        }
+        return;
+    }
+    if (TelnetTxtData.isEmpty() && (c == LF || c == NUL))
+        return; // the tail of the previous line's CR LF or CR NUL
+    if (c == BS) {
+        if (!TelnetTxtData.isEmpty()) {
+            TelnetTxtData.chop(1);
+            rescanPassword();
+            // Back, blank, back: erases the character on the client's screen.
+            pendingEcho.append(BS).append(Blank).append(BS);
+        }
+        return;
+    }
+    if (c == CR) {
+        pendingEcho += c;
+        flushEcho();
+        const QString line = std::exchange(TelnetTxtData, QString());
+        logonForm = LogonForm::LeadingBlanks;
+        handleLine(line);
+        return;
+    }
+    if (TelnetTxtData.size() >= maxLineLength) {
+        TelnetTxtData.clear();
+        logonForm = LogonForm::LeadingBlanks;
+        discardingLongLine = true;
+        return;
+    }
+    followLogonForm(c);
+    // The password of a LOGON line never goes back in the clear.
+    pendingEcho += logonForm == LogonForm::Password ? QChar(u'*') : c;
+    TelnetTxtData += c;
+}
+
+void TelnetSession::followLogonForm(QChar c) {
+    static constexpr char word[] = "LOGON";
+    switch (logonForm) {
+    case LogonForm::LeadingBlanks:
+        if (c == Blank)
+            return;
+        logonForm = LogonForm::Word;
+        logonLettersMatched = 0;
+        [[fallthrough]];
+    case LogonForm::Word:
+        if (logonLettersMatched < 5 && c.toUpper() == QLatin1Char(word[logonLettersMatched]))
+            ++logonLettersMatched;
+        else if (logonLettersMatched == 5 && c == Blank)
+            logonForm = LogonForm::BlanksAfterWord;
+        else
+            logonForm = LogonForm::Other;
+        return;
+    case LogonForm::BlanksAfterWord:
+        if (c != Blank)
+            logonForm = LogonForm::User;
+        return;
+    case LogonForm::User:
+        if (c == Blank)
+            logonForm = LogonForm::BlanksAfterUser;
+        return;
+    case LogonForm::BlanksAfterUser:
+        if (c != Blank)
+            logonForm = LogonForm::Password;
+        return;
+    case LogonForm::Password:
+    case LogonForm::Other:
+        return;
+    }
+}
+
+void TelnetSession::rescanPassword() {
+    logonForm = LogonForm::LeadingBlanks;
+    for (const QChar c : std::as_const(TelnetTxtData))
+        followLogonForm(c);
+}
+
+void TelnetSession::handleLine(const QString& line) {
+    const QString word = commandWord(line);
+    const QString& nl = texts.telnetNewline;
+    if (!logon) {
+        if (word == QLatin1String("LOGON"))
+            telnetLogon(line);
+        else
+            send(nl + QStringLiteral("Not Logged On") + nl +
+                 QStringLiteral(">LOGON  - Logon usage: LOGON username password"));
+    } else if (word == QLatin1String("TIME")) {
+        const QDateTime now = host.now();
+        send(nl + QStringLiteral("Date: ") + shortDateText(now.date()) + QStringLiteral(" Time: ") +
+             timeOfDayText(now.time()));
+    } else if (word == QLatin1String("SEND")) {
+        telnetSendCommand(trimBlanks(line));
+    } else if (word == QLatin1String("HELP") || word == QLatin1String("?")) {
+        send(helpText(nl));
+    } else if (word == QLatin1String("QUIT")) {
+        ended = true;
+        host.closeFromServer();
+        return;
+    }
+    // MESS, PORT, LOGON once logged on, any other word and an empty line: no reply.
+    if (!ended)
+        send(nl + texts.telnetPrompt);
+}
+
+void TelnetSession::telnetLogon(const QString& line) {
+    const QString rest = trimBlanks(line.mid(5));
+    const qsizetype blank = rest.indexOf(Blank);
+    bool accepted = false;
+    if (blank >= 0) {
+        const QString username = rest.left(blank).toUpper();
+        const QString password = trimBlanks(rest.mid(blank));
+        const Settings& settings = host.settings();
+        accepted = !password.isEmpty() &&
+                   password.toUpper() == settings.ACTUAL_PASSWORD.toUpper() &&
+                   username == settings.ACTUAL_USERNAME.toUpper();
+    }
+    logon = accepted;
+    if (accepted) {
+        send(QStringLiteral("Logged On"));
+        return;
+    }
+    send(QStringLiteral("Logon Failed"));
+    if (++failedLogons >= maxFailedLogons) {
+        send(texts.telnetNewline + QStringLiteral("Too many failed logons") + texts.telnetNewline);
+        ended = true;
+        host.closeFromServer();
+    }
+}
+
+void TelnetSession::telnetSendCommand(const QString& commandLine) {
+    if (commandLine.size() == 4) {
+        send(texts.telnetNewline + QStringLiteral("Usage: SEND [callsign] [message]"));
+        return;
+    }
+    const QString rest = trimBlanks(commandLine.mid(4));
+    const qsizetype blank = rest.indexOf(Blank);
+    if (blank < 0)
+        return; // a call sign without a message
+    const QString addressee = rest.left(blank).toUpper();
+    const QString message = trimBlanks(rest.mid(blank));
+    host.sendMessage(addressee, message);
+    host.displayMessage(host.settings().HOME_CALLSIGN, message, addressee);
+}
+
+void TelnetSession::send(const QString& text) {
+    flushEcho();
+    if (!ended)
+        host.writeToClient(toTelnetBytes(text));
+}
+
+void TelnetSession::flushEcho() {
+    if (pendingEcho.isEmpty())
+        return;
+    const QString echo = std::exchange(pendingEcho, QString());
+    if (!ended)
+        host.writeToClient(toTelnetBytes(echo));
+}

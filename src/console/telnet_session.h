@@ -1,0 +1,90 @@
+#pragma once
+// One console session without its socket: turns the bytes a client sends into echo,
+// lines and commands, and answers through its host. Nothing here touches a socket or a
+// window, so tests and fuzzers can drive a session with plain bytes.
+//
+// Bytes are taken one at a time, so the result does not depend on how the network cuts
+// the stream: every complete line is handled, a backspace erases one character wherever
+// it stands, and the LF or NUL that follows a CR (a CR LF or CR NUL line end) is dropped
+// at the start of the next line.
+#include "console/telnet_input_filter.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+struct Settings;
+
+// What a session asks of its connection and of the program behind it.
+class TelnetSessionHost {
+public:
+    virtual ~TelnetSessionHost() = default;
+    // Bytes for this session's client, in order.
+    virtual void writeToClient(const QByteArray& bytes) = 0;
+    // Closes this session's connection from the server's side.
+    virtual void closeFromServer() = 0;
+    virtual const Settings& settings() const = 0;
+    virtual QDateTime now() const = 0;
+    virtual void sendMessage(const QString& toCall, const QString& message) = 0;
+    virtual void displayMessage(const QString& sender, const QString& text,
+                                const QString& addressee) = 0;
+};
+
+// The console's line end and prompt.
+struct ConsoleTexts {
+    QString telnetNewline;
+    QString telnetPrompt;
+};
+
+class TelnetSession {
+public:
+    // The longest line a session keeps; a longer one is discarded up to its CR.
+    static constexpr qsizetype maxLineLength = 1024;
+    // Failed LOGONs after which the server closes the session.
+    static constexpr int maxFailedLogons = 3;
+
+    TelnetSession(TelnetSessionHost& host, ConsoleTexts texts);
+
+    // Handles one chunk of bytes as it arrived from the client.
+    void receive(const QByteArray& chunk);
+    // The connection has ended: nothing more is handled or sent.
+    void end() { ended = true; }
+    bool hasEnded() const { return ended; }
+
+    bool isLoggedOn() const { return logon; }
+    // The characters received since the last complete line.
+    const QString& lineBuffer() const { return TelnetTxtData; }
+
+private:
+    void takeCharacter(QChar c);
+    void handleLine(const QString& line);
+    void telnetLogon(const QString& line);
+    void telnetSendCommand(const QString& commandLine);
+    void rescanPassword();
+    void send(const QString& text);
+    void flushEcho();
+
+    TelnetSessionHost& host;
+    const ConsoleTexts texts;
+    TelnetInputFilter input;
+    QString TelnetTxtData;
+    bool logon = false;
+    QString pendingEcho;
+    // Where the line stands in the form "LOGON user password": the password is echoed
+    // as "*". Follows each character; a backspace scans the line again.
+    enum class LogonForm {
+        LeadingBlanks,
+        Word,
+        BlanksAfterWord,
+        User,
+        BlanksAfterUser,
+        Password,
+        Other
+    };
+    LogonForm logonForm = LogonForm::LeadingBlanks;
+    int logonLettersMatched = 0;
+    void followLogonForm(QChar c);
+    bool discardingLongLine = false;
+    int failedLogons = 0;
+    bool ended = false;
+};

@@ -1,0 +1,93 @@
+#pragma once
+// A station with its console on a free loopback port, in a data folder of its own, and
+// a plain TCP client that keeps every byte it receives.
+#include "console/telnet_server.h"
+#include "core/clock.h"
+#include "core/data_folder.h"
+#include "core/station.h"
+#include "temp_folder.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+inline const QByteArray greeting = "Tarnby V1.1.0\n\r\n\rType 'Help' for Help\n\r\n\rcmd> ";
+inline const QByteArray commonEnd = "\n\r\n\rcmd> ";
+
+class ConsoleStation {
+public:
+    // `iniLines` become the settings file; `port` 0 listens on any free port, and no
+    // port keeps REMOTE_PORT.
+    // `beforeLoad` runs on the station before its start-up (to put a link factory in).
+    explicit ConsoleStation(const QByteArrayList& iniLines = {"REMOTE_ENABLED=true"},
+                            std::optional<quint16> port = quint16(0),
+                            const std::function<void(Station&)>& beforeLoad = {}) {
+        dir.write(QStringLiteral("tarnby.ini"), iniLines.join("\r\n") + "\r\n");
+        station = std::make_unique<Station>(dir.folder(), &clock);
+        QObject::connect(station.get(), &Station::statusChanged,
+                         [this](const QString& text) { statuses << text; });
+        if (port)
+            console().overrideListenPort(*port);
+        if (beforeLoad)
+            beforeLoad(*station);
+        station->Form_Load();
+    }
+    TelnetServer& console() const { return station->telnetServer(); }
+    quint16 port() const { return console().serverPort(); }
+
+    TempFolder dir;
+    ManualClock clock{QDateTime(QDate(2026, 12, 13), QTime(1, 33, 16))};
+    std::unique_ptr<Station> station;
+    QStringList statuses;
+};
+
+// A port from 1 to 32767 (the range REMOTE_PORT takes) that `holder` now listens on; 0
+// when none is free. Close `holder` to hand the port over.
+inline quint16 freeLowPort(QTcpServer& holder) {
+    for (quint16 port = 20000 + quint16(QCoreApplication::applicationPid() % 5000); port < 32767;
+         ++port) {
+        if (holder.listen(QHostAddress::Any, port))
+            return port;
+    }
+    return 0;
+}
+
+class ConsoleClient {
+public:
+    explicit ConsoleClient(quint16 port) {
+        reading = QObject::connect(&socket, &QTcpSocket::readyRead,
+                                   [this] { received += socket.readAll(); });
+        socket.connectToHost(QHostAddress::LocalHost, port);
+    }
+    // Leaves what arrives unread, as a client that hangs would.
+    void stopReading() {
+        QObject::disconnect(reading);
+        socket.setReadBufferSize(1);
+    }
+    void type(const QByteArray& bytes) { socket.write(bytes); }
+    // Everything received since the last call.
+    QByteArray take() { return std::exchange(received, QByteArray()); }
+    bool closed() const { return socket.state() == QAbstractSocket::UnconnectedState; }
+
+    QTcpSocket socket;
+    QByteArray received;
+    QMetaObject::Connection reading;
+};
+
+// Waits (10 s at most) until `client` has received at least `bytes`, then compares.
+#define EXPECT_RECEIVED(client, bytes)                                                             \
+    do {                                                                                           \
+        const QByteArray expected_ = (bytes);                                                      \
+        QTRY_VERIFY_WITH_TIMEOUT((client).received.size() >= expected_.size(), 10000);             \
+        QCOMPARE((client).take(), expected_);                                                      \
+    } while (false)
+
+// Connects, waits for the greeting and logs on with the default user name and password.
+#define LOG_ON(client)                                                                             \
+    do {                                                                                           \
+        EXPECT_RECEIVED(client, greeting);                                                         \
+        (client).type("LOGON SYSMSG RESETTHISKEYFIRST\r\n");                                       \
+        EXPECT_RECEIVED(client, "LOGON SYSMSG *****************\rLogged On" + commonEnd);          \
+    } while (false)

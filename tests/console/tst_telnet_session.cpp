@@ -1,0 +1,345 @@
+// The console session without sockets: line assembly, echo, the logon gate, the
+// commands and their replies, byte for byte.
+#include "console/regional_time.h"
+#include "console/telnet_session.h"
+#include "core/settings.h"
+
+#include <QtTest>
+
+namespace {
+
+const QByteArray commonEnd = "\n\r\n\rcmd> ";
+const QByteArray notLoggedOn =
+    "\n\rNot Logged On\n\r>LOGON  - Logon usage: LOGON username password";
+const QByteArray helpText = "\n\r-Tarnby Help\n\r\n\r"
+                            ">SEND   - Send Message Usage: SEND callsign message\n\r"
+                            ">LOGON  - Logon Usage: LOGON username password\n\r"
+                            ">TIME   - Current Time\n\r"
+                            ">Help   - This File\n\r"
+                            ">Quit   - Ends Telnet Session";
+
+// Records everything a session asks of its connection and of the program, in order.
+class RecordingHost : public TelnetSessionHost {
+public:
+    RecordingHost() {
+        config.resetToDefaults();
+        config.HOME_CALLSIGN = QStringLiteral("G4ABC-9");
+    }
+    void writeToClient(const QByteArray& bytes) override { out += bytes; }
+    void closeFromServer() override { events << QStringLiteral("close"); }
+    const Settings& settings() const override { return config; }
+    QDateTime now() const override { return clock; }
+    void sendMessage(const QString& toCall, const QString& message) override {
+        events << QStringLiteral("send %1|%2").arg(toCall, message);
+    }
+    void displayMessage(const QString& sender, const QString& text,
+                        const QString& addressee) override {
+        events << QStringLiteral("display %1|%2|%3").arg(sender, text, addressee);
+    }
+
+    Settings config;
+    QDateTime clock{QDate(2026, 12, 13), QTime(1, 33, 16)};
+    QByteArray out;
+    QStringList events;
+};
+
+struct Fixture {
+    RecordingHost host;
+    TelnetSession session{host, ConsoleTexts{QStringLiteral("\n\r"), QStringLiteral("\n\rcmd> ")}};
+
+    // Logs on and forgets the output so far.
+    void logOn() {
+        session.receive("LOGON SYSMSG RESETTHISKEYFIRST\r");
+        QVERIFY(session.isLoggedOn());
+        host.out.clear();
+    }
+    // What the session sends for `line` and CR, after the echo of that line.
+    QByteArray replyTo(const QByteArray& line) {
+        host.out.clear();
+        session.receive(line + "\r");
+        if (!host.out.startsWith(line + "\r"))
+            return "echo missing: " + host.out;
+        return host.out.mid(line.size() + 1);
+    }
+};
+
+} // namespace
+
+class TelnetSessionTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void logon_data();
+    void logon();
+    void passwordIsNeverEchoed();
+    void threeFailedLogonsCloseTheSession();
+    void gateAnswersEverythingButLogon_data();
+    void gateAnswersEverythingButLogon();
+    void replies_data();
+    void replies();
+    void timeReply();
+    void sendHandsTheMessageOver_data();
+    void sendHandsTheMessageOver();
+    void quitClosesWithoutReply();
+    void chunking_data();
+    void chunking();
+    void sameResultHoweverTheStreamIsCut();
+    void longLineIsDiscarded();
+    void telnetNegotiationIsStripped();
+};
+
+void TelnetSessionTest::logon_data() {
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("reply");
+    const QString defaultPassword = QStringLiteral("RESETTHISKEYFIRST");
+    QTest::newRow("defaults") << defaultPassword << QByteArray("LOGON SYSMSG RESETTHISKEYFIRST")
+                              << QByteArray("Logged On");
+    QTest::newRow("lower case") << defaultPassword << QByteArray("logon sysmsg resetthiskeyfirst")
+                                << QByteArray("Logged On");
+    QTest::newRow("blanks and a two-word password")
+        << QStringLiteral("open Sesame") << QByteArray("LOGON    sysmsg    OPEN sesame   ")
+        << QByteArray("Logged On");
+    QTest::newRow("inner blank counts")
+        << QStringLiteral("open Sesame") << QByteArray("LOGON sysmsg open  sesame")
+        << QByteArray("Logon Failed");
+    QTest::newRow("wrong password")
+        << defaultPassword << QByteArray("LOGON SYSMSG WRONG") << QByteArray("Logon Failed");
+    QTest::newRow("wrong user") << defaultPassword << QByteArray("LOGON SYSOP RESETTHISKEYFIRST")
+                                << QByteArray("Logon Failed");
+    QTest::newRow("no password") << defaultPassword << QByteArray("LOGON SYSMSG")
+                                 << QByteArray("Logon Failed");
+    QTest::newRow("LOGON alone") << defaultPassword << QByteArray("LOGON")
+                                 << QByteArray("Logon Failed");
+    // Five characters are dropped whatever they are: the user name tried is "GON".
+    QTest::newRow("three leading blanks")
+        << defaultPassword << QByteArray("   LOGON SYSMSG RESETTHISKEYFIRST")
+        << QByteArray("Logon Failed");
+    QTest::newRow("tab is no blank")
+        << defaultPassword << QByteArray("LOGON\tSYSMSG RESETTHISKEYFIRST") << notLoggedOn;
+}
+
+void TelnetSessionTest::logon() {
+    QFETCH(QString, password);
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, reply);
+    Fixture f;
+    f.host.config.ACTUAL_PASSWORD = password;
+    f.session.receive(line + "\r\n");
+    QVERIFY2(f.host.out.endsWith("\r" + reply + commonEnd), f.host.out.constData());
+    QCOMPARE(f.session.isLoggedOn(), reply == "Logged On");
+    QVERIFY(f.host.events.isEmpty());
+}
+
+void TelnetSessionTest::passwordIsNeverEchoed() {
+    // A line-mode client sends the whole line; a character-mode client one key at a time.
+    for (const bool keyByKey : {false, true}) {
+        Fixture f;
+        const QByteArray typed = "LOGON  sysmsg  reset this\bkeyfirst \r\n";
+        if (keyByKey) {
+            for (const char c : typed)
+                f.session.receive(QByteArray(1, c));
+        } else {
+            f.session.receive(typed);
+        }
+        QCOMPARE(f.host.out,
+                 QByteArray("LOGON  sysmsg  **********\b \b*********\rLogon Failed") + commonEnd);
+    }
+    // Nor once logged on, when LOGON is no command any more.
+    Fixture f;
+    f.logOn();
+    f.session.receive("logon sysmsg secret\r");
+    QCOMPARE(f.host.out, "logon sysmsg ******\r" + commonEnd);
+}
+
+void TelnetSessionTest::threeFailedLogonsCloseTheSession() {
+    Fixture f;
+    f.session.receive("LOGON SYSMSG A\rLOGON SYSMSG B\r");
+    QVERIFY(f.host.events.isEmpty());
+    f.host.out.clear();
+    f.session.receive("LOGON SYSMSG C\rLOGON SYSMSG RESETTHISKEYFIRST\r");
+    QCOMPARE(f.host.out, QByteArray("LOGON SYSMSG *\rLogon Failed\n\rToo many failed logons\n\r"));
+    QCOMPARE(f.host.events, QStringList{QStringLiteral("close")});
+    QVERIFY(!f.session.isLoggedOn());
+}
+
+void TelnetSessionTest::gateAnswersEverythingButLogon_data() {
+    QTest::addColumn<QByteArray>("line");
+    for (const char* line : {"HELP", "TIME", "", "?", "SEND N0CALL hello", "QUIT", "MESS"})
+        QTest::newRow(line) << QByteArray(line);
+}
+
+void TelnetSessionTest::gateAnswersEverythingButLogon() {
+    QFETCH(QByteArray, line);
+    Fixture f;
+    QCOMPARE(f.replyTo(line), notLoggedOn + commonEnd);
+    QVERIFY(f.host.events.isEmpty());
+}
+
+void TelnetSessionTest::replies_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::newRow("HELP") << QByteArray("HELP") << helpText + commonEnd;
+    QTest::newRow("help mixed case") << QByteArray("hElP") << helpText + commonEnd;
+    QTest::newRow("HELP with words") << QByteArray("  help me please ") << helpText + commonEnd;
+    QTest::newRow("?") << QByteArray("?") << helpText + commonEnd;
+    QTest::newRow("SEND alone") << QByteArray("send")
+                                << "\n\rUsage: SEND [callsign] [message]" + commonEnd;
+    QTest::newRow("SEND call only") << QByteArray("SEND N0CALL  ") << commonEnd;
+    QTest::newRow("MESS") << QByteArray("MESS") << commonEnd;
+    QTest::newRow("PORT") << QByteArray("port 1") << commonEnd;
+    QTest::newRow("unknown") << QByteArray("FOO") << commonEnd;
+    QTest::newRow("empty") << QByteArray("") << commonEnd;
+    QTest::newRow("LOGON again") << QByteArray("LOGON SYSMSG") << commonEnd;
+    QTest::newRow("DEL is a character") << QByteArray("HELP\x7f") << commonEnd;
+}
+
+void TelnetSessionTest::replies() {
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, reply);
+    Fixture f;
+    f.logOn();
+    QCOMPARE(f.replyTo(line), reply);
+    QVERIFY(f.host.events.isEmpty());
+}
+
+void TelnetSessionTest::timeReply() {
+    Fixture f;
+    f.logOn();
+    const QByteArray reply = f.replyTo("time");
+    const QByteArray date = shortDateText(QDate(2026, 12, 13)).toLatin1();
+    QVERIFY2(reply.startsWith("\n\rDate: " + date + " Time: "), reply.constData());
+    QVERIFY(reply.endsWith(commonEnd));
+    const QByteArray time = reply.mid(8 + date.size() + 7).chopped(commonEnd.size());
+    QVERIFY2(QRegularExpression(QStringLiteral("^0?1\\D33\\D16\\b"))
+                 .match(QString::fromLatin1(time))
+                 .hasMatch(),
+             time.constData());
+}
+
+void TelnetSessionTest::sendHandsTheMessageOver_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("toCall");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("lower-case call") << QByteArray("send n0call-7 Hello There")
+                                     << QStringLiteral("N0CALL-7") << QStringLiteral("Hello There");
+    QTest::newRow("blanks trimmed") << QByteArray("  SEND   n0call   two  words  ")
+                                    << QStringLiteral("N0CALL") << QStringLiteral("two  words");
+    const QString hundred = QString(100, QLatin1Char('x'));
+    QTest::newRow("100 characters in one message")
+        << "SEND N0CALL " + hundred.toLatin1() << QStringLiteral("N0CALL") << hundred;
+}
+
+void TelnetSessionTest::sendHandsTheMessageOver() {
+    QFETCH(QByteArray, line);
+    QFETCH(QString, toCall);
+    QFETCH(QString, message);
+    Fixture f;
+    f.logOn();
+    QCOMPARE(f.replyTo(line), commonEnd);
+    QCOMPARE(
+        f.host.events,
+        (QStringList{QStringLiteral("send ") + toCall + QLatin1Char('|') + message,
+                     QStringLiteral("display G4ABC-9|") + message + QLatin1Char('|') + toCall}));
+}
+
+void TelnetSessionTest::quitClosesWithoutReply() {
+    Fixture f;
+    f.logOn();
+    f.session.receive("quit\r\nHELP\r\n");
+    QCOMPARE(f.host.out, QByteArray("quit\r"));
+    QCOMPARE(f.host.events, QStringList{QStringLiteral("close")});
+    f.session.receive("HELP\r");
+    QCOMPARE(f.host.out, QByteArray("quit\r"));
+}
+
+void TelnetSessionTest::chunking_data() {
+    QTest::addColumn<QByteArrayList>("chunks");
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<QString>("buffer");
+    QTest::newRow("two lines in one chunk")
+        << QByteArrayList{"TIME\r\nHELP\r\n"} << QByteArray() << QString();
+    QTest::newRow("CR and LF apart")
+        << QByteArrayList{"MESS\r", "\n", "HELP\r", "\n"}
+        << "MESS\r" + commonEnd + "HELP\r" + helpText + commonEnd << QString();
+    QTest::newRow("CR NUL line ends")
+        << QByteArrayList{"MESS\r", QByteArray(1, '\0'), "?\r"}
+        << "MESS\r" + commonEnd + "?\r" + helpText + commonEnd << QString();
+    QTest::newRow("LF alone never ends a line")
+        << QByteArrayList{"HELP\n", "HELP\n"} << QByteArray("HELP\nHELP\n")
+        << QStringLiteral("HELP\nHELP\n");
+    QTest::newRow("backspace erases one character")
+        << QByteArrayList{"HEL", "\b", "LP"} << QByteArray("HEL\b \bLP") << QStringLiteral("HELP");
+    QTest::newRow("backspace on an empty line sends nothing")
+        << QByteArrayList{"\b", "\b\b"} << QByteArray() << QString();
+    QTest::newRow("backspaces inside a chunk")
+        << QByteArrayList{"AB\b\b\bC"} << QByteArray("AB\b \b\b \bC") << QStringLiteral("C");
+    QTest::newRow("DEL is kept") << QByteArrayList{"A\x7f"} << QByteArray("A\x7f")
+                                 << QStringLiteral("A\x7f");
+}
+
+void TelnetSessionTest::chunking() {
+    QFETCH(QByteArrayList, chunks);
+    QFETCH(QByteArray, output);
+    QFETCH(QString, buffer);
+    Fixture f;
+    f.logOn();
+    for (const QByteArray& chunk : chunks)
+        f.session.receive(chunk);
+    if (QByteArray(QTest::currentDataTag()) == "two lines in one chunk") {
+        // Both lines are answered, in order.
+        QVERIFY(f.host.out.startsWith("TIME\r\n\rDate: "));
+        QVERIFY(f.host.out.endsWith(commonEnd + "HELP\r" + helpText + commonEnd));
+    } else {
+        QCOMPARE(f.host.out, output);
+    }
+    QCOMPARE(f.session.lineBuffer(), buffer);
+}
+
+void TelnetSessionTest::sameResultHoweverTheStreamIsCut() {
+    const QByteArray stream =
+        QByteArrayLiteral("help\r\nLOGON sysmsg x\r\nlogon sysmsg resetthiskeyfirst\r\n"
+                          "SEND n0call hi\bo there\r\n\xff\xfb\x01?\r\0TIME\rMESS\r\nQUIT\r\n");
+    Fixture whole;
+    whole.session.receive(stream);
+    QVERIFY(whole.host.events.contains(QStringLiteral("send N0CALL|ho there")));
+    QCOMPARE(whole.host.events.last(), QStringLiteral("close"));
+    for (const int piece : {1, 2, 3, 7}) {
+        Fixture cut;
+        for (qsizetype at = 0; at < stream.size(); at += piece)
+            cut.session.receive(stream.mid(at, piece));
+        QCOMPARE(cut.host.out, whole.host.out);
+        QCOMPARE(cut.host.events, whole.host.events);
+    }
+}
+
+void TelnetSessionTest::longLineIsDiscarded() {
+    Fixture f;
+    f.logOn();
+    const QByteArray longest(TelnetSession::maxLineLength, 'a');
+    QCOMPARE(f.replyTo(longest), commonEnd);
+
+    f.host.out.clear();
+    f.session.receive(longest + "bbbb");
+    f.session.receive("cccc\r\nHELP\r");
+    QCOMPARE(f.host.out,
+             longest + "\n\rLine too long" + commonEnd + "HELP\r" + helpText + commonEnd);
+    QVERIFY(f.host.events.isEmpty());
+}
+
+void TelnetSessionTest::telnetNegotiationIsStripped() {
+    Fixture f;
+    f.logOn();
+    // DO ECHO, WILL SGA, a terminal-type subnegotiation cut across chunks, NOP, and an
+    // escaped 255 that stays a character (and goes back escaped).
+    f.session.receive("\xff\xfd\x01H\xff");
+    f.session.receive("\xfb\x03"
+                      "E\xff\xfa\x18\x01xterm\xff");
+    f.session.receive("\xf0L\xff\xf1P\xff\xff\r");
+    QCOMPARE(f.host.out, "HELP\xff\xff\r" + commonEnd);
+    f.host.out.clear();
+    f.session.receive("\xff\xfe\x01?\r");
+    QCOMPARE(f.host.out, "?\r" + helpText + commonEnd);
+}
+
+QTEST_GUILESS_MAIN(TelnetSessionTest)
+#include "tst_telnet_session.moc"
