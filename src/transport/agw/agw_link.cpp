@@ -1,0 +1,192 @@
+#include "transport/agw/agw_link.h"
+
+#include "core/text_bytes.h"
+
+#include <QPointer>
+
+namespace {
+// The most read from the socket at once, and the most Qt buffers for it: with the
+// splitter's own limit this bounds the memory a flood from the engine can take.
+constexpr qint64 readChunk = 64 * 1024;
+constexpr qint64 socketBufferBytes = 256 * 1024;
+} // namespace
+
+AgwLink::AgwLink(const Settings& settings, QString receiveLogPath, QObject* parent)
+    : Link(parent), homeCall(settings.HOME_CALLSIGN), unproto(settings.UNPROTO),
+      host(settings.AGW_HOST), portSetting(settings.AGW_PORT),
+      transmitPort(agw::txPortFor(settings.AGW_TX_PORT)), backoff(this),
+      receiveLog(std::move(receiveLogPath)) {
+    AGW.setReadBufferSize(socketBufferBytes);
+    connect(&AGW, &QTcpSocket::connected, this, &AgwLink::AGW_Connect);
+    connect(&AGW, &QTcpSocket::readyRead, this, &AgwLink::AGW_DataArrival);
+    connect(&AGW, &QTcpSocket::errorOccurred, this, &AgwLink::AGW_Error);
+    connect(&AGW, &QTcpSocket::disconnected, this, &AgwLink::AGW_Close);
+    connect(&backoff, &ReconnectBackoff::tryAgain, this, &AgwLink::reconnectNow);
+}
+
+AgwLink::~AgwLink() {
+    // The socket's destructor may still report the close: nobody is listening any more.
+    AGW.disconnect(this);
+}
+
+void AgwLink::start() {
+    if (!transmitPort.problem.isEmpty())
+        Q_EMIT statusText(transmitPort.problem);
+    connectAGW();
+}
+
+bool AgwLink::isConnected() const {
+    return up && AGW.state() == QAbstractSocket::ConnectedState;
+}
+
+QString AgwLink::engineAddress() const {
+    return host + QLatin1Char(':') + portSetting;
+}
+
+void AgwLink::connectAGW() {
+    if (AGW.state() != QAbstractSocket::UnconnectedState)
+        return;
+    bool ok = false;
+    const qint32 port = portSetting.trimmed().toInt(&ok);
+    if (!ok || port < 1 || port > 65535) {
+        Q_EMIT statusText(
+            QStringLiteral("AGW_PORT \"%1\" is not a TCP port number").arg(portSetting));
+        Q_EMIT connectedChanged(false); // trying again would not help
+        return;
+    }
+    splitter.reset();
+    AGW.connectToHost(host, quint16(port));
+}
+
+void AgwLink::reconnectNow() {
+    reconnecting = true;
+    Q_EMIT statusText(QStringLiteral("Reconnecting to the AGW engine at %1").arg(engineAddress()));
+    connectAGW();
+}
+
+void AgwLink::AGW_Connect() {
+    // Version, port information, monitoring on. "m" toggles monitoring, so it is sent
+    // once per connection.
+    for (char kind : {'R', 'G', 'm'}) {
+        const QString error = agwSendFrame({}, {}, {}, kind, 0);
+        if (!error.isEmpty()) {
+            dropConnection(QStringLiteral("AGW Connection Error: %1").arg(error));
+            return;
+        }
+    }
+    up = true;
+    backoff.reset();
+    if (reconnecting)
+        Q_EMIT statusText(QStringLiteral("Connected to the AGW engine at %1").arg(engineAddress()));
+    reconnecting = false;
+    Q_EMIT connectedChanged(true);
+}
+
+void AgwLink::AGW_Error(QAbstractSocket::SocketError error) {
+    Q_UNUSED(error);
+    Q_EMIT statusText(QStringLiteral("AGW Connection Error"));
+    AGW.abort();
+    markDown();
+}
+
+void AgwLink::AGW_Close() {
+    markDown();
+}
+
+void AgwLink::dropConnection(const QString& why) {
+    Q_EMIT statusText(why);
+    AGW.abort();
+    markDown();
+}
+
+void AgwLink::markDown() {
+    const bool wasUp = up;
+    up = false;
+    if (wasUp || !backoff.waiting())
+        Q_EMIT connectedChanged(false);
+    backoff.schedule();
+}
+
+void AgwLink::AGW_DataArrival() {
+    while (AGW.bytesAvailable() > 0) {
+        splitter.feed(AGW.read(readChunk));
+        agw::Frame frame;
+        for (;;) {
+            const AgwStreamSplitter::Next next = splitter.next(frame);
+            if (next == AgwStreamSplitter::Next::NeedMore)
+                break;
+            if (next == AgwStreamSplitter::Next::OutOfStep) {
+                dropConnection(QStringLiteral("AGW stream out of step (a frame of %1 data "
+                                              "bytes): connection dropped, reconnecting")
+                                   .arg(splitter.offendingLength()));
+                return;
+            }
+            if (!handleFrame(frame) || AGW.state() != QAbstractSocket::ConnectedState)
+                return;
+        }
+    }
+}
+
+bool AgwLink::handleFrame(const agw::Frame& frame) {
+    // Only monitored frames matter: "U" heard by the radio, "T" sent by it.
+    if (frame.kind != 'U' && frame.kind != 'T')
+        return true;
+    const AgwDecoded decoded = decodeRXAGW(fromBytes(frame.data), homeCall);
+    if (!decoded.failure.isEmpty()) {
+        const QString problem = receiveLog.record(decoded.failure, frame.data);
+        if (!problem.isEmpty())
+            Q_EMIT statusText(problem);
+    }
+
+    // The station may act on each signal before the next one: stop if it dropped us.
+    const QPointer<AgwLink> alive(this);
+    if (decoded.heard)
+        Q_EMIT stationHeard(decoded.from);
+    if (!alive)
+        return false;
+    if (!decoded.ackPayload.isEmpty())
+        sendViaAGW(decoded.ackPayload);
+    if (decoded.forUser)
+        Q_EMIT messageForUser(decoded.from, decoded.other, homeCall);
+    if (!alive)
+        return false;
+    if (decoded.ackForUser)
+        Q_EMIT ackForUser(decoded.from, decoded.other);
+    return alive;
+}
+
+bool AgwLink::sendViaAGW(const QString& payload) {
+    QString problem = agw::homeCallProblem(homeCall);
+    if (problem.isEmpty() && !isConnected())
+        problem =
+            QStringLiteral("Not sent: no connection to the AGW engine at %1").arg(engineAddress());
+    if (problem.isEmpty()) {
+        const QString to = QStringLiteral("APRS");
+        if (unproto.isEmpty()) {
+            problem = agwSendFrame(homeCall, to, toBytes(payload), 'M', transmitPort.port);
+        } else {
+            const agw::Built via = agw::buildViaList(unproto);
+            problem = via.ok() ? agwSendFrame(homeCall, to, toBytes(payload), 'V',
+                                              transmitPort.port, via.bytes)
+                               : QStringLiteral("UNPROTO: ") + via.error;
+        }
+        if (!problem.isEmpty())
+            problem.prepend(QStringLiteral("Not sent: "));
+    }
+    if (problem.isEmpty())
+        return true;
+    Q_EMIT statusText(problem);
+    return false;
+}
+
+QString AgwLink::agwSendFrame(const QString& callFrom, const QString& callTo,
+                              const QByteArray& data, char kind, quint8 port,
+                              const QByteArray& viaBlock) {
+    const quint8 pid = kind == 'V' || kind == 'M' ? agw::pidNoLayer3 : 0;
+    const agw::Built frame = agw::buildFrame(callFrom, callTo, data, kind, port, pid, viaBlock);
+    if (!frame.ok())
+        return frame.error;
+    if (AGW.write(frame.bytes) != frame.bytes.size())
+        return AGW.errorString();
+    return {};
+}
