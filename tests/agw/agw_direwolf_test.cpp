@@ -1,0 +1,152 @@
+// The AGW link end to end through a real Dire Wolf: packets received over simulated
+// audio, and what went on air decoded from the transmitted audio.
+#include "core/line_file.h"
+#include "core/station.h"
+#include "transport/link.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUdpSocket>
+#include <memory>
+
+namespace {
+// Dire Wolf accepts slowly and transmits after the previous frame's airtime.
+constexpr int timeout = 30000;
+const QString peerDir = QStringLiteral(TARNBY_SHARED_DIR "/peers/direwolf");
+
+// A port free for Dire Wolf's AGW listener (TCP) and its audio input (UDP, same number).
+quint16 freePort() {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        QTcpServer tcp;
+        if (!tcp.listen(QHostAddress::Any, 0))
+            continue;
+        QUdpSocket udp;
+        if (udp.bind(QHostAddress::Any, tcp.serverPort()))
+            return tcp.serverPort();
+    }
+    return 0;
+}
+} // namespace
+
+class AgwDirewolfTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void messageForTheUserIsShownAndAckedOnAir();
+    void sentMessageGoesOnAirAndItsAckComesBack();
+    void relayedMessageIsAckedToItsInnerSender();
+
+private:
+    // Runs one of the peer's scripts without blocking the event loop; its standard output.
+    QString runPeer(const QString& script, const QStringList& arguments, bool* ok = nullptr);
+    QString onAir(); // the next frame that went on air since the last call
+    bool inject(const QString& packet);
+    Link* link() const { return station->link(); }
+
+    QTemporaryDir work;
+    quint16 port = 0;
+    bool running = false;
+    std::unique_ptr<Station> station;
+};
+
+QString AgwDirewolfTest::runPeer(const QString& script, const QStringList& arguments, bool* ok) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DW_RUNDIR"), work.filePath(QStringLiteral("direwolf")));
+    process.setProcessEnvironment(env);
+    QSignalSpy finished(&process, &QProcess::finished);
+    process.start(peerDir + QLatin1Char('/') + script, arguments);
+    const bool done = finished.wait(60000);
+    if (!done)
+        process.kill();
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    if (!err.isEmpty())
+        qWarning().noquote() << script << err;
+    if (ok)
+        *ok = done && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    if (!done)
+        finished.wait(5000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+bool AgwDirewolfTest::inject(const QString& packet) {
+    bool ok = false;
+    runPeer(QStringLiteral("inject-packet"), {QStringLiteral("-p"), QString::number(port), packet},
+            &ok);
+    return ok;
+}
+
+QString AgwDirewolfTest::onAir() {
+    return runPeer(QStringLiteral("read-tx"),
+                   {QStringLiteral("-p"), QString::number(port), QStringLiteral("--new"),
+                    QStringLiteral("--wait"), QStringLiteral("20"), QStringLiteral("--count"),
+                    QStringLiteral("1")});
+}
+
+void AgwDirewolfTest::initTestCase() {
+    if (!QFileInfo::exists(peerDir + QStringLiteral("/run-direwolf")))
+        QSKIP("The Dire Wolf peer scripts (../shared/peers/direwolf) are missing");
+    if (QStandardPaths::findExecutable(QStringLiteral("direwolf")).isEmpty())
+        QSKIP("direwolf is not installed (apt-get install direwolf)");
+    QVERIFY(work.isValid());
+    port = freePort();
+    QVERIFY(port != 0);
+    bool ok = false;
+    runPeer(QStringLiteral("run-direwolf"), {QStringLiteral("start"), QString::number(port)}, &ok);
+    QVERIFY2(ok, "run-direwolf could not start Dire Wolf");
+    running = true;
+
+    const QString data = work.filePath(QStringLiteral("data"));
+    QVERIFY(QDir().mkpath(data));
+    QCOMPARE(linefile::replace(
+                 data + QStringLiteral("/tarnby.ini"),
+                 {QStringLiteral("HOME_CALLSIGN=N0CALL"), QStringLiteral("COMMS_TYPE=AGW"),
+                  QStringLiteral("AGW_HOST=127.0.0.1"), QStringLiteral("AGW_PORT=%1").arg(port),
+                  QStringLiteral("AGW_TX_PORT=1"), QStringLiteral("UNPROTO=WIDE2-2")}),
+             QString());
+    station = std::make_unique<Station>(DataFolder(data));
+    station->Form_Load();
+    QVERIFY(link());
+    QTRY_VERIFY_WITH_TIMEOUT(station->indicator(), timeout);
+    QVERIFY(link()->isConnected());
+}
+
+void AgwDirewolfTest::cleanupTestCase() {
+    station.reset(); // closes the connection: Dire Wolf serves only three clients
+    if (running)
+        runPeer(QStringLiteral("run-direwolf"), {QStringLiteral("stop"), QString::number(port)});
+}
+
+void AgwDirewolfTest::messageForTheUserIsShownAndAckedOnAir() {
+    QSignalSpy shown(link(), &Link::messageForUser);
+    QVERIFY(inject(QStringLiteral("K0CALL>APRS,WIDE2-2::N0CALL   :Hello{12")));
+    QVERIFY(shown.wait(timeout));
+    QCOMPARE(shown.first(), (QVariantList{"K0CALL", "Hello", "N0CALL"}));
+    QCOMPARE(onAir(), QStringLiteral("N0CALL>APRS,WIDE2-2::K0CALL   :ack12"));
+}
+
+void AgwDirewolfTest::sentMessageGoesOnAirAndItsAckComesBack() {
+    QSignalSpy acks(link(), &Link::ackForUser);
+    QVERIFY(link()->sendPayload(QStringLiteral(":K0CALL   :text{000")));
+    QCOMPARE(onAir(), QStringLiteral("N0CALL>APRS,WIDE2-2::K0CALL   :text{000"));
+    QVERIFY(inject(QStringLiteral("K0CALL>APRS,WIDE2-2::N0CALL   :ack000")));
+    QVERIFY(acks.wait(timeout));
+    QCOMPARE(acks.first(), (QVariantList{"K0CALL", "ack000"}));
+}
+
+void AgwDirewolfTest::relayedMessageIsAckedToItsInnerSender() {
+    QSignalSpy shown(link(), &Link::messageForUser);
+    QVERIFY(inject(
+        QStringLiteral("IGATE>APRS,WIDE2-1:}K0CALL>APRS,TCPIP,IGATE*::N0CALL   :Via the net{34")));
+    QVERIFY(shown.wait(timeout));
+    QCOMPARE(shown.first(), (QVariantList{"K0CALL", "Via the net", "N0CALL"}));
+    QCOMPARE(onAir(), QStringLiteral("N0CALL>APRS,WIDE2-2::K0CALL   :ack34"));
+}
+
+QTEST_GUILESS_MAIN(AgwDirewolfTest)
+#include "agw_direwolf_test.moc"

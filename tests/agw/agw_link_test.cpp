@@ -1,0 +1,272 @@
+// The AGW link against a stand-in engine on a loopback socket.
+#include "fake_agw_engine.h"
+#include "monitor_text.h"
+#include "transport/agw/agw_link.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace {
+constexpr int timeout = 15000;
+
+QByteArray nulPadded(const QByteArray& call) {
+    return call + QByteArray(10 - call.size(), '\0');
+}
+
+QByteArray bareRequest(char kind) {
+    QByteArray frame(36, '\0');
+    frame[4] = kind;
+    return frame;
+}
+
+// A link to the stand-in engine, with every signal written down in order.
+struct Fixture {
+    explicit Fixture(std::function<void(Settings&)> adjust = {}) {
+        settings.resetToDefaults();
+        settings.HOME_CALLSIGN = QStringLiteral("N0CALL");
+        settings.AGW_HOST = QStringLiteral("127.0.0.1");
+        settings.AGW_PORT = QString::number(engine.port());
+        if (adjust)
+            adjust(settings);
+        link = std::make_unique<AgwLink>(settings, dir.filePath(QStringLiteral("vandrel.err")));
+        link->reconnection().setDelays(100ms, 400ms);
+        QObject::connect(link.get(), &Link::stationHeard, [this](const QString& call) {
+            events << QStringLiteral("heard ") + call;
+        });
+        QObject::connect(link.get(), &Link::messageForUser,
+                         [this](const QString& from, const QString& text, const QString& to) {
+                             events << QStringLiteral("message %1 %2 %3").arg(from, text, to);
+                         });
+        QObject::connect(link.get(), &Link::ackForUser,
+                         [this](const QString& from, const QString& ack) {
+                             events << QStringLiteral("ack %1 %2").arg(from, ack);
+                         });
+        QObject::connect(link.get(), &Link::statusText,
+                         [this](const QString& text) { statuses << text; });
+        QObject::connect(link.get(), &Link::connectedChanged, [this](bool up) { indicator << up; });
+    }
+    // Starts the link and waits for its three requests.
+    bool startAndConnect() {
+        link->start();
+        return waitForFrames(3) && QTest::qWaitFor([this] { return link->isConnected(); }, timeout);
+    }
+    bool waitForFrames(int count) {
+        return QTest::qWaitFor([&] { return engine.frames().size() >= count; }, timeout);
+    }
+    FakeAgwEngine engine;
+    QTemporaryDir dir;
+    Settings settings;
+    std::unique_ptr<AgwLink> link;
+    QStringList events;
+    QStringList statuses;
+    QList<bool> indicator;
+};
+} // namespace
+
+class AgwLinkTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void asksVersionPortsAndMonitoringOnConnect();
+    void actsOnMonitoredFramesInOrder();
+    void sendsPayloadAsUnproto_data();
+    void sendsPayloadAsUnproto();
+    void refusesToSend_data();
+    void refusesToSend();
+    void reconnectsAfterALostStream_data();
+    void reconnectsAfterALostStream();
+    void reportsARefusedConnection();
+    void logsMalformedFrames();
+};
+
+void AgwLinkTest::asksVersionPortsAndMonitoringOnConnect() {
+    Fixture f;
+    QVERIFY(f.startAndConnect());
+    QCOMPARE(f.engine.received(), bareRequest('R') + bareRequest('G') + bareRequest('m'));
+    QCOMPARE(f.indicator, QList<bool>{true});
+    QVERIFY(f.statuses.isEmpty());
+}
+
+void AgwLinkTest::actsOnMonitoredFramesInOrder() {
+    Fixture f([](Settings& s) { s.AGW_TX_PORT = QStringLiteral("2"); });
+    QVERIFY(f.startAndConnect());
+
+    const QByteArray message =
+        engineFrame('U', monitorText("K0CALL", "APRS", "WIDE2-2", ":N0CALL   :Hello{12"), "K0CALL");
+    // A frame cut in the middle of its header, then several frames in one write: other
+    // kinds of frame, an ack, and a DX spot that must not count as heard.
+    f.engine.send(message.left(20));
+    f.engine.send(message.mid(20));
+    f.engine.send(engineFrame('R', QByteArray::fromHex("d50700007f000000")) +
+                  engineFrame('K', monitorText("K9XXX", "APRS", {}, ":N0CALL   :x{1")) +
+                  engineFrame('U', monitorText("K1ABC", "APRS", {}, ":N0CALL   :ack7")) +
+                  engineFrame('U', monitorText("K2DX", "APRS", {}, "DX de K2DX: 7.074")) +
+                  engineFrame('T', monitorText("N0CALL", "APRS", {}, ":K0CALL   :ack12")));
+    QTRY_COMPARE_WITH_TIMEOUT(f.events.size(), 5, timeout);
+    QCOMPARE(f.events, (QStringList{"heard K0CALL", "message K0CALL Hello N0CALL", "heard K1ABC",
+                                    "ack K1ABC ack7", "heard N0CALL"}));
+
+    QVERIFY(f.waitForFrames(4));
+    const QByteArray ack = QByteArray::fromHex("01000000"
+                                               "5600f000") +
+                           nulPadded("N0CALL") + nulPadded("APRS") +
+                           QByteArray::fromHex("1b000000"
+                                               "00000000"
+                                               "01") +
+                           nulPadded("WIDE2-2") + ":K0CALL   :ack12";
+    QCOMPARE(f.engine.frames().value(3).toHex(' '), ack.toHex(' '));
+    QCOMPARE(f.engine.frames().size(), 4);
+}
+
+void AgwLinkTest::sendsPayloadAsUnproto_data() {
+    QTest::addColumn<QString>("unproto");
+    QTest::addColumn<QString>("txPort");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<bool>("txPortProblem");
+    const QByteArray payload = ":K0CALL   :text{000";
+    const QByteArray calls = nulPadded("N0CALL") + nulPadded("APRS");
+    QTest::newRow("path of two calls") << "WIDE1-1,WIDE2-1"
+                                       << "1"
+                                       << QByteArray::fromHex("00000000"
+                                                              "5600f000") +
+                                              calls +
+                                              QByteArray::fromHex("28000000"
+                                                                  "00000000"
+                                                                  "02") +
+                                              nulPadded("WIDE1-1") + nulPadded("WIDE2-1") + payload
+                                       << false;
+    QTest::newRow("no path") << ""
+                             << "3"
+                             << QByteArray::fromHex("02000000"
+                                                    "4d00f000") +
+                                    calls +
+                                    QByteArray::fromHex("13000000"
+                                                        "00000000") +
+                                    payload
+                             << false;
+    QTest::newRow("TX port not a number") << ""
+                                          << "x"
+                                          << QByteArray::fromHex("00000000"
+                                                                 "4d00f000") +
+                                                 calls +
+                                                 QByteArray::fromHex("13000000"
+                                                                     "00000000") +
+                                                 payload
+                                          << true;
+}
+
+void AgwLinkTest::sendsPayloadAsUnproto() {
+    QFETCH(QString, unproto);
+    QFETCH(QString, txPort);
+    QFETCH(QByteArray, expected);
+    QFETCH(bool, txPortProblem);
+    Fixture f([&](Settings& s) {
+        s.UNPROTO = unproto;
+        s.AGW_TX_PORT = txPort;
+    });
+    QVERIFY(f.startAndConnect());
+    QCOMPARE(f.statuses.size(), txPortProblem ? 1 : 0);
+    QVERIFY(f.link->sendPayload(QStringLiteral(":K0CALL   :text{000")));
+    QVERIFY(f.waitForFrames(4));
+    QCOMPARE(f.engine.frames().value(3).toHex(' '), expected.toHex(' '));
+}
+
+void AgwLinkTest::refusesToSend_data() {
+    QTest::addColumn<QString>("homeCall");
+    QTest::addColumn<bool>("connect");
+    QTest::newRow("link down") << "N0CALL" << false;
+    QTest::newRow("empty call") << "" << true;
+    QTest::newRow("call too long") << "N0CALL-151" << true;
+    QTest::newRow("lower-case call") << "n0call" << true;
+}
+
+void AgwLinkTest::refusesToSend() {
+    QFETCH(QString, homeCall);
+    QFETCH(bool, connect);
+    Fixture f([&](Settings& s) { s.HOME_CALLSIGN = homeCall; });
+    if (connect)
+        QVERIFY(f.startAndConnect());
+    QVERIFY(!f.link->sendPayload(QStringLiteral(":K0CALL   :text{000")));
+    QCOMPARE(f.statuses.size(), 1);
+    QVERIFY(f.statuses.first().startsWith(QStringLiteral("Not sent: ")));
+    // Nothing but the requests reached the engine, even after a round trip.
+    if (connect) {
+        f.engine.send(engineFrame('U', monitorText("K1ABC", "APRS", {}, "!pos")));
+        QTRY_COMPARE_WITH_TIMEOUT(f.events.size(), 1, timeout);
+        QCOMPARE(f.engine.frames().size(), 3);
+    }
+}
+
+void AgwLinkTest::reconnectsAfterALostStream_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("engine closes") << QByteArray() << "AGW Connection Error";
+    QByteArray huge = engineFrame('U', {});
+    huge[28] = '\x01';
+    huge[30] = '\x01'; // 65537 bytes announced
+    QTest::newRow("length out of step")
+        << huge + engineFrame('U', monitorText("K0CALL", "APRS", {}, "!pos"))
+        << "AGW stream out of step (a frame of 65537 data bytes): connection dropped, reconnecting";
+}
+
+void AgwLinkTest::reconnectsAfterALostStream() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, status);
+    Fixture f;
+    QVERIFY(f.startAndConnect());
+    if (bytes.isEmpty())
+        f.engine.closeConnection();
+    else
+        f.engine.send(bytes);
+    QTRY_VERIFY_WITH_TIMEOUT(f.statuses.contains(status), timeout);
+    QTRY_COMPARE_WITH_TIMEOUT(f.indicator, (QList<bool>{true, false}), timeout);
+    QVERIFY(f.events.isEmpty());
+
+    // A new connection asks again for everything, monitoring included.
+    QTRY_COMPARE_WITH_TIMEOUT(f.engine.connections(), 2, timeout);
+    QVERIFY(f.waitForFrames(3));
+    QTRY_VERIFY_WITH_TIMEOUT(f.link->isConnected(), timeout);
+    QCOMPARE(f.engine.received(), bareRequest('R') + bareRequest('G') + bareRequest('m'));
+    QCOMPARE(f.indicator, (QList<bool>{true, false, true}));
+    QVERIFY(f.statuses.last().startsWith(QStringLiteral("Connected to the AGW engine")));
+    f.engine.send(engineFrame('U', monitorText("K0CALL", "APRS", {}, "!pos")));
+    QTRY_COMPARE_WITH_TIMEOUT(f.events, QStringList{"heard K0CALL"}, timeout);
+}
+
+void AgwLinkTest::reportsARefusedConnection() {
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        closedPort = probe.serverPort();
+    }
+    Fixture f([&](Settings& s) { s.AGW_PORT = QString::number(closedPort); });
+    f.link->start();
+    QTRY_VERIFY_WITH_TIMEOUT(f.statuses.contains(QStringLiteral("AGW Connection Error")), timeout);
+    QCOMPARE(f.indicator.value(0), false);
+    // It keeps trying, and says so.
+    QTRY_VERIFY_WITH_TIMEOUT(f.statuses.contains(QStringLiteral("Reconnecting to the AGW engine "
+                                                                "at 127.0.0.1:%1")
+                                                     .arg(closedPort)),
+                             timeout);
+    QVERIFY(!f.link->isConnected());
+}
+
+void AgwLinkTest::logsMalformedFrames() {
+    Fixture f;
+    QVERIFY(f.startAndConnect());
+    f.engine.send(engineFrame('U', "1:Fm K0CALL To APRS\r:N0CALL   :Hi{1\r") +
+                  engineFrame('U', monitorText("K1ABC", "APRS", {}, "!pos")));
+    QTRY_COMPARE_WITH_TIMEOUT(f.events, QStringList{"heard K1ABC"}, timeout);
+    QFile log(f.dir.filePath(QStringLiteral("vandrel.err")));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(log.readAll(), QByteArray("\"AGW-Winsock error:no blank after the To call1:Fm K0CALL "
+                                       "To APRS<0x0d>:N0CALL   :Hi{1<0x0d>\"\r\n"));
+}
+
+QTEST_GUILESS_MAIN(AgwLinkTest)
+#include "agw_link_test.moc"
