@@ -114,6 +114,15 @@ void AgwDirewolfTest::initTestCase() {
     QVERIFY(link());
     QTRY_VERIFY_WITH_TIMEOUT(station->indicator(), timeout);
     QVERIFY(link()->isConnected());
+
+    // Dire Wolf reads a new client's requests a while after accepting it: hear a station
+    // once to know that monitoring is on before the tests start.
+    QSignalSpy heard(link(), &Link::stationHeard);
+    for (int attempt = 0; attempt < 5 && heard.isEmpty(); ++attempt) {
+        QVERIFY(inject(QStringLiteral("K9PRB>APRS:>monitoring probe")));
+        QTest::qWaitFor([&] { return !heard.isEmpty(); }, 5000);
+    }
+    QVERIFY2(!heard.isEmpty(), "Dire Wolf never reported a received packet");
 }
 
 void AgwDirewolfTest::cleanupTestCase() {
@@ -125,7 +134,7 @@ void AgwDirewolfTest::cleanupTestCase() {
 void AgwDirewolfTest::messageForTheUserIsShownAndAckedOnAir() {
     QSignalSpy shown(link(), &Link::messageForUser);
     QVERIFY(inject(QStringLiteral("K0CALL>APRS,WIDE2-2::N0CALL   :Hello{12")));
-    QVERIFY(shown.wait(timeout));
+    QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), timeout);
     QCOMPARE(shown.first(), (QVariantList{"K0CALL", "Hello", "N0CALL"}));
     QCOMPARE(onAir(), QStringLiteral("N0CALL>APRS,WIDE2-2::K0CALL   :ack12"));
 }
@@ -135,7 +144,7 @@ void AgwDirewolfTest::sentMessageGoesOnAirAndItsAckComesBack() {
     QVERIFY(link()->sendPayload(QStringLiteral(":K0CALL   :text{000")));
     QCOMPARE(onAir(), QStringLiteral("N0CALL>APRS,WIDE2-2::K0CALL   :text{000"));
     QVERIFY(inject(QStringLiteral("K0CALL>APRS,WIDE2-2::N0CALL   :ack000")));
-    QVERIFY(acks.wait(timeout));
+    QTRY_VERIFY_WITH_TIMEOUT(!acks.isEmpty(), timeout);
     QCOMPARE(acks.first(), (QVariantList{"K0CALL", "ack000"}));
 }
 
@@ -143,7 +152,7 @@ void AgwDirewolfTest::relayedMessageIsAckedToItsInnerSender() {
     QSignalSpy shown(link(), &Link::messageForUser);
     QVERIFY(inject(
         QStringLiteral("IGATE>APRS,WIDE2-1:}K0CALL>APRS,TCPIP,IGATE*::N0CALL   :Via the net{34")));
-    QVERIFY(shown.wait(timeout));
+    QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), timeout);
     QCOMPARE(shown.first(), (QVariantList{"K0CALL", "Via the net", "N0CALL"}));
     QCOMPARE(onAir(), QStringLiteral("N0CALL>APRS,WIDE2-2::K0CALL   :ack34"));
 }
