@@ -118,9 +118,10 @@ void AgwDirewolfTest::initTestCase() {
     // Dire Wolf reads a new client's requests a while after accepting it: hear a station
     // once to know that monitoring is on before the tests start.
     QSignalSpy heard(link(), &Link::stationHeard);
-    for (int attempt = 0; attempt < 5 && heard.isEmpty(); ++attempt) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
         QVERIFY(inject(QStringLiteral("K9PRB>APRS:>monitoring probe")));
-        QTest::qWaitFor([&] { return !heard.isEmpty(); }, 5000);
+        if (QTest::qWaitFor([&] { return !heard.isEmpty(); }, 5000))
+            break;
     }
     QVERIFY2(!heard.isEmpty(), "Dire Wolf never reported a received packet");
 }
