@@ -159,4 +159,4 @@ void AgwDirewolfTest::relayedMessageIsAckedToItsInnerSender() {
 }
 
 QTEST_GUILESS_MAIN(AgwDirewolfTest)
-#include "agw_direwolf_test.moc"
+#include "tst_agw_direwolf.moc"

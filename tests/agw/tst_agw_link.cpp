@@ -269,4 +269,4 @@ void AgwLinkTest::logsMalformedFrames() {
 }
 
 QTEST_GUILESS_MAIN(AgwLinkTest)
-#include "agw_link_test.moc"
+#include "tst_agw_link.moc"

@@ -41,7 +41,7 @@ QList<agw::Frame> split(const QByteArray& stream, qsizetype chunk) {
 }
 } // namespace
 
-class AgwCodecTest : public QObject {
+class AgwFramesTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void requestFramesAreBareHeaders();
@@ -60,7 +60,7 @@ private Q_SLOTS:
     void receiveLogStopsAtItsLimit();
 };
 
-void AgwCodecTest::requestFramesAreBareHeaders() {
+void AgwFramesTest::requestFramesAreBareHeaders() {
     for (char kind : {'R', 'G', 'm'}) {
         const agw::Built frame = agw::buildFrame({}, {}, {}, kind, 0, 0);
         QVERIFY(frame.ok());
@@ -70,7 +70,7 @@ void AgwCodecTest::requestFramesAreBareHeaders() {
     }
 }
 
-void AgwCodecTest::unprotoFrameWithPath() {
+void AgwFramesTest::unprotoFrameWithPath() {
     const agw::Built via = agw::buildViaList(QStringLiteral("WIDE2-2"));
     QVERIFY(via.ok());
     const agw::Built frame = agw::buildFrame(QStringLiteral("N0CALL"), QStringLiteral("APRS"),
@@ -93,7 +93,7 @@ void AgwCodecTest::unprotoFrameWithPath() {
     QCOMPARE(agw::readLittleEndian32(plain.bytes.constData() + agw::dataLengthOffset), 16u);
 }
 
-void AgwCodecTest::frameLimits() {
+void AgwFramesTest::frameLimits() {
     const QString call10 = QStringLiteral("ABCDEFGHIJ");
     QVERIFY(agw::buildFrame(call10, call10, QByteArray(255, 'x'), 'M', 0, 0).ok());
     QVERIFY(!agw::buildFrame(call10 + 'K', {}, {}, 'M', 0, 0).ok());
@@ -102,7 +102,7 @@ void AgwCodecTest::frameLimits() {
     QVERIFY(!agw::buildFrame({}, {}, QByteArray(250, 'x'), 'V', 0, 0, QByteArray(11, '\1')).ok());
 }
 
-void AgwCodecTest::viaList_data() {
+void AgwFramesTest::viaList_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QByteArray>("block");
     QTest::newRow("one call") << "WIDE2-2"
@@ -116,7 +116,7 @@ void AgwCodecTest::viaList_data() {
                                         << "\x03" + nulPadded("A") + nulPadded({}) + nulPadded("B");
 }
 
-void AgwCodecTest::viaList() {
+void AgwFramesTest::viaList() {
     QFETCH(QString, path);
     QFETCH(QByteArray, block);
     const agw::Built built = agw::buildViaList(path);
@@ -124,13 +124,13 @@ void AgwCodecTest::viaList() {
     QCOMPARE(built.bytes, block);
 }
 
-void AgwCodecTest::splitsAnyChunking_data() {
+void AgwFramesTest::splitsAnyChunking_data() {
     QTest::addColumn<qsizetype>("chunk");
     for (qsizetype chunk : {1, 7, 35, 36, 37, 100, 100000})
         QTest::addRow("%lld bytes a read", qlonglong(chunk)) << chunk;
 }
 
-void AgwCodecTest::splitsAnyChunking() {
+void AgwFramesTest::splitsAnyChunking() {
     QFETCH(qsizetype, chunk);
     const QList<QByteArray> data{QByteArray(" 1:Fm K0CALL To APRS <UI>\r:N0CALL   :Hi{1\r\0", 43),
                                  {},
@@ -147,7 +147,7 @@ void AgwCodecTest::splitsAnyChunking() {
         QCOMPARE(frames[i].data, data[i]);
 }
 
-void AgwCodecTest::hugeLengthPutsTheStreamOutOfStep() {
+void AgwFramesTest::hugeLengthPutsTheStreamOutOfStep() {
     AgwStreamSplitter splitter;
     agw::Frame frame;
     // The longest frame allowed still comes through whole.
@@ -172,7 +172,7 @@ void AgwCodecTest::hugeLengthPutsTheStreamOutOfStep() {
     QCOMPARE(frame.data, QByteArray("again"));
 }
 
-void AgwCodecTest::txPort_data() {
+void AgwFramesTest::txPort_data() {
     QTest::addColumn<QString>("setting");
     QTest::addColumn<int>("port");
     QTest::addColumn<bool>("valid");
@@ -188,7 +188,7 @@ void AgwCodecTest::txPort_data() {
     QTest::newRow("empty") << "" << 0 << false;
 }
 
-void AgwCodecTest::txPort() {
+void AgwFramesTest::txPort() {
     QFETCH(QString, setting);
     QFETCH(int, port);
     QFETCH(bool, valid);
@@ -197,7 +197,7 @@ void AgwCodecTest::txPort() {
     QCOMPARE(tx.problem.isEmpty(), valid);
 }
 
-void AgwCodecTest::homeCall_data() {
+void AgwFramesTest::homeCall_data() {
     QTest::addColumn<QString>("call");
     QTest::addColumn<bool>("valid");
     QTest::newRow("plain") << "N0CALL" << true;
@@ -209,13 +209,13 @@ void AgwCodecTest::homeCall_data() {
     QTest::newRow("trailing blank") << "N0CALL " << false;
 }
 
-void AgwCodecTest::homeCall() {
+void AgwFramesTest::homeCall() {
     QFETCH(QString, call);
     QFETCH(bool, valid);
     QCOMPARE(agw::homeCallProblem(call).isEmpty(), valid);
 }
 
-void AgwCodecTest::receiveLogLineStaysOneLine() {
+void AgwFramesTest::receiveLogLineStaysOneLine() {
     const QByteArray data(" 1:Fm \"K0\"\r:x\r\0", 15);
     QCOMPARE(AgwReceiveLog::lineFor(QStringLiteral("why"), data),
              QStringLiteral("\"AGW-Winsock error:why 1:Fm <0x22>K0<0x22><0x0d>:x<0x0d><0x00>\""));
@@ -224,7 +224,7 @@ void AgwCodecTest::receiveLogLineStaysOneLine() {
     QVERIFY(longLine.endsWith(QStringLiteral("...\"")));
 }
 
-void AgwCodecTest::receiveLogStopsAtItsLimit() {
+void AgwFramesTest::receiveLogStopsAtItsLimit() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     AgwReceiveLog log(dir.filePath(QStringLiteral("vandrel.err")));
@@ -250,5 +250,5 @@ void AgwCodecTest::receiveLogStopsAtItsLimit() {
     QCOMPARE(unwritable.record(QStringLiteral("why"), "x"), QString());
 }
 
-QTEST_GUILESS_MAIN(AgwCodecTest)
-#include "agw_codec_test.moc"
+QTEST_GUILESS_MAIN(AgwFramesTest)
+#include "tst_agw_frames.moc"

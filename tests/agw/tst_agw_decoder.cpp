@@ -199,4 +199,4 @@ void AgwDecoderTest::ignoresTextThatIsNoMonitorFrame() {
 }
 
 QTEST_GUILESS_MAIN(AgwDecoderTest)
-#include "agw_decoder_test.moc"
+#include "tst_agw_decoder.moc"
