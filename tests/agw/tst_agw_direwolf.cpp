@@ -2,8 +2,10 @@
 // audio, and what went on air decoded from the transmitted audio.
 #include "core/line_file.h"
 #include "core/station.h"
+#include "messaging/message_archive.h"
 #include "transport/link.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -40,6 +42,7 @@ private Q_SLOTS:
     void messageForTheUserIsShownAndAckedOnAir();
     void sentMessageGoesOnAirAndItsAckComesBack();
     void relayedMessageIsAckedToItsInnerSender();
+    void stationShowsAcksAndGetsItsMessageAcked();
 
 private:
     // Runs one of the peer's scripts without blocking the event loop; its standard output.
@@ -156,6 +159,27 @@ void AgwDirewolfTest::relayedMessageIsAckedToItsInnerSender() {
     QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), timeout);
     QCOMPARE(shown.first(), (QVariantList{"K0CALL", "Via the net", "N0CALL"}));
     QCOMPARE(onAir(), QStringLiteral("N0CALL>APRS,WIDE2-2::K0CALL   :ack34"));
+}
+
+// The whole road through the station: shown, archived and acked; sent, queued and released.
+void AgwDirewolfTest::stationShowsAcksAndGetsItsMessageAcked() {
+    const auto pending = [this] { return int(station->outbox().pendingMessages().pendingCount()); };
+    QSignalSpy shown(station.get(), &Station::messageShown);
+    QVERIFY(inject(QStringLiteral("K0CALL>APRS,WIDE2-2::N0CALL   :Through the station{77")));
+    QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), timeout);
+    QCOMPARE(shown.first(), (QVariantList{"K0CALL", "Through the station", false}));
+    QCOMPARE(onAir(), QStringLiteral("N0CALL>APRS,WIDE2-2::K0CALL   :ack77"));
+    QFile archive(station->folder().file(QLatin1String(messagearchive::fileName)));
+    QVERIFY(archive.open(QIODevice::ReadOnly));
+    QVERIFY(archive.readAll().contains("\"K0CALL\",\"N0CALL\",\"Through the station\""));
+
+    QCOMPARE(pending(), 0);
+    const QString number = station->settings().SEQUENCE_NUMBER.rightJustified(3, u'0');
+    station->sendMessage(QStringLiteral("K0CALL"), QStringLiteral("Typed to K0CALL"));
+    QCOMPARE(pending(), 1);
+    QCOMPARE(onAir(), QStringLiteral("N0CALL>APRS,WIDE2-2::K0CALL   :Typed to K0CALL{") + number);
+    QVERIFY(inject(QStringLiteral("K0CALL>APRS,WIDE2-2::N0CALL   :ack") + number));
+    QTRY_COMPARE_WITH_TIMEOUT(pending(), 0, timeout);
 }
 
 QTEST_GUILESS_MAIN(AgwDirewolfTest)
