@@ -6,6 +6,7 @@
 #include "ui/form1.h"
 #include "ui/message_archive.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -144,6 +145,18 @@ private Q_SLOTS:
         QCOMPARE(f.row(3), (QStringList{"not a date", "A", "B", "C"}));
         QCOMPARE(f.row(4).last(), QStringLiteral("Morning"));
         QVERIFY(f.viewer->isVisible());
+    }
+
+    void anUnreadableArchiveIsReported() {
+        ViewerFixture f({}, QStringLiteral("message.arc"), false);
+        f.viewer->close();
+        QTRY_VERIFY_WITH_TIMEOUT(!f.viewer, 10000);
+        QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("message.arc")));
+        f.open();
+        auto* notice = f.viewer->findChild<QLabel*>(QStringLiteral("notice"));
+        QVERIFY(notice->isVisible());
+        QVERIFY(notice->text().startsWith(QStringLiteral("Cannot read the archive")));
+        QCOMPARE(f.grid->model()->rowCount(), 1);
     }
 
     void readOnceWhileOpen() {
