@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -67,6 +68,7 @@ void MessageArchive::Form_Load() {
     MSFlexGrid1->setModel(grid);
     MSFlexGrid1->setColumnWidth(0, twipsToPixels(2000));
     MSFlexGrid1->setColumnWidth(3, twipsToPixels(6000));
-    // The last record is the current one, in the first column.
-    MSFlexGrid1->setCurrentIndex(grid->index(grid->rowCount() - 1, 0));
+    // The last record is the current one, in the first column; nothing is selected.
+    MSFlexGrid1->selectionModel()->setCurrentIndex(grid->index(grid->rowCount() - 1, 0),
+                                                   QItemSelectionModel::NoUpdate);
 }
