@@ -11,7 +11,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -164,11 +163,7 @@ void setup::fill() {
 
 void setup::Command1_Click() {
     if (!station.startupUI_View32()) {
-        // Told without blocking: the rest of the program keeps running meanwhile.
-        auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Tarnby"),
-                                    unavailableText(), QMessageBox::Ok, this);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
+        prompter.messageBox(unavailableText(), QStringLiteral("Tarnby"));
         return;
     }
     callsign->setText(station.getUIVCallsign());

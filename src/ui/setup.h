@@ -3,6 +3,8 @@
 // and the parameters of the links and the console. It is filled from the settings when
 // opened and writes every field to the settings file when saved; a changed transport or
 // console setting takes effect at the next start.
+#include "ui/prompter.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -30,6 +32,8 @@ private:
     void Command3_Click(); // Cancel
 
     Station& station;
+    // Told without blocking: the rest of the program keeps running meanwhile.
+    DialogPrompter prompter{this};
 
     QLineEdit* callsign = nullptr;
     QComboBox* Combo1 = nullptr;
