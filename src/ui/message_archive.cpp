@@ -1,6 +1,7 @@
 #include "ui/message_archive.h"
 
 #include "messaging/archive_reader.h"
+#include "messaging/message_archive.h"
 #include "ui/archive_table_model.h"
 #include "ui/fonts.h"
 
@@ -52,7 +53,7 @@ int MessageArchive::twipsToPixels(int twips) const {
 }
 
 void MessageArchive::Form_Load() {
-    const QString path = dataFolder.file(QLatin1String(fileName));
+    const QString path = dataFolder.file(QLatin1String(messagearchive::fileName));
     ArchiveReader archive = ArchiveReader::read(path);
     if (!archive.error().isEmpty()) {
         notice->setText(QStringLiteral("Cannot read the archive %1: %2")

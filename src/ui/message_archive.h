@@ -15,8 +15,6 @@ class MessageArchive : public QDialog {
 public:
     explicit MessageArchive(const DataFolder& folder, QWidget* parent = nullptr);
 
-    static constexpr const char* fileName = "message.arc";
-
     const ArchiveTableModel& model() const { return *grid; }
 
 private:

@@ -1,6 +1,7 @@
 // The archive viewer, opened from the main window's Archive menu on real files.
 #include "core/line_file.h"
 #include "isolated_user_settings.h"
+#include "messaging/message_archive.h"
 #include "transport/uiview32/uiview32_automation.h"
 #include "ui/archive_table_model.h"
 #include "ui/form1.h"
@@ -19,10 +20,14 @@
 
 namespace {
 
+// Three records as the program writes them, one of them at midnight.
 const QStringList threeRecords{
-    "#2004-03-07 21:05:09#,\"K0CALL\",\"N0CALL\",\"Hello\"",
-    "#2004-03-08#,\"N0CALL\",\"K0CALL\",\"Midnight\"",
-    "#2004-03-08 07:30:00#,\"K0CALL\",\"N0CALL\",\"Morning\"",
+    messagearchive::record(QDateTime(QDate(2004, 3, 7), QTime(21, 5, 9)), "K0CALL", "N0CALL",
+                           "Hello"),
+    messagearchive::record(QDateTime(QDate(2004, 3, 8), QTime(0, 0)), "N0CALL", "K0CALL",
+                           "Midnight"),
+    messagearchive::record(QDateTime(QDate(2004, 3, 8), QTime(7, 30)), "K0CALL", "N0CALL",
+                           "Morning"),
 };
 
 struct ViewerFixture {

@@ -3,6 +3,8 @@
 #include "core/station.h"
 #include "fake_uiview32.h"
 #include "isolated_user_settings.h"
+#include "messaging/archive_reader.h"
+#include "messaging/message_archive.h"
 #include "transport/uiview32/uiview32_link.h"
 
 #include <QPointer>
@@ -173,6 +175,10 @@ private Q_SLOTS:
                      (QVariantList{QStringLiteral("K1ABC-7"), QStringLiteral("Hello there"), own}));
             QVERIFY(console.first().first().toString().endsWith(
                 QStringLiteral("K1ABC-7: Hello there")));
+            const ArchiveReader archive =
+                ArchiveReader::read(f.dir.filePath(QLatin1String(messagearchive::fileName)));
+            QCOMPARE(archive.size(), 1);
+            QCOMPARE(archive.record(0).to, own);
         }
     }
 
@@ -191,6 +197,33 @@ private Q_SLOTS:
         QCOMPARE(acks.first(), (QVariantList{QStringLiteral("K0CALL"), ackKey}));
         QCOMPARE(heard.count(), 1);
         QCOMPARE(heard.first().first().toString(), QStringLiteral("K0CALL-15"));
+    }
+
+    void sentMessagesWaitForTheirAck() {
+        StationFixture f(viaUiView32);
+        f.station->Form_Load();
+        const auto pendingCount = [&f] {
+            return f.station->outbox().pendingMessages().pendingCount();
+        };
+        f.station->sendMessage(QStringLiteral("K0CALL"), QStringLiteral("Hi"));
+        f.station->sendMessage(QStringLiteral("K0CALL"), QStringLiteral("Again"));
+        QCOMPARE(f.fake()->sent.size(), 2);
+        QCOMPARE(pendingCount(), 2);
+
+        // An ack releases the message it names, and only when its station sent it.
+        f.fake()->acknowledge(QStringLiteral("K1ABC"), f.fake()->sent[0].ackId);
+        QCOMPARE(pendingCount(), 2);
+        f.fake()->acknowledge(QStringLiteral("K0CALL"), f.fake()->sent[0].ackId);
+        QCOMPARE(pendingCount(), 1);
+        f.fake()->acknowledge(QStringLiteral("K0CALL"), f.fake()->sent[1].ackId);
+        QCOMPARE(pendingCount(), 0);
+    }
+
+    void nothingIsQueuedWithoutTheLink() {
+        StationFixture f(viaUiView32, false);
+        f.station->Form_Load();
+        f.station->sendMessage(QStringLiteral("K0CALL"), QStringLiteral("Hi"));
+        QCOMPARE(f.station->outbox().pendingMessages().pendingCount(), 0);
     }
 
     void closingEndsTheProgram() {
