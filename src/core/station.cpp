@@ -3,12 +3,18 @@
 #include "console/telnet_server.h"
 #include "transport/link.h"
 #include "transport/link_factory.h"
+#include "transport/uiview32/addon_registration.h"
+#include "transport/uiview32/uiview32_automation_factory.h"
+#include "transport/uiview32/uiview32_link.h"
+
+#include <QCoreApplication>
 
 Station::Station(DataFolder folder, const Clock* clock, QObject* parent)
     : QObject(parent), dataFolder(std::move(folder)), settingsFile(dataFolder),
       clockSource(clock ? clock : &systemClock), linkFactory(createLink),
       pending([this](const QString& payload) { resendPending(payload); },
-              [this] { return retryLinkDown(); }) {
+              [this] { return retryLinkDown(); }),
+      uiView32Factory(createUiView32Automation) {
     config.resetToDefaults();
     connectMessaging();
 
@@ -38,12 +44,22 @@ void Station::Form_Load() {
     loadContacts();
     refreshContactList();
     connectComms();
+    if (const QString error = registerAddOn(config, QCoreApplication::applicationFilePath());
+        !error.isEmpty())
+        setStatus(error);
     quietTicks = 0;
     telnet->startTelnetListener();
+    if (config.COMMS_TYPE == QLatin1String("UI-View32") && uiView32Link)
+        uiView32Link->startupSwitch();
 }
 
 void Station::connectComms() {
     const LinkKind kind = linkKindFor(config.COMMS_TYPE);
+    if (kind == LinkKind::UIView32) {
+        if (!startupUI_View32())
+            setStatus(QLatin1String(uiView32UnavailableText));
+        return;
+    }
     if (kind == LinkKind::None)
         return;
     attachLink(linkFactory(kind, *this), kind);

@@ -16,9 +16,12 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Link;
 class TelnetServer;
+class UiView32Automation;
+class UiView32Link;
 
 class Station : public QObject {
     Q_OBJECT
@@ -105,6 +108,18 @@ public:
     // The remote console, opened by start-up.
     TelnetServer& telnetServer() const { return *telnet; }
 
+    // The UI-View32 link: attaching (false when no automation object can be created; a
+    // link already attached then stays), the other program's call sign (empty when not
+    // attached), and sending one message through it, which gives the text its ack will
+    // carry, or nothing when no link is attached.
+    bool startupUI_View32();
+    QString getUIVCallsign() const;
+    std::optional<QString> sendViaUIView32(const QString& toCall, const QString& message);
+    UiView32Link* uiView32() const { return uiView32Link.get(); }
+    // Makes the automation object; tests put in a stand-in for the other program.
+    using UiView32Factory = std::function<std::unique_ptr<UiView32Automation>()>;
+    void setUiView32Factory(UiView32Factory factory) { uiView32Factory = std::move(factory); }
+
 Q_SIGNALS:
     void statusChanged(const QString& text);
     void indicatorChanged(bool green);
@@ -155,4 +170,7 @@ private:
     ShownMessages shownMessages;
 
     std::unique_ptr<TelnetServer> telnet;
+
+    UiView32Factory uiView32Factory;
+    std::unique_ptr<UiView32Link> uiView32Link;
 };

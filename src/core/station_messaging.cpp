@@ -44,9 +44,10 @@ bool Station::sendThroughLink(LinkKind kind, const QString& payload) {
 void Station::sendMessage(const QString& toCall, const QString& message) {
     const LinkKind kind = linkKindFor(config.COMMS_TYPE);
     if (kind == LinkKind::UIView32) {
-        // The automation link joins here: the other program numbers and sends the message
-        // itself and returns the text its ack will carry, which is queued with the number
-        // -1: queuePendingMessage(toCall, message, <that text>, -1).
+        // The other program numbers, sends and repeats the message itself; it is queued
+        // under the text its ack will carry, with no number of ours.
+        if (const std::optional<QString> ackKey = sendViaUIView32(toCall, message))
+            queuePendingMessage(toCall, message, *ackKey, -1);
         return;
     }
     if (!sendsNumberedMessages(kind))

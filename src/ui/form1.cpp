@@ -4,8 +4,10 @@
 #include "ui/fonts.h"
 #include "ui/frm_splash.h"
 #include "ui/help_window.h"
+#include "ui/message_archive.h"
 #include "ui/message_notif.h"
 #include "ui/send_on_ctrl_enter.h"
+#include "ui/setup.h"
 #include "ui/sound_player.h"
 #include "ui/tray_icon.h"
 
@@ -207,11 +209,22 @@ void Form1::menuFileExit_Click() {
 }
 
 void Form1::menuArchive_Click() {
-    // The archive viewer joins here.
+    // One viewer: it reads the archive when it opens and is only raised while open.
+    if (!archiveViewer)
+        archiveViewer = new MessageArchive(core.folder(), this);
+    archiveViewer->show();
+    archiveViewer->raise();
+    archiveViewer->activateWindow();
 }
 
 void Form1::menuSetup_Click() {
-    // The setup dialog joins here.
+    // One dialog, filled anew each time the menu opens it.
+    if (!setupDialog)
+        setupDialog = new setup(core, this);
+    setupDialog->fill();
+    setupDialog->show();
+    setupDialog->raise();
+    setupDialog->activateWindow();
 }
 
 void Form1::menuHelpHelp_Click() {
@@ -257,8 +270,12 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::Form_Unload() {
+    if (archiveViewer)
+        archiveViewer->close();
     if (messageNotif)
         messageNotif->close();
+    if (setupDialog)
+        setupDialog->close();
     if (splash)
         splash->close();
     tray->remove();

@@ -13,10 +13,12 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTextEdit;
+class MessageArchive;
 class TrayIcon;
 class frmSplash;
 class MessageNotif;
 class SoundPlayer;
+class setup;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -74,6 +76,8 @@ private:
     Prompter* prompter = &dialogPrompter;
     QPointer<MessageNotif> messageNotif;
     SoundPlayer* sound = nullptr;
+    QPointer<MessageArchive> archiveViewer;
+    QPointer<setup> setupDialog;
 
     QLabel* Label1 = nullptr;
     QListWidget* List1 = nullptr;

@@ -1,0 +1,88 @@
+// Opening the archive viewer on large archives: the time to read the file and build the
+// window, and the memory the open viewer holds.
+// Run: QT_QPA_PLATFORM=offscreen build/bench/archive/bench_archive_open
+#include "ui/archive_table_model.h"
+#include "ui/message_archive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+// Resident memory of the process in KiB, from /proc (0 where there is none).
+qint64 residentKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    return 0;
+}
+
+void writeArchive(const QString& path, int records) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    const QDateTime start(QDate(2004, 3, 7), QTime(21, 5, 9));
+    QByteArray chunk;
+    for (int i = 0; i < records; ++i) {
+        chunk += '#' +
+                 start.addSecs(i * 37).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1() +
+                 "#,\"K0CALL-9\",\"N0CALL\",\"Message number " + QByteArray::number(i) +
+                 " with some words to make it a usual length\"\r\n";
+        if (chunk.size() > (1 << 20)) {
+            file.write(chunk);
+            chunk.clear();
+        }
+    }
+    file.write(chunk);
+}
+} // namespace
+
+class BenchArchiveOpen : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(dir.isValid());
+        for (int records : sizes) {
+            QVERIFY(QDir(dir.path()).mkdir(folderName(records)));
+            writeArchive(dir.filePath(folderName(records) + QStringLiteral("/message.arc")),
+                         records);
+        }
+    }
+
+    void open_data() {
+        QTest::addColumn<int>("records");
+        for (int records : sizes)
+            QTest::newRow(qPrintable(QLocale::c().toString(records))) << records;
+    }
+    void open() {
+        QFETCH(int, records);
+        const DataFolder folder(dir.filePath(folderName(records)));
+
+        const qint64 before = residentKiB();
+        {
+            MessageArchive kept(folder);
+            kept.show();
+            QCOMPARE(kept.model().archive().size(), records);
+            qInfo("%d records: %lld KiB held by the open viewer", records, residentKiB() - before);
+        }
+        QBENCHMARK {
+            MessageArchive viewer(folder);
+            viewer.show();
+            QCOMPARE(viewer.model().rowCount(), records);
+        }
+    }
+
+private:
+    static constexpr int sizes[] = {10'000, 100'000, 1'000'000};
+    static QString folderName(int records) { return QString::number(records); }
+    QTemporaryDir dir;
+};
+
+QTEST_MAIN(BenchArchiveOpen)
+#include "bench_archive_open.moc"

@@ -1,0 +1,3 @@
+#2004-03-07 21:05:09#,"K0CALL","N0CALL","Hello"
+#2004-03-08#,"N0CALL","K0CALL","Midnight"
+#2004-03-08 07:30:00#,"K0CALL","N0CALL","Morning"

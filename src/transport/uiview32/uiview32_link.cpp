@@ -1,0 +1,65 @@
+#include "transport/uiview32/uiview32_link.h"
+
+#include "messaging/aprs_text.h"
+
+UiView32Link::UiView32Link(std::unique_ptr<UiView32Automation> automation, QObject* parent)
+    : QObject(parent), mUIV(std::move(automation)) {
+    connect(mUIV.get(), &UiView32Automation::NotifyAck, this, &UiView32Link::mUIV_NotifyAck);
+    connect(mUIV.get(), &UiView32Automation::NotifyBeaconData, this,
+            &UiView32Link::mUIV_NotifyBeaconData);
+    connect(mUIV.get(), &UiView32Automation::NotifyMessage, this,
+            &UiView32Link::mUIV_NotifyMessage);
+    connect(mUIV.get(), &UiView32Automation::UIView32IsClosing, this,
+            &UiView32Link::mUIV_UIView32IsClosing);
+    mUivMap = mUIV->map();
+}
+
+UiView32Link::~UiView32Link() = default;
+
+QString UiView32Link::getUIVCallsign() const {
+    return mUIV->ownCallsign();
+}
+
+QString UiView32Link::sendMessage(const QString& toCall, const QString& message,
+                                  const QString& path) {
+    const bool portDown = mUIV->requestPortInfo().stateText() == QLatin1String("[not connected]");
+    const qint16 number = portDown ? 1 : 100;
+    return mUIV->sendMessage(toCall, mUIV->ownCallsign(), path, number, QStringLiteral("A"),
+                             message);
+}
+
+void UiView32Link::startupSwitch() {
+    bool on = true;
+    mUIV->startupSwitch(on);
+}
+
+void UiView32Link::mUIV_NotifyAck(const QString& strFrom, const QString& strTo,
+                                  const QString& strSeqNo, const QString& strType) {
+    Q_UNUSED(strTo);
+    Q_UNUSED(strType);
+    Q_EMIT ackForUser(strFrom, strSeqNo);
+}
+
+void UiView32Link::mUIV_NotifyBeaconData(const UiView32Station* cStn) {
+    if (cStn)
+        Q_EMIT stationHeard(cStn->callsign());
+}
+
+void UiView32Link::mUIV_NotifyMessage(const QString& strFrom, const QString& strTo,
+                                      const QString& strDigi, qint16 intPort,
+                                      const QString& strMess, const QString& strSeqNo,
+                                      const QString& strType) {
+    Q_UNUSED(strDigi);
+    Q_UNUSED(intPort);
+    Q_UNUSED(strSeqNo);
+    Q_UNUSED(strType);
+    // The other program acknowledges on its own; only messages to its own call sign
+    // (any SSID) are shown, addressed to that call sign as it stands.
+    const QString own = mUIV->ownCallsign();
+    if (stripSSID(strTo) == stripSSID(own))
+        Q_EMIT messageForUser(strFrom, strMess, own);
+}
+
+void UiView32Link::mUIV_UIView32IsClosing() {
+    Q_EMIT closing();
+}

@@ -1,0 +1,202 @@
+#include "ui/setup.h"
+
+#include "core/station.h"
+#include "transport/uiview32/uiview32_link.h"
+#include "ui/fonts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+template <typename W> W* named(W* widget, const char* name) {
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QGroupBox* panel(const QString& heading) {
+    auto* box = new QGroupBox(heading);
+    useFamily(box, fonts::comicSans);
+    return box;
+}
+
+// A secret field: dots, with a toggle beside it that shows the text while it is ticked.
+QWidget* withShowToggle(QLineEdit* field, QCheckBox*& toggle, const char* toggleName) {
+    field->setEchoMode(QLineEdit::Password);
+    toggle = named(new QCheckBox(QStringLiteral("Show")), toggleName);
+    QObject::connect(toggle, &QCheckBox::toggled, field, [field](bool shown) {
+        field->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+    });
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(field, 1);
+    layout->addWidget(toggle);
+    return row;
+}
+
+// A box is ticked for any setting but exactly "false"; a cleared box saves "false".
+bool flagIsOn(const QString& value) {
+    return value != QLatin1String("false");
+}
+QString flagText(const QCheckBox* box) {
+    return box->isChecked() ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+} // namespace
+
+setup::setup(Station& station, QWidget* parent) : QDialog(parent), station(station) {
+    setObjectName(QStringLiteral("setup"));
+    setWindowTitle(QStringLiteral("Setup"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    buildPanels();
+}
+
+QString setup::unavailableText() {
+    return QLatin1String(uiView32UnavailableText);
+}
+
+void setup::buildPanels() {
+    callsign = named(new QLineEdit, "callsign");
+    Combo1 = named(new QComboBox, "Combo1");
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    minimize = named(new QCheckBox(QStringLiteral("Minimize on start-up")), "minimize");
+    telnet_enabled = named(new QCheckBox(QStringLiteral("Telnet Enabled")), "telnet_enabled");
+    agw_host = named(new QLineEdit, "agw_host");
+    agw_port = named(new QLineEdit, "agw_port");
+    agw_tx_port = named(new QLineEdit, "agw_tx_port");
+    net_host = named(new QLineEdit, "net_host");
+    net_port = named(new QLineEdit, "net_port");
+    net_val_code = named(new QLineEdit, "net_val_code");
+    net_filter = named(new QLineEdit, "net_filter");
+    telnet_port = named(new QLineEdit, "telnet_port");
+    telnet_username = named(new QLineEdit, "telnet_username");
+    telnet_password = named(new QLineEdit, "telnet_password");
+    Command1 = named(new QPushButton(QStringLiteral("Auto Setup")), "Command1");
+    Command2 = named(new QPushButton(QStringLiteral("Save Settings")), "Command2");
+    Command3 = named(new QPushButton(QStringLiteral("Cancel")), "Command3");
+    Command2->setDefault(true);
+    connect(Command1, &QPushButton::clicked, this, &setup::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &setup::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &setup::Command3_Click);
+
+    QGroupBox* general = panel(QStringLiteral("General Settings"));
+    auto* generalForm = new QFormLayout(general);
+    generalForm->addRow(QStringLiteral("Callsign"), callsign);
+    generalForm->addRow(QStringLiteral("Communication Type"), Combo1);
+    generalForm->addRow(minimize);
+    generalForm->addRow(telnet_enabled);
+
+    QGroupBox* uiView32 = panel(QStringLiteral("UI-View32"));
+    auto* uiView32Layout = new QVBoxLayout(uiView32);
+    uiView32Layout->addWidget(Command1);
+    uiView32Layout->addStretch();
+
+    QGroupBox* agw = panel(QStringLiteral("AGW"));
+    auto* agwForm = new QFormLayout(agw);
+    agwForm->addRow(QStringLiteral("IP/Host Name"), agw_host);
+    agwForm->addRow(QStringLiteral("Port"), agw_port);
+    agwForm->addRow(QStringLiteral("Port to TX On"), agw_tx_port);
+
+    QGroupBox* telnet = panel(QStringLiteral("Telnet"));
+    auto* telnetForm = new QFormLayout(telnet);
+    telnetForm->addRow(QStringLiteral("Port"), telnet_port);
+    telnetForm->addRow(QStringLiteral("Username"), telnet_username);
+    telnetForm->addRow(
+        QStringLiteral("Password"),
+        withShowToggle(telnet_password, telnet_password_show, "telnet_password_show"));
+
+    QGroupBox* internet = panel(QStringLiteral("Internet APRS Server"));
+    auto* internetForm = new QFormLayout(internet);
+    internetForm->addRow(QStringLiteral("IP/Host Name"), net_host);
+    internetForm->addRow(QStringLiteral("Port"), net_port);
+    internetForm->addRow(QStringLiteral("Validation Code "),
+                         withShowToggle(net_val_code, net_val_code_show, "net_val_code_show"));
+    internetForm->addRow(QStringLiteral("Filter Param"), net_filter);
+
+    QGroupBox* action = panel(QStringLiteral("Action"));
+    auto* actionLayout = new QVBoxLayout(action);
+    actionLayout->addWidget(Command2);
+    actionLayout->addWidget(Command3);
+    actionLayout->addStretch();
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(general, 0, 0);
+    grid->addWidget(uiView32, 0, 1);
+    grid->addWidget(agw, 1, 0);
+    grid->addWidget(telnet, 1, 1);
+    grid->addWidget(internet, 2, 0);
+    grid->addWidget(action, 2, 1);
+}
+
+void setup::fill() {
+    Combo1->clear();
+    Combo1->addItems(
+        {QStringLiteral("UI-View32"), QStringLiteral("AGW"), QStringLiteral("Internet")});
+    const Settings& settings = station.settings();
+    callsign->setText(settings.HOME_CALLSIGN);
+    // Shown as stored, also when it names none of the transports.
+    Combo1->setEditText(settings.COMMS_TYPE);
+    agw_host->setText(settings.AGW_HOST);
+    agw_port->setText(settings.AGW_PORT);
+    agw_tx_port->setText(settings.AGW_TX_PORT);
+    net_host->setText(settings.NET_HOST);
+    net_port->setText(settings.NET_PORT);
+    net_val_code->setText(settings.NET_VALIDATION_CODE);
+    net_filter->setText(settings.NET_FILTER);
+    minimize->setChecked(flagIsOn(settings.MINIMIZE_ON_STARTUP));
+    telnet_password->setText(settings.ACTUAL_PASSWORD);
+    telnet_username->setText(settings.ACTUAL_USERNAME);
+    telnet_port->setText(settings.REMOTE_PORT);
+    telnet_enabled->setChecked(flagIsOn(settings.REMOTE_ENABLED));
+    telnet_password_show->setChecked(false);
+    net_val_code_show->setChecked(false);
+}
+
+void setup::Command1_Click() {
+    if (!station.startupUI_View32()) {
+        prompter.messageBox(unavailableText(), QStringLiteral("Tarnby"));
+        return;
+    }
+    callsign->setText(station.getUIVCallsign());
+    Combo1->setEditText(QStringLiteral("UI-View32"));
+}
+
+void setup::Command2_Click() {
+    // Every field is read before the first write: each write reloads the settings.
+    const struct {
+        const char* key;
+        QString value;
+        bool upCase;
+    } fields[] = {
+        {"COMMS_TYPE=", Combo1->currentText(), false},
+        {"HOME_CALLSIGN=", callsign->text(), true},
+        {"AGW_HOST=", agw_host->text(), false},
+        {"AGW_PORT=", agw_port->text(), false},
+        {"AGW_TX_PORT=", agw_tx_port->text(), false},
+        {"NET_HOST=", net_host->text(), false},
+        {"NET_PORT=", net_port->text(), false},
+        {"NET_VALIDATION_CODE=", net_val_code->text(), false},
+        {"NET_FILTER=", net_filter->text(), false},
+        {"MINIMIZE_ON_STARTUP=", flagText(minimize), false},
+        {"ACTUAL_PASSWORD=", telnet_password->text(), true},
+        {"ACTUAL_USERNAME=", telnet_username->text(), true},
+        {"REMOTE_PORT=", telnet_port->text(), false},
+        {"REMOTE_ENABLED=", flagText(telnet_enabled), false},
+    };
+    for (const auto& field : fields)
+        station.changeConfig(QLatin1String(field.key), field.value, field.upCase);
+    close();
+}
+
+void setup::Command3_Click() {
+    close();
+}

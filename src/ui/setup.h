@@ -1,0 +1,57 @@
+#pragma once
+// The setup dialog: the user's call sign, the transport, the start-up and console flags
+// and the parameters of the links and the console. It is filled from the settings when
+// opened and writes every field to the settings file when saved; a changed transport or
+// console setting takes effect at the next start.
+#include "ui/prompter.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class Station;
+
+class setup : public QDialog {
+    Q_OBJECT
+public:
+    explicit setup(Station& station, QWidget* parent = nullptr);
+
+    // Fills every field from the settings, dropping unsaved edits; secrets are hidden
+    // again.
+    void fill();
+
+    // Said when Auto Setup cannot reach the other program.
+    static QString unavailableText();
+
+private:
+    void buildPanels();
+    void Command1_Click(); // Auto Setup
+    void Command2_Click(); // Save Settings
+    void Command3_Click(); // Cancel
+
+    Station& station;
+    // Told without blocking: the rest of the program keeps running meanwhile.
+    DialogPrompter prompter{this};
+
+    QLineEdit* callsign = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QCheckBox* minimize = nullptr;
+    QCheckBox* telnet_enabled = nullptr;
+    QLineEdit* agw_host = nullptr;
+    QLineEdit* agw_port = nullptr;
+    QLineEdit* agw_tx_port = nullptr;
+    QLineEdit* net_host = nullptr;
+    QLineEdit* net_port = nullptr;
+    QLineEdit* net_val_code = nullptr;
+    QCheckBox* net_val_code_show = nullptr;
+    QLineEdit* net_filter = nullptr;
+    QLineEdit* telnet_port = nullptr;
+    QLineEdit* telnet_username = nullptr;
+    QLineEdit* telnet_password = nullptr;
+    QCheckBox* telnet_password_show = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command3 = nullptr;
+};

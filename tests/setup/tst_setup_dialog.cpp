@@ -1,0 +1,308 @@
+// The setup dialog, opened from the main window's menu against a real settings file.
+#include "core/line_file.h"
+#include "fake_uiview32.h"
+#include "isolated_user_settings.h"
+#include "transport/uiview32/uiview32_link.h"
+#include "ui/form1.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QStringList defaultFile{QStringLiteral("COMMS_TYPE=NONE"), QStringLiteral("UNPROTO=WIDE2-2"),
+                              QStringLiteral("UIVIEW32=true")};
+
+// The main window on a settings file holding `lines`, its setup dialog open.
+struct DialogFixture {
+    explicit DialogFixture(const QStringList& lines = defaultFile, bool otherProgram = false) {
+        QVERIFY(dir.isValid());
+        QCOMPARE(linefile::replace(iniPath(), lines), QString());
+        window = std::make_unique<Form1>(DataFolder(dir.path()));
+        if (otherProgram)
+            window->station().setUiView32Factory([] { return std::make_unique<FakeUiView32>(); });
+        else
+            window->station().setUiView32Factory([] { return nullptr; });
+        window->Form_Load();
+        window->menuSetup_Click();
+        dialog = window->findChild<QDialog*>(QStringLiteral("setup"));
+        QVERIFY(dialog);
+    }
+    QString iniPath() const { return dir.filePath(QStringLiteral("tarnby.ini")); }
+    QStringList fileLines() const { return linefile::read(iniPath()).lines; }
+    QByteArray fileBytes() const {
+        QFile file(iniPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    template <typename W> W* field(const char* name) const {
+        auto* widget = dialog->findChild<W*>(QLatin1String(name));
+        if (!widget)
+            qFatal("no control %s", name);
+        return widget;
+    }
+    QLineEdit* text(const char* name) const { return field<QLineEdit>(name); }
+    QCheckBox* box(const char* name) const { return field<QCheckBox>(name); }
+    QComboBox* combo() const { return field<QComboBox>("Combo1"); }
+    void click(const char* button) const { field<QPushButton>(button)->click(); }
+    // Types into a field as the user would, replacing what stood there.
+    void type(QLineEdit* edit, const QString& typed) const {
+        edit->clear();
+        QTest::keyClicks(edit, typed);
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<Form1> window;
+    QPointer<QDialog> dialog;
+};
+
+// The caption shown beside a field of a panel.
+QString captionOf(QWidget* field) {
+    for (QWidget* w = field; w; w = w->parentWidget()) {
+        auto* form =
+            qobject_cast<QFormLayout*>(w->parentWidget() ? w->parentWidget()->layout() : nullptr);
+        if (form) {
+            if (auto* label = qobject_cast<QLabel*>(form->labelForField(w)))
+                return label->text();
+        }
+    }
+    return {};
+}
+
+QString panelOf(QWidget* field) {
+    for (QWidget* w = field->parentWidget(); w; w = w->parentWidget())
+        if (auto* box = qobject_cast<QGroupBox*>(w))
+            return box->title();
+    return {};
+}
+
+} // namespace
+
+class TestSetupDialog : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(settingsDir.isValid());
+        isolateUserSettings(settingsDir.path());
+    }
+
+    void showsTheSettings() {
+        DialogFixture f;
+        QCOMPARE(f.dialog->windowTitle(), QStringLiteral("Setup"));
+        QVERIFY(f.dialog->isVisible());
+        QVERIFY(!f.dialog->isModal());
+
+        const struct {
+            const char* name;
+            const char* panel;
+            const char* caption;
+            const char* value;
+        } fields[] = {
+            {"callsign", "General Settings", "Callsign", "NOCALL"},
+            {"agw_host", "AGW", "IP/Host Name", "127.0.0.1"},
+            {"agw_port", "AGW", "Port", "8000"},
+            {"agw_tx_port", "AGW", "Port to TX On", "1"},
+            {"net_host", "Internet APRS Server", "IP/Host Name", defaultNetHost},
+            {"net_port", "Internet APRS Server", "Port", "23"},
+            {"net_val_code", "Internet APRS Server", "Validation Code ", "-1"},
+            {"net_filter", "Internet APRS Server", "Filter Param", ""},
+            {"telnet_port", "Telnet", "Port", "8026"},
+            {"telnet_username", "Telnet", "Username", "SYSMSG"},
+            {"telnet_password", "Telnet", "Password", "RESETTHISKEYFIRST"},
+        };
+        for (const auto& expected : fields) {
+            QLineEdit* edit = f.text(expected.name);
+            QCOMPARE(edit->text(), QLatin1String(expected.value));
+            QCOMPARE(panelOf(edit), QLatin1String(expected.panel));
+            QCOMPARE(captionOf(edit), QLatin1String(expected.caption));
+        }
+        QCOMPARE(f.combo()->currentText(), QStringLiteral("NONE"));
+        QCOMPARE(captionOf(f.combo()), QStringLiteral("Communication Type"));
+        QStringList items;
+        for (int i = 0; i < f.combo()->count(); ++i)
+            items << f.combo()->itemText(i);
+        QCOMPARE(items, (QStringList{"UI-View32", "AGW", "Internet"}));
+        QCOMPARE(f.box("minimize")->text(), QStringLiteral("Minimize on start-up"));
+        QCOMPARE(f.box("telnet_enabled")->text(), QStringLiteral("Telnet Enabled"));
+        QVERIFY(!f.box("minimize")->isChecked());
+        QVERIFY(!f.box("telnet_enabled")->isChecked());
+        QCOMPARE(f.field<QPushButton>("Command1")->text(), QStringLiteral("Auto Setup"));
+        QCOMPARE(panelOf(f.field<QPushButton>("Command1")), QStringLiteral("UI-View32"));
+        QCOMPARE(f.field<QPushButton>("Command2")->text(), QStringLiteral("Save Settings"));
+        QCOMPARE(f.field<QPushButton>("Command3")->text(), QStringLiteral("Cancel"));
+        QCOMPARE(panelOf(f.field<QPushButton>("Command3")), QStringLiteral("Action"));
+    }
+
+    void secretsAreHiddenUntilShown_data() {
+        QTest::addColumn<QByteArray>("field");
+        QTest::newRow("console password") << QByteArray("telnet_password");
+        QTest::newRow("validation code") << QByteArray("net_val_code");
+    }
+    void secretsAreHiddenUntilShown() {
+        QFETCH(QByteArray, field);
+        DialogFixture f;
+        QLineEdit* secret = f.text(field.constData());
+        QCheckBox* show = f.box((field + "_show").constData());
+        QCOMPARE(show->text(), QStringLiteral("Show"));
+        QCOMPARE(secret->echoMode(), QLineEdit::Password);
+        show->click();
+        QCOMPARE(secret->echoMode(), QLineEdit::Normal);
+        // Opening the dialog again hides it again and drops unsaved edits.
+        f.type(secret, QStringLiteral("typed"));
+        f.window->menuSetup_Click();
+        QCOMPARE(f.window->findChild<QDialog*>(QStringLiteral("setup")), f.dialog.data());
+        QCOMPARE(secret->echoMode(), QLineEdit::Password);
+        QVERIFY(!show->isChecked());
+        QVERIFY(secret->text() != QStringLiteral("typed"));
+    }
+
+    void flagsShowAndSave_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("false") << "false" << false;
+        QTest::newRow("true") << "true" << true;
+        QTest::newRow("True") << "True" << true;
+        QTest::newRow("FALSE") << "FALSE" << true;
+        QTest::newRow("empty") << "" << true;
+    }
+    void flagsShowAndSave() {
+        QFETCH(QString, stored);
+        QFETCH(bool, ticked);
+        DialogFixture f(defaultFile + QStringList{QStringLiteral("MINIMIZE_ON_STARTUP=") + stored,
+                                                  QStringLiteral("REMOTE_ENABLED=") + stored});
+        QCOMPARE(f.box("minimize")->isChecked(), ticked);
+        QCOMPARE(f.box("telnet_enabled")->isChecked(), ticked);
+        f.click("Command2");
+        const QString saved = ticked ? QStringLiteral("true") : QStringLiteral("false");
+        QCOMPARE(f.window->station().settings().MINIMIZE_ON_STARTUP, saved);
+        QCOMPARE(f.window->station().settings().REMOTE_ENABLED, saved);
+    }
+
+    void savingUnchangedWritesEveryKey() {
+        DialogFixture f;
+        f.click("Command2");
+        QCOMPARE(f.fileLines(),
+                 defaultFile + QStringList({
+                                   "HOME_CALLSIGN=NOCALL",
+                                   "AGW_HOST=127.0.0.1",
+                                   "AGW_PORT=8000",
+                                   "AGW_TX_PORT=1",
+                                   QStringLiteral("NET_HOST=") + QLatin1String(defaultNetHost),
+                                   "NET_PORT=23",
+                                   "NET_VALIDATION_CODE=-1",
+                                   "NET_FILTER=",
+                                   "MINIMIZE_ON_STARTUP=false",
+                                   "ACTUAL_PASSWORD=RESETTHISKEYFIRST",
+                                   "ACTUAL_USERNAME=SYSMSG",
+                                   "REMOTE_PORT=8026",
+                                   "REMOTE_ENABLED=false",
+                               }));
+        QTRY_VERIFY_WITH_TIMEOUT(!f.dialog, 10000); // closed and gone
+    }
+
+    void savingWritesWhatWasTyped() {
+        DialogFixture f({"COMMS_TYPE=NONE", "AGW_PORT=8000", "a line of my own", "UIVIEW32=true"});
+        f.type(f.text("callsign"), QStringLiteral("n0call-9"));
+        f.type(f.combo()->lineEdit(), QStringLiteral("agw"));
+        f.type(f.text("agw_host"), QStringLiteral("radio.local"));
+        f.type(f.text("agw_port"), QStringLiteral("8001"));
+        f.type(f.text("agw_tx_port"), QStringLiteral("2"));
+        f.type(f.text("net_host"), QStringLiteral("euro.aprs2.net"));
+        f.type(f.text("net_port"), QStringLiteral("14580"));
+        f.type(f.text("net_val_code"), QStringLiteral("12345"));
+        f.type(f.text("net_filter"), QStringLiteral("r/52/0/50,b/k0call"));
+        f.box("minimize")->click();
+        f.type(f.text("telnet_password"), QStringLiteral("secret"));
+        f.type(f.text("telnet_username"), QStringLiteral("sysop"));
+        f.type(f.text("telnet_port"), QStringLiteral("8027"));
+        f.box("telnet_enabled")->click();
+        f.click("Command2");
+
+        // Lines that stood keep their place; the others follow in the dialog's order.
+        QCOMPARE(f.fileLines(), (QStringList{
+                                    "COMMS_TYPE=agw",
+                                    "AGW_PORT=8001",
+                                    "a line of my own",
+                                    "UIVIEW32=true",
+                                    "HOME_CALLSIGN=N0CALL-9",
+                                    "AGW_HOST=radio.local",
+                                    "AGW_TX_PORT=2",
+                                    "NET_HOST=euro.aprs2.net",
+                                    "NET_PORT=14580",
+                                    "NET_VALIDATION_CODE=12345",
+                                    "NET_FILTER=r/52/0/50|b/k0call",
+                                    "MINIMIZE_ON_STARTUP=true",
+                                    "ACTUAL_PASSWORD=SECRET",
+                                    "ACTUAL_USERNAME=SYSOP",
+                                    "REMOTE_PORT=8027",
+                                    "REMOTE_ENABLED=true",
+                                }));
+        const Settings& settings = f.window->station().settings();
+        QCOMPARE(settings.HOME_CALLSIGN, QStringLiteral("N0CALL-9"));
+        QCOMPARE(settings.COMMS_TYPE, QStringLiteral("agw"));
+        QCOMPARE(settings.NET_FILTER, QStringLiteral("r/52/0/50,b/k0call"));
+    }
+
+    void cancelWritesNothing_data() {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("close box") << true;
+    }
+    void cancelWritesNothing() {
+        QFETCH(bool, closeBox);
+        DialogFixture f(defaultFile, true);
+        const QByteArray before = f.fileBytes();
+        f.click("Command1"); // Auto Setup
+        QCOMPARE(f.text("callsign")->text(), QStringLiteral("N0CALL-9"));
+        QCOMPARE(f.combo()->currentText(), QStringLiteral("UI-View32"));
+        QVERIFY(f.window->station().indicator());
+
+        if (closeBox)
+            f.dialog->close();
+        else
+            f.click("Command3");
+        QTRY_VERIFY_WITH_TIMEOUT(!f.dialog, 10000);
+        QCOMPARE(f.fileBytes(), before);
+        QCOMPARE(f.window->station().settings().HOME_CALLSIGN, QStringLiteral("NOCALL"));
+        // The link that Auto Setup opened stays up.
+        QVERIFY(f.window->station().uiView32());
+        QVERIFY(f.window->station().indicator());
+    }
+
+    void autoSetupWithoutTheOtherProgram() {
+        DialogFixture f;
+        f.click("Command1");
+        QMessageBox* box = f.dialog->findChild<QMessageBox*>();
+        QVERIFY(box);
+        QCOMPARE(box->text(), QLatin1String(uiView32UnavailableText));
+        QCOMPARE(box->windowTitle(), QStringLiteral("Tarnby"));
+        QVERIFY(box->isVisible());
+        QCOMPARE(f.text("callsign")->text(), QStringLiteral("NOCALL"));
+        QCOMPARE(f.combo()->currentText(), QStringLiteral("NONE"));
+        QVERIFY(!f.window->station().indicator());
+        box->button(QMessageBox::Ok)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!f.dialog->findChild<QMessageBox*>(), 10000);
+        QVERIFY(f.dialog->isVisible());
+    }
+
+    void closingTheWindowClosesIt() {
+        DialogFixture f;
+        f.window->close();
+        QTRY_VERIFY_WITH_TIMEOUT(!f.dialog, 10000);
+    }
+
+private:
+    QTemporaryDir settingsDir;
+};
+
+QTEST_MAIN(TestSetupDialog)
+#include "tst_setup_dialog.moc"
