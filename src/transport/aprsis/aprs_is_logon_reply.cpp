@@ -9,11 +9,12 @@ QString logonReplyStatus(QByteArrayView commentLine) {
     if (!commentLine.startsWith(prefix))
         return {};
     // The reply is the server's text: control bytes would only garble the status line.
-    QString reply = fromBytes(commentLine.data(), commentLine.size()).mid(2).trimmed();
+    QString reply = fromBytes(commentLine.data(), commentLine.size()).mid(2);
     for (QChar& c : reply) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7f)
             c = QLatin1Char(' ');
     }
+    reply = reply.trimmed();
     const QStringList words = reply.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const QString verdict = words.size() > 2 ? words.at(2) : QString();
     const QString status = QStringLiteral("APRS Server: ") + reply;
