@@ -18,9 +18,12 @@ public:
 
     quint16 port() const { return server.serverPort(); }
 
-    // Every client ever connected, in order, and what it sent.
+    // Every client ever connected, in order, and what it sent (nothing from a client
+    // that has not come yet).
     int clientCount() const { return int(clients.size()); }
-    QByteArray bytesFrom(int client) const { return clients.at(client)->received; }
+    QByteArray bytesFrom(int client) const {
+        return client < clientCount() ? clients.at(client)->received : QByteArray();
+    }
     QTcpSocket* socketOf(int client) const { return clients.at(client)->socket; }
     int connectedClients() const;
 
