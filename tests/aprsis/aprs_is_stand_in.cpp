@@ -58,7 +58,7 @@ void AprsIsStandIn::relay(int from, const QByteArray& line) {
     const qsizetype colon = line.indexOf(':');
     if (colon < 0)
         return;
-    if (line.mid(colon + 11, 3) == "ack" && acksToDrop > 0) {
+    if (line.mid(colon + 12, 3) == "ack" && acksToDrop > 0) {
         --acksToDrop;
         return;
     }

@@ -72,7 +72,7 @@ void TestAprsIsLink::logsOnAndSendsFilter() {
                               "APRS Server: logresp N0CALL verified, server STANDIN", timeout);
     QVERIFY(link.isConnected());
     QCOMPARE(recorder.events.first(), "up");
-    QCOMPARE(server.bytesFrom(0), sent);
+    QTRY_COMPARE_WITH_TIMEOUT(server.bytesFrom(0), sent, timeout);
 }
 
 void TestAprsIsLink::handlesServerLines() {
