@@ -2,6 +2,7 @@
 
 #include "core/text_bytes.h"
 #include "messaging/aprs_text.h"
+#include "transport/aprsis/aprs_is_line_splitter.h"
 
 namespace {
 
@@ -79,10 +80,8 @@ bool isAckText(QByteArrayView text) {
 InterNetLine decodeRXInterNet(QByteArrayView line, const QString& homeCallsign) {
     InterNetLine out;
     // One line only: whatever follows a line end inside it is not part of it.
-    qsizetype lineEnd = 0;
-    while (lineEnd < line.size() && line[lineEnd] != '\r' && line[lineEnd] != '\n')
-        ++lineEnd;
-    const QByteArrayView whole = trimBlanks(line.first(lineEnd));
+    const qsizetype lineEnd = firstLineEnd(line);
+    const QByteArrayView whole = trimBlanks(lineEnd < 0 ? line : line.first(lineEnd));
     if (whole.isEmpty())
         return out;
     if (whole.front() == '#') {

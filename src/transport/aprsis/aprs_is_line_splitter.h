@@ -6,6 +6,20 @@
 // splitter never holds more than maxLineLength bytes between two reads.
 #include <QByteArray>
 #include <QByteArrayView>
+#include <cstring>
+
+// The position of the first CR or LF in `bytes` from `from` on, or -1.
+inline qsizetype firstLineEnd(QByteArrayView bytes, qsizetype from = 0) {
+    const char* start = bytes.data() + from;
+    const size_t length = size_t(bytes.size() - from);
+    if (length == 0)
+        return -1;
+    const void* cr = std::memchr(start, '\r', length);
+    const size_t beforeCr = cr ? size_t(static_cast<const char*>(cr) - start) : length;
+    const void* lf = std::memchr(start, '\n', beforeCr);
+    const void* end = lf ? lf : cr;
+    return end ? from + (static_cast<const char*>(end) - start) : -1;
+}
 
 class AprsIsLineSplitter {
 public:
@@ -24,14 +38,6 @@ public:
     qsizetype droppedLines() const { return dropped; }
 
 private:
-    static qsizetype findLineEnd(QByteArrayView bytes, qsizetype from) {
-        const char* data = bytes.data();
-        for (qsizetype i = from; i < bytes.size(); ++i) {
-            if (data[i] == '\r' || data[i] == '\n')
-                return i;
-        }
-        return -1;
-    }
     template <typename OnLine> void finishLine(QByteArrayView tail, OnLine& onLine);
 
     QByteArray partial;    // the start of a line whose end has not arrived yet
@@ -41,7 +47,7 @@ private:
 
 template <typename OnLine> void AprsIsLineSplitter::feed(QByteArrayView bytes, OnLine&& onLine) {
     qsizetype start = 0;
-    for (qsizetype end = findLineEnd(bytes, 0); end >= 0; end = findLineEnd(bytes, start)) {
+    for (qsizetype end = firstLineEnd(bytes); end >= 0; end = firstLineEnd(bytes, start)) {
         finishLine(bytes.sliced(start, end - start), onLine);
         start = end + 1;
     }
