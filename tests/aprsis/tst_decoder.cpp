@@ -6,6 +6,7 @@
 #include "transport/aprsis/aprs_is_line_splitter.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTest>
 
 using Kind = InterNetLine::Kind;
@@ -46,6 +47,7 @@ private Q_SLOTS:
     void decodesLine();
     void keepsEveryByte();
     void realTrafficDecodes();
+    void survivesMangledLines();
     void realMessagesForOneCall_data();
     void realMessagesForOneCall();
 };
@@ -209,6 +211,34 @@ void TestDecoder::realTrafficDecodes() {
         QVERIFY2(!got.show && !got.autoAck && !got.ackForUser, line.constData());
     }
     QCOMPARE(comments, 61);
+}
+
+void TestDecoder::survivesMangledLines() {
+    QList<QByteArray> lines = corpusLines("aprs-is-messages.txt");
+    if (lines.isEmpty())
+        QSKIP("The shared APRS-IS corpus (../shared/corpus/aprs-is-messages.txt) is missing");
+    // Real messages with their bytes overwritten by the characters the decoder looks for,
+    // and cut short: whatever comes out must hang together.
+    static constexpr char marks[] = {':', '>',  ',',  '{',  '}',    '~',
+                                     ' ', '\r', '\n', '\0', '\xff', '#'};
+    QRandomGenerator random(5);
+    for (int round = 0; round < 40; ++round) {
+        for (QByteArray line : std::as_const(lines)) {
+            line.replace(line.indexOf("::") + 2, 6, "N0CALL");
+            for (int change = random.bounded(1, 4); change > 0; --change)
+                line[random.bounded(line.size())] = marks[random.bounded(int(sizeof marks))];
+            line.truncate(random.bounded(line.size() + 1));
+            const InterNetLine got = decodeRXInterNet(line, QStringLiteral("N0CALL"));
+            QVERIFY2(got.heard == !got.from.isEmpty(), line.constData());
+            QVERIFY2(got.heard || got.kind == Kind::Skipped || got.kind == Kind::ServerComment,
+                     line.constData());
+            QVERIFY2(!(got.show || got.autoAck) || got.kind == Kind::Message ||
+                         got.kind == Kind::TildeText,
+                     line.constData());
+            QVERIFY2(!got.ackForUser || got.kind == Kind::Ack, line.constData());
+            QVERIFY2(!got.autoAck || got.payload.contains(QLatin1Char('{')), line.constData());
+        }
+    }
 }
 
 void TestDecoder::realMessagesForOneCall_data() {

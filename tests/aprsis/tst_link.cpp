@@ -48,6 +48,7 @@ private Q_SLOTS:
     void sendsOneLinePerPayload();
     void reconnectsAfterServerCloses();
     void waitsLongerAfterEachFailedTry();
+    void silentServerCountsAsLost();
     void refusesBadPort_data();
     void refusesBadPort();
 };
@@ -197,6 +198,21 @@ void TestAprsIsLink::waitsLongerAfterEachFailedTry() {
                           "down", lost + "400 ms"}));
     QTRY_COMPARE_WITH_TIMEOUT(firstTry.events, QStringList({"down", lost + "5 s"}), timeout);
     QVERIFY(!usual.isConnected());
+}
+
+void TestAprsIsLink::silentServerCountsAsLost() {
+    // The stand-in says nothing after its log-on reply, like a server behind a dead route.
+    AprsIsStandIn server;
+    const Settings settings = settingsFor(server.port());
+    AprsIsLink link(settings);
+    link.setSilenceLimit(300ms);
+    link.setFirstReconnectDelay(100ms);
+    LinkRecorder recorder(link);
+    link.start();
+    QTRY_VERIFY_WITH_TIMEOUT(server.clientCount() == 2, timeout);
+    QVERIFY(recorder.events.contains(
+        "status APRS Server Connection Lost: nothing received for 300 ms; trying again in 100 ms"));
+    QTRY_COMPARE_WITH_TIMEOUT(server.bytesFrom(1), logonBytes, timeout);
 }
 
 void TestAprsIsLink::refusesBadPort_data() {

@@ -25,6 +25,9 @@ AprsIsLink::AprsIsLink(const Settings& settings, QObject* parent)
     : Link(parent), settings(settings) {
     reconnectTimer.setSingleShot(true);
     connect(&reconnectTimer, &QTimer::timeout, this, &AprsIsLink::openConnection);
+    silenceTimer.setSingleShot(true);
+    silenceTimer.setInterval(defaultSilenceLimit);
+    connect(&silenceTimer, &QTimer::timeout, this, &AprsIsLink::APRSServer_Silent);
     connect(&APRSServer, &QTcpSocket::connected, this, &AprsIsLink::APRSServer_Connect);
     connect(&APRSServer, &QTcpSocket::readyRead, this, &AprsIsLink::APRSServer_DataArrival);
     connect(&APRSServer, &QTcpSocket::disconnected, this, &AprsIsLink::APRSServer_Close);
@@ -48,11 +51,8 @@ void AprsIsLink::connectAPRSServer() {
 
 void AprsIsLink::openConnection() {
     reconnectTimer.stop();
-    if (APRSServer.state() != QAbstractSocket::UnconnectedState) {
-        // A close asked for here is no loss: no status, no reconnect.
-        const QSignalBlocker quiet(APRSServer);
-        APRSServer.abort();
-    }
+    silenceTimer.stop();
+    closeQuietly();
     splitter.reset();
     used = settings;
     port = portFrom(used.NET_PORT);
@@ -64,7 +64,16 @@ void AprsIsLink::openConnection() {
                               .arg(used.NET_PORT));
         return;
     }
+    silenceTimer.start();
     APRSServer.connectToHost(used.NET_HOST, port);
+}
+
+void AprsIsLink::closeQuietly() {
+    // A close asked for here is no loss of its own: no status, no reconnect.
+    if (APRSServer.state() != QAbstractSocket::UnconnectedState) {
+        const QSignalBlocker quiet(APRSServer);
+        APRSServer.abort();
+    }
 }
 
 void AprsIsLink::APRSServer_Connect() {
@@ -92,6 +101,7 @@ bool AprsIsLink::sendViaAPRSServer(const QString& payload) {
 }
 
 void AprsIsLink::APRSServer_DataArrival() {
+    silenceTimer.start();
     const QByteArray bytes = APRSServer.readAll();
     QList<QByteArray> lines;
     splitter.feed(bytes, [&lines](QByteArrayView line) { lines.append(line.toByteArray()); });
@@ -136,9 +146,16 @@ void AprsIsLink::APRSServer_Error(QAbstractSocket::SocketError error) {
     linkLost(QStringLiteral("Connection to APRS Server Lost"));
 }
 
+void AprsIsLink::APRSServer_Silent() {
+    closeQuietly();
+    linkLost(QStringLiteral("APRS Server Connection Lost: nothing received for ") +
+             ReconnectBackoff::describe(silenceTimer.intervalAsDuration()));
+}
+
 void AprsIsLink::linkLost(const QString& reason) {
     if (reconnectTimer.isActive())
         return; // this loss was already reported (an error followed by the close)
+    silenceTimer.stop();
     const ReconnectBackoff::Delay wait = backoff.next();
     Q_EMIT connectedChanged(false);
     Q_EMIT statusText(reason + QStringLiteral("; trying again in ") +

@@ -33,15 +33,22 @@ public:
     void setFirstReconnectDelay(ReconnectBackoff::Delay first) {
         backoff = ReconnectBackoff(first);
     }
+    // How long the server may stay silent before the link counts as lost. Servers send
+    // a comment every 20 s, so two minutes of silence means a dead connection (or a
+    // connection attempt that is going nowhere).
+    static constexpr std::chrono::milliseconds defaultSilenceLimit{120000};
+    void setSilenceLimit(std::chrono::milliseconds limit) { silenceTimer.setInterval(limit); }
 
 private:
     void openConnection();
+    void closeQuietly();
     void APRSServer_Connect();
     void APRSServer_DataArrival();
     void APRSServer_Close();
     void APRSServer_Error(QAbstractSocket::SocketError error);
     // Returns false when handling the line removed the link.
     bool handleLine(QByteArrayView line);
+    void APRSServer_Silent();
     void linkLost(const QString& reason);
     bool writeLine(const QString& line);
 
@@ -53,4 +60,5 @@ private:
     AprsIsLineSplitter splitter;
     ReconnectBackoff backoff;
     QTimer reconnectTimer;
+    QTimer silenceTimer;
 };
