@@ -6,8 +6,6 @@
 #include "transport/aprsis/aprs_is_lines.h"
 #include "transport/aprsis/aprs_is_logon_reply.h"
 
-#include <QList>
-#include <QPointer>
 #include <QSignalBlocker>
 
 namespace {
@@ -103,36 +101,32 @@ bool AprsIsLink::sendViaAPRSServer(const QString& payload) {
 void AprsIsLink::APRSServer_DataArrival() {
     silenceTimer.start();
     const QByteArray bytes = APRSServer.readAll();
-    QList<QByteArray> lines;
-    splitter.feed(bytes, [&lines](QByteArrayView line) { lines.append(line.toByteArray()); });
-    if (!lines.isEmpty())
+    bool anyLine = false;
+    splitter.feed(bytes, [&](QByteArrayView line) {
+        anyLine = true;
+        handleLine(line);
+    });
+    if (anyLine)
         backoff.reset(); // the server talks to us: the next loss starts the waits afresh
-    for (const QByteArray& line : std::as_const(lines)) {
-        if (!handleLine(line))
-            return;
-    }
 }
 
-bool AprsIsLink::handleLine(QByteArrayView line) {
-    const QString home = used.HOME_CALLSIGN;
+void AprsIsLink::handleLine(QByteArrayView line) {
+    const QString& home = used.HOME_CALLSIGN;
     const InterNetLine found = decodeRXInterNet(line, home);
     if (found.kind == InterNetLine::Kind::ServerComment) {
         const QString status = logonReplyStatus(line);
         if (!status.isEmpty())
             Q_EMIT statusText(status);
-        return true;
+        return;
     }
-    // A receiver may end the link (a new transport): stop as soon as it is gone.
-    const QPointer<AprsIsLink> alive(this);
     if (found.heard)
         Q_EMIT stationHeard(found.from);
-    if (alive && found.autoAck)
+    if (found.autoAck)
         sendViaAPRSServer(constructAck(found.from, found.payload));
-    if (alive && found.show)
+    if (found.show)
         Q_EMIT messageForUser(found.from, found.other, home);
-    if (alive && found.ackForUser)
+    if (found.ackForUser)
         Q_EMIT ackForUser(found.from, found.other);
-    return !alive.isNull();
 }
 
 void AprsIsLink::APRSServer_Close() {
