@@ -1,10 +1,11 @@
 // The real program, headless, on the APRS-IS link: started with a data folder whose
-// settings name a stand-in server, it logs on, acknowledges a message sent to it by
-// another client of the server, and comes back after the server drops it.
+// settings name a stand-in server, it logs on, acknowledges and archives a message sent
+// to it by another client of the server, and comes back after the server drops it.
 #include "aprs_is_stand_in.h"
 
 #include "core/line_file.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,6 +49,10 @@ void TestHeadlessProgram::logsOnAcksAndReconnects() {
     QTRY_VERIFY_WITH_TIMEOUT(heard.contains(":ack12\r\n"), timeout);
     QVERIFY2(heard.contains("\r\nN0CALL>APRS,TCPIP*,qAC,STANDIN::K0CALL   :ack12\r\n"),
              heard.constData());
+    QFile archive(folder.filePath("message.arc"));
+    QTRY_VERIFY_WITH_TIMEOUT(archive.exists(), timeout);
+    QVERIFY(archive.open(QIODevice::ReadOnly));
+    QVERIFY(archive.readAll().endsWith(",\"K0CALL\",\"N0CALL\",\"Hello\"\r\n"));
 
     // Dropped by the server, it logs on again by itself.
     server.closeAll();

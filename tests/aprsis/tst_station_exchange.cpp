@@ -1,13 +1,15 @@
 // Whole stations on the APRS-IS link: a station set to "Internet" connects through the
-// link factory with its settings file, and two stations exchange a message and its ack
-// through one stand-in relay, across a lost ack and a relay that drops every link.
+// link factory with its settings file, and two stations exchange messages and acks
+// through one stand-in relay, across a lost ack (recovered by a retry) and a relay that
+// drops every link: the pending counters return to none and both archives hold the text.
 #include "aprs_is_stand_in.h"
 
 #include "core/line_file.h"
 #include "core/station.h"
-#include "messaging/aprs_text.h"
+#include "messaging/pending_queue.h"
 #include "transport/aprsis/aprs_is_link.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,6 +33,10 @@ struct InternetStation {
         station->Form_Load();
     }
     AprsIsLink* link() const { return qobject_cast<AprsIsLink*>(station->link()); }
+    QByteArray archive() const {
+        QFile file(folder.filePath("message.arc"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 
     QTemporaryDir folder;
     std::unique_ptr<Station> station;
@@ -62,25 +68,28 @@ void TestStationExchange::exchangesMessageAndAck() {
     InternetStation n0call(QStringLiteral("N0CALL"), relay.port());
     InternetStation k0call(QStringLiteral("K0CALL"), relay.port());
     QTRY_VERIFY_WITH_TIMEOUT(n0call.station->indicator() && k0call.station->indicator(), timeout);
+    // Both log-ons have reached the relay: from now on it relays between them.
     QTRY_VERIFY_WITH_TIMEOUT(
         relay.bytesFrom(0).endsWith("\r\n") && relay.bytesFrom(1).endsWith("\r\n"), timeout);
     n0call.link()->setFirstReconnectDelay(100ms);
     k0call.link()->setFirstReconnectDelay(100ms);
-    QSignalSpy shownAtK0(k0call.link(), &Link::messageForUser);
-    QSignalSpy acksAtN0(n0call.link(), &Link::ackForUser);
+    QSignalSpy shownAtK0(k0call.station.get(), &Station::messageShown);
+    const QString nonePending = PendingQueue::pendingCountText(0);
 
     // The first ack is lost on the way; the retry brings the second one.
     relay.acksToDrop = 1;
-    const QString message =
-        messageText(QStringLiteral("K0CALL"), QStringLiteral("Hello there"), 12);
-    QVERIFY(n0call.station->link()->sendPayload(message));
+    n0call.station->sendComposed(QStringLiteral("K0CALL"), QStringLiteral("Hello there"));
+    QCOMPARE(n0call.station->outbox().pendingCountText(), PendingQueue::pendingCountText(1));
     QTRY_COMPARE_WITH_TIMEOUT(shownAtK0.size(), 1, timeout);
-    QCOMPARE(shownAtK0.at(0), QVariantList({"N0CALL", "Hello there", "K0CALL"}));
+    QCOMPARE(shownAtK0.at(0), QVariantList({"N0CALL", "Hello there", false}));
     QTRY_COMPARE_WITH_TIMEOUT(relay.acksToDrop, 0, timeout);
-    QVERIFY(acksAtN0.isEmpty());
-    QVERIFY(n0call.station->link()->sendPayload(message));
-    QTRY_COMPARE_WITH_TIMEOUT(acksAtN0.size(), 1, timeout);
-    QCOMPARE(acksAtN0.at(0), QVariantList({"K0CALL", "ack012"}));
+    QCOMPARE(n0call.station->outbox().pendingCountText(), PendingQueue::pendingCountText(1));
+    n0call.station->outbox().Timer2_Retry_Timer(); // the retry timer's tick, not waited for
+    QTRY_COMPARE_WITH_TIMEOUT(n0call.station->outbox().pendingCountText(), nonePending, timeout);
+    QCOMPARE(shownAtK0.size(), 1); // the retry is acknowledged, not shown twice
+    const QByteArray record = ",\"N0CALL\",\"K0CALL\",\"Hello there\"\r\n";
+    QVERIFY(n0call.archive().endsWith(record));
+    QVERIFY(k0call.archive().endsWith(record));
 
     // The relay drops both links; both stations come back and talk the other way.
     relay.closeAll();
@@ -88,14 +97,12 @@ void TestStationExchange::exchangesMessageAndAck() {
     QTRY_VERIFY_WITH_TIMEOUT(
         relay.bytesFrom(2).endsWith("\r\n") && relay.bytesFrom(3).endsWith("\r\n"), timeout);
     QTRY_VERIFY_WITH_TIMEOUT(n0call.station->indicator() && k0call.station->indicator(), timeout);
-    QSignalSpy shownAtN0(n0call.link(), &Link::messageForUser);
-    QSignalSpy acksAtK0(k0call.link(), &Link::ackForUser);
-    QVERIFY(k0call.station->link()->sendPayload(
-        messageText(QStringLiteral("N0CALL"), QStringLiteral("Back again"), 7)));
-    QTRY_COMPARE_WITH_TIMEOUT(acksAtK0.size(), 1, timeout);
+    QSignalSpy shownAtN0(n0call.station.get(), &Station::messageShown);
+    k0call.station->sendComposed(QStringLiteral("N0CALL"), QStringLiteral("Back again"));
+    QTRY_COMPARE_WITH_TIMEOUT(k0call.station->outbox().pendingCountText(), nonePending, timeout);
     QCOMPARE(shownAtN0.size(), 1);
-    QCOMPARE(shownAtN0.at(0), QVariantList({"K0CALL", "Back again", "N0CALL"}));
-    QCOMPARE(acksAtK0.at(0), QVariantList({"N0CALL", "ack007"}));
+    QCOMPARE(shownAtN0.at(0), QVariantList({"K0CALL", "Back again", false}));
+    QVERIFY(n0call.archive().endsWith(",\"K0CALL\",\"N0CALL\",\"Back again\"\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestStationExchange)
