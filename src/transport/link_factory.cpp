@@ -2,12 +2,17 @@
 
 #include "core/station.h"
 #include "transport/agw/agw_link.h"
+#include "transport/aprsis/aprs_is_link.h"
 #include "transport/link.h"
 
 std::unique_ptr<Link> createLink(LinkKind kind, Station& station) {
-    // Each transport's link joins here as it is built.
-    if (kind == LinkKind::AGW)
+    switch (kind) {
+    case LinkKind::AGW:
         return std::make_unique<AgwLink>(station.settings(),
                                          station.folder().file(QStringLiteral("vandrel.err")));
-    return nullptr;
+    case LinkKind::Internet:
+        return std::make_unique<AprsIsLink>(station.settings());
+    default:
+        return nullptr;
+    }
 }

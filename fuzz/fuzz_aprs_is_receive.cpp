@@ -1,0 +1,55 @@
+// The APRS-IS receive path on any bytes: the line splitter fed in reads of varying size,
+// decodeRXInterNet on every line, and the log-on reply reader on every comment. Besides
+// crashes it checks that no line longer than the limit gets through, that what the
+// decoder asks the link to do fits what it found, and that an ack it asks for goes out
+// as exactly one line.
+#include "messaging/aprs_text.h"
+#include "transport/aprsis/aprs_is_decoder.h"
+#include "transport/aprsis/aprs_is_line_splitter.h"
+#include "transport/aprsis/aprs_is_lines.h"
+#include "transport/aprsis/aprs_is_logon_reply.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void check(bool condition) {
+    if (!condition)
+        std::abort();
+}
+
+void decodeOne(QByteArrayView line) {
+    static const QString home = QStringLiteral("N0CALL");
+    check(line.size() <= AprsIsLineSplitter::maxLineLength);
+    check(!line.contains('\r') && !line.contains('\n'));
+    const InterNetLine got = decodeRXInterNet(line, home);
+    using Kind = InterNetLine::Kind;
+    if (got.kind == Kind::ServerComment) {
+        (void)logonReplyStatus(line);
+        return;
+    }
+    check(got.heard == !got.from.isEmpty());
+    check(!(got.show || got.autoAck) || got.kind == Kind::Message || got.kind == Kind::TildeText);
+    check(!got.ackForUser || got.kind == Kind::Ack);
+    if (got.autoAck) {
+        check(got.payload.contains(QLatin1Char('{')));
+        const QString sent = constructPacketLine(home, constructAck(got.from, got.payload));
+        check(sent.indexOf(QLatin1Char('\r')) == sent.size() - 2);
+        check(sent.indexOf(QLatin1Char('\n')) == sent.size() - 1);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0)
+        return 0;
+    // The first byte sets the size of each read, as a socket might deliver them.
+    const qsizetype readSize = 1 + data[0] % 64;
+    const QByteArrayView stream(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
+    AprsIsLineSplitter splitter;
+    for (qsizetype at = 0; at < stream.size(); at += readSize)
+        splitter.feed(stream.sliced(at, qMin(readSize, stream.size() - at)), decodeOne);
+    return 0;
+}

@@ -1,0 +1,86 @@
+#pragma once
+// Cuts the byte stream of an APRS-IS server into lines. CR LF, LF and CR each end a
+// line, in any mix, so empty lines between two line ends are never reported. A line
+// split over several reads is joined. A line longer than maxLineLength bytes (the
+// APRS-IS limit) is dropped whole, and the lines around it come through untouched: the
+// splitter never holds more than maxLineLength bytes between two reads.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <cstring>
+
+// The position of the first CR or LF in `bytes` from `from` on, or -1.
+inline qsizetype firstLineEnd(QByteArrayView bytes, qsizetype from = 0) {
+    const char* start = bytes.data() + from;
+    const size_t length = size_t(bytes.size() - from);
+    if (length == 0)
+        return -1;
+    const void* cr = std::memchr(start, '\r', length);
+    const size_t beforeCr = cr ? size_t(static_cast<const char*>(cr) - start) : length;
+    const void* lf = std::memchr(start, '\n', beforeCr);
+    const void* end = lf ? lf : cr;
+    return end ? from + (static_cast<const char*>(end) - start) : -1;
+}
+
+class AprsIsLineSplitter {
+public:
+    static constexpr qsizetype maxLineLength = 512;
+
+    // Calls onLine(QByteArrayView) for each complete line of `bytes`, without its line
+    // end. The view is valid only during the call.
+    template <typename OnLine> void feed(QByteArrayView bytes, OnLine&& onLine);
+
+    // Forgets a half-received line (the connection it came from is gone).
+    void reset() {
+        partial.clear();
+        overlong = false;
+    }
+    // How many over-long lines were dropped since the splitter was made.
+    qsizetype droppedLines() const { return dropped; }
+
+private:
+    template <typename OnLine> void finishLine(QByteArrayView tail, OnLine& onLine);
+
+    QByteArray partial;    // the start of a line whose end has not arrived yet
+    bool overlong = false; // the line being received is already too long: drop it
+    qsizetype dropped = 0;
+};
+
+template <typename OnLine> void AprsIsLineSplitter::feed(QByteArrayView bytes, OnLine&& onLine) {
+    qsizetype start = 0;
+    for (qsizetype end = firstLineEnd(bytes); end >= 0; end = firstLineEnd(bytes, start)) {
+        finishLine(bytes.sliced(start, end - start), onLine);
+        start = end + 1;
+    }
+    const QByteArrayView rest = bytes.sliced(start);
+    if (overlong || rest.isEmpty())
+        return;
+    if (partial.size() + rest.size() > maxLineLength) {
+        partial.clear();
+        overlong = true;
+        return;
+    }
+    partial.append(rest);
+}
+
+template <typename OnLine>
+void AprsIsLineSplitter::finishLine(QByteArrayView tail, OnLine& onLine) {
+    if (overlong) {
+        overlong = false;
+        ++dropped;
+        return;
+    }
+    if (partial.isEmpty()) {
+        if (tail.size() > maxLineLength)
+            ++dropped;
+        else if (!tail.isEmpty())
+            onLine(tail);
+        return;
+    }
+    if (partial.size() + tail.size() > maxLineLength) {
+        ++dropped;
+    } else {
+        partial.append(tail);
+        onLine(QByteArrayView(partial));
+    }
+    partial.clear();
+}

@@ -1,0 +1,32 @@
+#include "transport/aprsis/aprs_is_lines.h"
+
+#include "core/settings.h"
+
+namespace {
+
+const QString lineEnd = QStringLiteral("\r\n");
+
+QString asOneLine(QString text) {
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text + lineEnd;
+}
+
+} // namespace
+
+QString constructLogon(const Settings& settings) {
+    return asOneLine(QStringLiteral("user ") + settings.HOME_CALLSIGN + QStringLiteral(" pass ") +
+                     settings.NET_VALIDATION_CODE + QStringLiteral(" vers Tarnby 100"));
+}
+
+QString constructFilterLine(const QString& netFilter) {
+    if (netFilter.trimmed().isEmpty())
+        return {};
+    if (netFilter.startsWith(QLatin1Char('#')))
+        return asOneLine(netFilter);
+    return asOneLine(QStringLiteral("#filter ") + netFilter);
+}
+
+QString constructPacketLine(const QString& homeCallsign, const QString& payload) {
+    return asOneLine(homeCallsign + QStringLiteral(">APRS:") + payload);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The lines the program sends to an APRS-IS server. Every line ends in CR LF, and no
+// text that goes into one (a call sign, a code, a filter, a typed message) can end it
+// early: each CR or LF inside becomes a blank.
+#include <QString>
+
+struct Settings;
+
+// "user CALL pass CODE vers Tarnby 100" and the line end.
+QString constructLogon(const Settings& settings);
+// The filter line for a NET_FILTER value: empty for a blank value; a value that begins
+// with "#" as it stands; any other value after "#filter ", which servers need to read it
+// as a filter command.
+QString constructFilterLine(const QString& netFilter);
+// One packet from the user's station: CALL>APRS:payload and the line end.
+QString constructPacketLine(const QString& homeCallsign, const QString& payload);

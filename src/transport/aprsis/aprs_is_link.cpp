@@ -1,0 +1,158 @@
+#include "transport/aprsis/aprs_is_link.h"
+
+#include "core/text_bytes.h"
+#include "messaging/aprs_text.h"
+#include "transport/aprsis/aprs_is_decoder.h"
+#include "transport/aprsis/aprs_is_lines.h"
+#include "transport/aprsis/aprs_is_logon_reply.h"
+
+#include <QSignalBlocker>
+
+namespace {
+
+// NET_PORT as a TCP port, or 0 when it is not a whole number from 1 to 65535.
+quint16 portFrom(const QString& value) {
+    bool ok = false;
+    const int port = value.trimmed().toInt(&ok);
+    return ok && port >= 1 && port <= 65535 ? quint16(port) : 0;
+}
+
+} // namespace
+
+AprsIsLink::AprsIsLink(const Settings& settings, QObject* parent)
+    : Link(parent), settings(settings) {
+    reconnectTimer.setSingleShot(true);
+    connect(&reconnectTimer, &QTimer::timeout, this, &AprsIsLink::openConnection);
+    silenceTimer.setSingleShot(true);
+    silenceTimer.setInterval(defaultSilenceLimit);
+    connect(&silenceTimer, &QTimer::timeout, this, &AprsIsLink::APRSServer_Silent);
+    connect(&APRSServer, &QTcpSocket::connected, this, &AprsIsLink::APRSServer_Connect);
+    connect(&APRSServer, &QTcpSocket::readyRead, this, &AprsIsLink::APRSServer_DataArrival);
+    connect(&APRSServer, &QTcpSocket::disconnected, this, &AprsIsLink::APRSServer_Close);
+    connect(&APRSServer, &QTcpSocket::errorOccurred, this, &AprsIsLink::APRSServer_Error);
+}
+
+AprsIsLink::~AprsIsLink() {
+    // Closing the socket as it goes must not reach this half-destroyed link.
+    APRSServer.disconnect(this);
+    APRSServer.abort();
+}
+
+bool AprsIsLink::isConnected() const {
+    return APRSServer.state() == QAbstractSocket::ConnectedState;
+}
+
+void AprsIsLink::connectAPRSServer() {
+    backoff.reset();
+    openConnection();
+}
+
+void AprsIsLink::openConnection() {
+    reconnectTimer.stop();
+    silenceTimer.stop();
+    closeQuietly();
+    splitter.reset();
+    used = settings;
+    port = portFrom(used.NET_PORT);
+    if (port == 0) {
+        // Trying again cannot help until the setting is corrected.
+        Q_EMIT connectedChanged(false);
+        Q_EMIT statusText(QStringLiteral("APRS Server port \"%1\" is not a number from 1 to "
+                                         "65535: correct it in Setup")
+                              .arg(used.NET_PORT));
+        return;
+    }
+    silenceTimer.start();
+    APRSServer.connectToHost(used.NET_HOST, port);
+}
+
+void AprsIsLink::closeQuietly() {
+    // A close asked for here is no loss of its own: no status, no reconnect.
+    if (APRSServer.state() != QAbstractSocket::UnconnectedState) {
+        const QSignalBlocker quiet(APRSServer);
+        APRSServer.abort();
+    }
+}
+
+void AprsIsLink::APRSServer_Connect() {
+    writeLine(constructLogon(used));
+    writeLine(constructFilterLine(used.NET_FILTER));
+    Q_EMIT connectedChanged(true);
+    Q_EMIT statusText(
+        QStringLiteral("Connected to APRS Server %1:%2").arg(used.NET_HOST).arg(port));
+}
+
+bool AprsIsLink::writeLine(const QString& line) {
+    if (line.isEmpty())
+        return true;
+    const QByteArray bytes = toBytes(line);
+    return APRSServer.write(bytes) == bytes.size();
+}
+
+bool AprsIsLink::sendViaAPRSServer(const QString& payload) {
+    if (!isConnected()) {
+        Q_EMIT statusText(QStringLiteral(
+            "Not connected to APRS Server: the message waits for the link to come back"));
+        return false;
+    }
+    return writeLine(constructPacketLine(used.HOME_CALLSIGN, payload));
+}
+
+void AprsIsLink::APRSServer_DataArrival() {
+    silenceTimer.start();
+    const QByteArray bytes = APRSServer.readAll();
+    bool anyLine = false;
+    splitter.feed(bytes, [&](QByteArrayView line) {
+        anyLine = true;
+        handleLine(line);
+    });
+    if (anyLine)
+        backoff.reset(); // the server talks to us: the next loss starts the waits afresh
+}
+
+void AprsIsLink::handleLine(QByteArrayView line) {
+    const QString& home = used.HOME_CALLSIGN;
+    const InterNetLine found = decodeRXInterNet(line, home);
+    if (found.kind == InterNetLine::Kind::ServerComment) {
+        const QString status = logonReplyStatus(line);
+        if (!status.isEmpty())
+            Q_EMIT statusText(status);
+        return;
+    }
+    if (found.heard)
+        Q_EMIT stationHeard(found.from);
+    if (found.autoAck)
+        sendViaAPRSServer(constructAck(found.from, found.payload));
+    if (found.show)
+        Q_EMIT messageForUser(found.from, found.other, home);
+    if (found.ackForUser)
+        Q_EMIT ackForUser(found.from, found.other);
+}
+
+void AprsIsLink::APRSServer_Close() {
+    linkLost(QStringLiteral("APRS Server Connection Lost"));
+}
+
+void AprsIsLink::APRSServer_Error(QAbstractSocket::SocketError error) {
+    // The server closing the link is reported by APRSServer_Close, which follows.
+    if (error == QAbstractSocket::RemoteHostClosedError)
+        return;
+    linkLost(QStringLiteral("Connection to APRS Server Lost"));
+}
+
+void AprsIsLink::APRSServer_Silent() {
+    closeQuietly();
+    linkLost(QStringLiteral("APRS Server Connection Lost: nothing received for ") +
+             ReconnectBackoff::describe(silenceTimer.intervalAsDuration()));
+}
+
+void AprsIsLink::linkLost(const QString& reason) {
+    if (reconnectTimer.isActive())
+        return; // this loss was already reported (an error followed by the close)
+    silenceTimer.stop();
+    const ReconnectBackoff::Delay wait = backoff.next();
+    Q_EMIT connectedChanged(false);
+    Q_EMIT statusText(reason + QStringLiteral("; trying again in ") +
+                      ReconnectBackoff::describe(wait));
+    reconnectTimer.start(wait);
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The "Internet" transport: a TCP connection to an APRS-IS server. It logs on with the
+// user's call sign, sends the filter, picks messages and acks for the user out of the
+// server's lines, acknowledges messages through itself, sends the user's packets, and
+// after a loss tries again on its own, waiting longer after each failed try.
+#include "core/settings.h"
+#include "transport/aprsis/aprs_is_line_splitter.h"
+#include "transport/link.h"
+#include "transport/reconnect_backoff.h"
+
+#include <QTcpSocket>
+#include <QTimer>
+
+class AprsIsLink : public Link {
+    Q_OBJECT
+public:
+    // `settings` must outlive the link; it is read each time the link connects.
+    explicit AprsIsLink(const Settings& settings, QObject* parent = nullptr);
+    ~AprsIsLink() override;
+
+    void start() override { connectAPRSServer(); }
+    bool isConnected() const override;
+    bool sendPayload(const QString& payload) override { return sendViaAPRSServer(payload); }
+
+    // (Re)connects to NET_HOST:NET_PORT with the settings as they are now, closing an
+    // open connection first.
+    void connectAPRSServer();
+    // Sends one packet from the user's station. On a link that is down nothing is sent,
+    // the status line says so and the caller keeps the message.
+    bool sendViaAPRSServer(const QString& payload);
+
+    // The first wait before trying again after a loss (tests shorten it).
+    void setFirstReconnectDelay(ReconnectBackoff::Delay first) {
+        backoff = ReconnectBackoff(first);
+    }
+    // How long the server may stay silent before the link counts as lost. Servers send
+    // a comment every 20 s, so two minutes of silence means a dead connection (or a
+    // connection attempt that is going nowhere).
+    static constexpr std::chrono::milliseconds defaultSilenceLimit{120000};
+    void setSilenceLimit(std::chrono::milliseconds limit) { silenceTimer.setInterval(limit); }
+
+private:
+    void openConnection();
+    void closeQuietly();
+    void APRSServer_Connect();
+    void APRSServer_DataArrival();
+    void APRSServer_Close();
+    void APRSServer_Error(QAbstractSocket::SocketError error);
+    // Applies what one line holds, in the station's order: heard, auto-ack, show, ack.
+    // The receivers must not delete the link from inside these signals (deleteLater).
+    void handleLine(QByteArrayView line);
+    void APRSServer_Silent();
+    void linkLost(const QString& reason);
+    bool writeLine(const QString& line);
+
+    const Settings& settings;
+    // What the link connected with: a change of settings reaches it at the next connect.
+    Settings used;
+    quint16 port = 0;
+    QTcpSocket APRSServer{this};
+    AprsIsLineSplitter splitter;
+    ReconnectBackoff backoff;
+    QTimer reconnectTimer;
+    QTimer silenceTimer;
+};

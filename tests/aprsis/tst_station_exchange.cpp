@@ -1,0 +1,109 @@
+// Whole stations on the APRS-IS link: a station set to "Internet" connects through the
+// link factory with its settings file, and two stations exchange messages and acks
+// through one stand-in relay, across a lost ack (recovered by a retry) and a relay that
+// drops every link: the pending counters return to none and both archives hold the text.
+#include "aprs_is_stand_in.h"
+
+#include "core/line_file.h"
+#include "core/station.h"
+#include "messaging/pending_queue.h"
+#include "transport/aprsis/aprs_is_link.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int timeout = 10000;
+
+// A station with a data folder of its own whose settings file names the relay.
+struct InternetStation {
+    InternetStation(const QString& call, quint16 port, const QString& filter = QString()) {
+        const QStringList ini{"HOME_CALLSIGN=" + call,     "COMMS_TYPE=Internet",
+                              "NET_HOST=127.0.0.1",        "NET_PORT=" + QString::number(port),
+                              "NET_VALIDATION_CODE=12345", "NET_FILTER=" + filter};
+        QVERIFY(folder.isValid());
+        QCOMPARE(linefile::replace(folder.filePath("tarnby.ini"), ini), QString());
+        station = std::make_unique<Station>(DataFolder(folder.path()));
+        station->Form_Load();
+    }
+    AprsIsLink* link() const { return qobject_cast<AprsIsLink*>(station->link()); }
+    QByteArray archive() const {
+        QFile file(folder.filePath("message.arc"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<Station> station;
+};
+
+} // namespace
+
+class TestStationExchange : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void connectsThroughTheFactory();
+    void exchangesMessageAndAck();
+};
+
+void TestStationExchange::connectsThroughTheFactory() {
+    AprsIsStandIn relay;
+    InternetStation home(QStringLiteral("N0CALL"), relay.port(), QStringLiteral("r/52/0/50"));
+    QVERIFY(home.link());
+    QTRY_VERIFY_WITH_TIMEOUT(home.station->indicator(), timeout);
+    QTRY_COMPARE_WITH_TIMEOUT(home.station->status(),
+                              "APRS Server: logresp N0CALL verified, server STANDIN", timeout);
+    QTRY_COMPARE_WITH_TIMEOUT(relay.bytesFrom(0),
+                              "user N0CALL pass 12345 vers Tarnby 100\r\n#filter r/52/0/50\r\n",
+                              timeout);
+}
+
+void TestStationExchange::exchangesMessageAndAck() {
+    AprsIsStandIn relay;
+    InternetStation n0call(QStringLiteral("N0CALL"), relay.port());
+    InternetStation k0call(QStringLiteral("K0CALL"), relay.port());
+    QTRY_VERIFY_WITH_TIMEOUT(n0call.station->indicator() && k0call.station->indicator(), timeout);
+    // Both log-ons have reached the relay: from now on it relays between them.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        relay.bytesFrom(0).endsWith("\r\n") && relay.bytesFrom(1).endsWith("\r\n"), timeout);
+    n0call.link()->setFirstReconnectDelay(100ms);
+    k0call.link()->setFirstReconnectDelay(100ms);
+    QSignalSpy shownAtK0(k0call.station.get(), &Station::messageShown);
+    const QString nonePending = PendingQueue::pendingCountText(0);
+
+    // The first ack is lost on the way; the retry brings the second one.
+    relay.acksToDrop = 1;
+    n0call.station->sendComposed(QStringLiteral("K0CALL"), QStringLiteral("Hello there"));
+    QCOMPARE(n0call.station->outbox().pendingCountText(), PendingQueue::pendingCountText(1));
+    QTRY_COMPARE_WITH_TIMEOUT(shownAtK0.size(), 1, timeout);
+    QCOMPARE(shownAtK0.at(0), QVariantList({"N0CALL", "Hello there", false}));
+    QTRY_COMPARE_WITH_TIMEOUT(relay.acksToDrop, 0, timeout);
+    QCOMPARE(n0call.station->outbox().pendingCountText(), PendingQueue::pendingCountText(1));
+    n0call.station->outbox().Timer2_Retry_Timer(); // the retry timer's tick, not waited for
+    QTRY_COMPARE_WITH_TIMEOUT(n0call.station->outbox().pendingCountText(), nonePending, timeout);
+    QCOMPARE(shownAtK0.size(), 1); // the retry is acknowledged, not shown twice
+    const QByteArray record = ",\"N0CALL\",\"K0CALL\",\"Hello there\"\r\n";
+    QVERIFY(n0call.archive().endsWith(record));
+    QVERIFY(k0call.archive().endsWith(record));
+
+    // The relay drops both links; both stations come back and talk the other way.
+    relay.closeAll();
+    QTRY_VERIFY_WITH_TIMEOUT(relay.clientCount() == 4 && relay.connectedClients() == 2, timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        relay.bytesFrom(2).endsWith("\r\n") && relay.bytesFrom(3).endsWith("\r\n"), timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(n0call.station->indicator() && k0call.station->indicator(), timeout);
+    QSignalSpy shownAtN0(n0call.station.get(), &Station::messageShown);
+    k0call.station->sendComposed(QStringLiteral("N0CALL"), QStringLiteral("Back again"));
+    QTRY_COMPARE_WITH_TIMEOUT(k0call.station->outbox().pendingCountText(), nonePending, timeout);
+    QCOMPARE(shownAtN0.size(), 1);
+    QCOMPARE(shownAtN0.at(0), QVariantList({"K0CALL", "Back again", false}));
+    QVERIFY(n0call.archive().endsWith(",\"K0CALL\",\"N0CALL\",\"Back again\"\r\n"));
+}
+
+QTEST_GUILESS_MAIN(TestStationExchange)
+#include "tst_station_exchange.moc"
