@@ -21,7 +21,7 @@ AgwLink::AgwLink(const Settings& settings, QString receiveLogPath, QObject* pare
     connect(&AGW, &QTcpSocket::readyRead, this, &AgwLink::AGW_DataArrival);
     connect(&AGW, &QTcpSocket::errorOccurred, this, &AgwLink::AGW_Error);
     connect(&AGW, &QTcpSocket::disconnected, this, &AgwLink::AGW_Close);
-    connect(&backoff, &ReconnectBackoff::tryAgain, this, &AgwLink::reconnectNow);
+    connect(&backoff, &ReconnectTimer::tryAgain, this, &AgwLink::reconnectNow);
 }
 
 AgwLink::~AgwLink() {

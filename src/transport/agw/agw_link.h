@@ -9,7 +9,7 @@
 #include "transport/agw/agw_receive_log.h"
 #include "transport/agw/agw_send_checks.h"
 #include "transport/agw/agw_stream_splitter.h"
-#include "transport/agw/reconnect_backoff.h"
+#include "transport/agw/reconnect_timer.h"
 #include "transport/link.h"
 
 #include <QTcpSocket>
@@ -38,7 +38,7 @@ public:
     // The radio port of the frames this link sends (AGW_TX_PORT counted from 0).
     quint8 txPort() const { return transmitPort.port; }
     // The waits between connection attempts (tests shorten them).
-    ReconnectBackoff& reconnection() { return backoff; }
+    ReconnectTimer& reconnection() { return backoff; }
 
 private:
     void AGW_Connect();
@@ -61,7 +61,7 @@ private:
 
     QTcpSocket AGW;
     AgwStreamSplitter splitter;
-    ReconnectBackoff backoff;
+    ReconnectTimer backoff;
     AgwReceiveLog receiveLog;
     bool up = false;           // the connection is open and the requests are sent
     bool reconnecting = false; // the current attempt follows a lost connection

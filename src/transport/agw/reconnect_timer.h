@@ -1,0 +1,33 @@
+#pragma once
+// Tries a lost connection again on the shared reconnect schedule: the wait runs on a
+// timer, and tryAgain() fires when it is over.
+#include "transport/reconnect_backoff.h"
+
+#include <QObject>
+#include <QTimer>
+#include <chrono>
+
+class ReconnectTimer : public QObject {
+    Q_OBJECT
+public:
+    explicit ReconnectTimer(QObject* parent = nullptr);
+
+    // Starts the wait for the next try unless one is already waiting. Returns the wait.
+    std::chrono::milliseconds schedule();
+    // A connection was made: the next wait is the first one again.
+    void reset() { backoff.reset(); }
+    // Stops a wait without trying.
+    void cancel() { timer.stop(); }
+    bool waiting() const { return timer.isActive(); }
+    // Shorter waits for tests.
+    void setDelays(std::chrono::milliseconds first, std::chrono::milliseconds longest) {
+        backoff = ReconnectBackoff(first, longest);
+    }
+
+Q_SIGNALS:
+    void tryAgain();
+
+private:
+    QTimer timer;
+    ReconnectBackoff backoff;
+};
