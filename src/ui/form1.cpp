@@ -66,10 +66,14 @@ Form1::Form1(const DataFolder& folder, QWidget* parent)
     buildMenus();
     connectContactControls();
     connectComposeControls();
+    connectKeyboard();
 
     connect(&core, &Station::statusChanged, status, &QLabel::setText);
     connect(&core, &Station::indicatorChanged, this, &Form1::showIndicator);
-    connect(&core, &Station::minimizeRequested, this, &QWidget::showMinimized);
+    // Only the state changes: showMinimized() would show the window again right after the
+    // minimise rule has hidden it into the tray.
+    connect(&core, &Station::minimizeRequested, this,
+            [this] { setWindowState(windowState() | Qt::WindowMinimized); });
 
     sound = new SoundPlayer(this);
     connect(&core, &Station::messageShown, this,
@@ -156,7 +160,11 @@ void Form1::buildControls() {
     grid->setColumnStretch(1, 1);
     setCentralWidget(central);
     showIndicator(false);
-    resize(820, 560);
+    // Fits a 1280x720 screen with room for a panel; the conversation takes what is added.
+    List1->setMinimumWidth(180);
+    RichTextBox1->setMinimumHeight(120);
+    setMinimumSize(640, 460);
+    resize(960, 620);
 }
 
 void Form1::buildMenus() {
@@ -166,7 +174,7 @@ void Form1::buildMenus() {
     exit->setObjectName(QStringLiteral("menuFileExit"));
 
     QAction* archive =
-        menuBar()->addAction(QStringLiteral("Archive"), this, &Form1::menuArchive_Click);
+        menuBar()->addAction(QStringLiteral("&Archive"), this, &Form1::menuArchive_Click);
     archive->setObjectName(QStringLiteral("menuArchive"));
     QAction* setup = menuBar()->addAction(QStringLiteral("&Setup"), this, &Form1::menuSetup_Click);
     setup->setObjectName(QStringLiteral("menuSetup"));

@@ -65,6 +65,7 @@ private:
     void buildMenus();
     void connectContactControls();
     void connectComposeControls();
+    void connectKeyboard();
     void Form_Resize();
     void Form_Unload();
     void showIndicator(bool green);

@@ -22,6 +22,7 @@ QLabel* addLabel(QLayout* layout, const char* name, const QString& text, bool ar
 } // namespace
 
 frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QStringLiteral("About Tarnby"));
     setAttribute(Qt::WA_DeleteOnClose);
 

@@ -100,7 +100,7 @@ void TestMainWindow::menus_data() {
     QTest::newRow("menuFileExit") << "menuFileExit"
                                   << "E&xit";
     QTest::newRow("menuArchive") << "menuArchive"
-                                 << "Archive";
+                                 << "&Archive";
     QTest::newRow("menuSetup") << "menuSetup"
                                << "&Setup";
     QTest::newRow("menuHelpHelp") << "menuHelpHelp"
