@@ -49,6 +49,17 @@ public:
     }
     QString display;
 
+    // For a test's main(): starts the session and, when it or its tray host is missing,
+    // falls back to the offscreen platform. Gives why the desktop tests must be skipped.
+    QString startWithTrayHost() {
+        QString whyNot = start();
+        if (whyNot.isEmpty() && !hasTrayHost())
+            whyNot = QStringLiteral("trayer is not installed: no notification area to test");
+        if (!whyNot.isEmpty())
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return whyNot;
+    }
+
 private:
     QProcess xvfb;
     QProcess trayer;

@@ -50,11 +50,7 @@ void TestTrayXvfb::minimiseHidesIntoTrayAndClickRestores() {
 
 int main(int argc, char** argv) {
     XvfbSession session;
-    QString whyNot = session.start();
-    if (whyNot.isEmpty() && !session.hasTrayHost())
-        whyNot = QStringLiteral("trayer is not installed: no notification area to test");
-    if (!whyNot.isEmpty())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QString whyNot = session.startWithTrayHost();
     QApplication app(argc, argv);
     TestTrayXvfb test(whyNot);
     return QTest::qExec(&test, argc, argv);
