@@ -59,9 +59,14 @@ QString replace(const QString& path, const QStringList& lines) {
 
 QString append(const QString& path, const QString& line) {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
         return file.errorString();
-    const QByteArray bytes = toBytes(line) + "\r\n";
+    QByteArray bytes = toBytes(line) + "\r\n";
+    // A last line cut short (a write that was interrupted) is ended first, so that the
+    // new line does not run on from it.
+    if (!file.isSequential() && file.size() > 0 && file.seek(file.size() - 1) &&
+        file.read(1) != "\n")
+        bytes.prepend("\r\n");
     if (file.write(bytes) != bytes.size() || !file.flush())
         return file.errorString();
     return {};

@@ -26,7 +26,8 @@ QStringList splitLines(const QByteArray& bytes);
 // over `path` only once it is completely written. Returns an error text, empty on success.
 QString replace(const QString& path, const QStringList& lines);
 
-// Appends one line ended by CR LF, creating the file when missing. Returns an error text.
+// Appends one line ended by CR LF, creating the file when missing; a last line without its
+// line end is ended first. Returns an error text.
 QString append(const QString& path, const QString& line);
 
 } // namespace linefile
