@@ -1,13 +1,54 @@
 // The AGW receive path on any bytes: the stream splitter cut at read sizes the input
 // chooses, and every monitored frame through decodeRXAGW. Besides crashes it checks that
-// the splitter never holds more than one frame and one read, and that the decoder's
-// effects hang together (nothing acts for a sender that was not heard).
+// the splitter never holds more than one frame and one read, that the frames do not
+// depend on how the stream was cut (none lost, none taken twice, the same out-of-step
+// point), and that the decoder's effects hang together (nothing acts for a sender that
+// was not heard).
 #include "core/text_bytes.h"
 #include "transport/agw/agw_monitor_decoder.h"
 #include "transport/agw/agw_stream_splitter.h"
 
+#include <QList>
+
 #include <cstdint>
 #include <cstdlib>
+
+namespace {
+
+void check(bool condition) {
+    if (!condition)
+        std::abort();
+}
+
+struct Cut {
+    QList<QByteArray> frames; // kind, calls and data of each frame, in order
+    bool outOfStep = false;
+};
+
+// Takes every whole frame the splitter holds; false once the stream is out of step.
+bool takeFrames(AgwStreamSplitter& splitter, Cut& cut, const QString& home) {
+    agw::Frame frame;
+    for (;;) {
+        switch (splitter.next(frame)) {
+        case AgwStreamSplitter::Next::NeedMore:
+            return true;
+        case AgwStreamSplitter::Next::OutOfStep:
+            check(splitter.buffered() == 0);
+            cut.outOfStep = true;
+            return false;
+        case AgwStreamSplitter::Next::Frame:
+            break;
+        }
+        cut.frames.append(frame.kind + frame.callFrom + '\0' + frame.callTo + '\0' + frame.data);
+        const AgwDecoded d = decodeRXAGW(fromBytes(frame.data), home);
+        const bool acts = !d.ackPayload.isEmpty() || d.forUser || d.ackForUser;
+        check(!(acts && !d.heard));
+        check(!(!d.failure.isEmpty() && d.heard));
+        check(!(d.heard && d.from.isEmpty()));
+    }
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1)
@@ -17,21 +58,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString home = QStringLiteral("N0CALL");
 
     AgwStreamSplitter splitter;
-    agw::Frame frame;
+    Cut inReads;
     for (qsizetype at = 0; at < stream.size(); at += readSize) {
         splitter.feed(stream.sliced(at, qMin(readSize, stream.size() - at)));
-        if (splitter.buffered() > agw::headerSize + AgwStreamSplitter::maxDataLength + readSize)
-            std::abort();
-        AgwStreamSplitter::Next next;
-        while ((next = splitter.next(frame)) == AgwStreamSplitter::Next::Frame) {
-            const AgwDecoded d = decodeRXAGW(fromBytes(frame.data), home);
-            const bool acts = !d.ackPayload.isEmpty() || d.forUser || d.ackForUser;
-            if ((acts && !d.heard) || (!d.failure.isEmpty() && d.heard) ||
-                (d.heard && d.from.isEmpty()))
-                std::abort();
-        }
-        if (next == AgwStreamSplitter::Next::OutOfStep && splitter.buffered() != 0)
-            std::abort();
+        check(splitter.buffered() <= agw::headerSize + AgwStreamSplitter::maxDataLength + readSize);
+        if (!takeFrames(splitter, inReads, home))
+            break;
     }
+
+    AgwStreamSplitter whole;
+    Cut atOnce;
+    whole.feed(stream);
+    takeFrames(whole, atOnce, home);
+    check(inReads.outOfStep == atOnce.outOfStep);
+    check(inReads.frames == atOnce.frames);
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "fake_agw_engine.h"
 
+#include <sys/socket.h>
+
 FakeAgwEngine::FakeAgwEngine() {
     server.listen(QHostAddress::LocalHost, 0);
     connect(&server, &QTcpServer::newConnection, this, [this] {
@@ -41,6 +43,14 @@ void FakeAgwEngine::send(const QByteArray& data) {
 void FakeAgwEngine::closeConnection() {
     if (client)
         client->disconnectFromHost();
+}
+
+void FakeAgwEngine::resetConnection() {
+    if (!client)
+        return;
+    const linger now{1, 0}; // closing with a zero linger time sends a reset
+    ::setsockopt(int(client->socketDescriptor()), SOL_SOCKET, SO_LINGER, &now, sizeof now);
+    client->abort();
 }
 
 QByteArray engineFrame(char kind, const QByteArray& data, const QByteArray& from) {

@@ -19,6 +19,8 @@ public:
     QList<QByteArray> frames() const;
     void send(const QByteArray& data);
     void closeConnection();
+    // Ends the connection with a reset (RST) instead of an orderly close.
+    void resetConnection();
     bool hasConnection() const {
         return client && client->state() == QAbstractSocket::ConnectedState;
     }
