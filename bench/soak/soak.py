@@ -1,0 +1,293 @@
+#!/usr/bin/env python3
+"""Soak: a headless station fed by a stand-in APRS-IS server for a given time.
+
+The stand-in listens on a loopback port, answers the station's log-on, and sends it
+LINES_PER_SECOND lines of traffic with messages and acks for the station mixed in. A
+console client sends a message through the station every few seconds, which the stand-in
+acknowledges. RSS and CPU of the station are printed at intervals. The run fails when:
+  - a message to the station is not acknowledged or not shown (standard error),
+  - a message of the station is sent twice (its ack was lost, so it was retried),
+  - the station drops the connection or exits,
+  - its resident memory keeps growing after the warm-up.
+
+  soak.py TARNBY SECONDS [--rate N] [--traffic FILE]
+"""
+import argparse
+import os
+import re
+import socket
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+HOME = "K0SOAK"
+PEER = "K1SRC"
+CONSOLE_USER, CONSOLE_PASSWORD = "soak", "soakpass"
+PAGE = os.sysconf("SC_PAGE_SIZE")
+TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def free_console_port():
+    # The console takes ports 1 to 32767 only, below the usual ephemeral range.
+    for port in range(27000, 32767):
+        with socket.socket() as s:
+            try:
+                s.bind(("127.0.0.1", port))
+                return port
+            except OSError:
+                continue
+    raise SystemExit("soak: no free port for the console")
+
+
+def traffic_lines(path):
+    """Lines that are not for the station: a file's, or made-up positions."""
+    if path:
+        with open(path, "rb") as f:
+            lines = [l.rstrip(b"\r\n") for l in f if l.strip() and not l.startswith(b"#")]
+        lines = [l for l in lines if HOME.encode() not in l]
+        if lines:
+            return lines
+    return [b"W%dXYZ-%d>APRS,TCPIP*,qAC,T2SOAK:!49%02d.50N/072%02d.75W-soak position"
+            % (i % 10, i % 16, i % 60, i % 60) for i in range(1000)]
+
+
+class Station:
+    """The real program, headless, and what it prints."""
+
+    def __init__(self, binary, folder):
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+        self.process = subprocess.Popen(
+            [binary, "--headless", "--data-dir", folder],
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=env)
+        self.shown = set()
+        self.log_tail = []
+        threading.Thread(target=self._read_log, daemon=True).start()
+
+    def _read_log(self):
+        pattern = re.compile(r" %s: soak in (\d+)$" % PEER)
+        for raw in self.process.stderr:
+            line = raw.decode("latin-1").rstrip("\n")
+            self.log_tail = (self.log_tail + [line])[-20:]
+            m = pattern.search(line)
+            if m:
+                self.shown.add(int(m.group(1)))
+
+    def sample(self):
+        """(resident bytes, CPU seconds) of the process."""
+        with open("/proc/%d/status" % self.process.pid) as f:
+            rss = next(int(l.split()[1]) * 1024 for l in f if l.startswith("VmRSS:"))
+        with open("/proc/%d/stat" % self.process.pid) as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        return rss, (int(fields[11]) + int(fields[12])) / TICKS
+
+
+class StandIn:
+    """The APRS-IS server: one client, the station."""
+
+    def __init__(self):
+        self.listener = socket.socket()
+        self.listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        self.listener.bind(("127.0.0.1", 0))
+        self.listener.listen(1)
+        self.port = self.listener.getsockname()[1]
+        self.conn = None
+        self.acked_in = set()       # ids of our messages the station acknowledged
+        self.sent_out = {}          # its number -> times the station sent a message
+        self.lock = threading.Lock()
+        self.closed = False
+        self.logged_on = threading.Event()
+
+    def accept(self, timeout):
+        self.listener.settimeout(timeout)
+        self.conn, _ = self.listener.accept()
+        self.conn.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        ack = re.compile(rb"^%s>APRS::%s *:ack(\d+)$" % (HOME.encode(), PEER.encode()))
+        message = re.compile(rb"^%s>APRS::%s *:soak out \d+\{(\d+)$" % (HOME.encode(), PEER.encode()))
+        buffer = b""
+        while True:
+            data = self.conn.recv(65536)
+            if not data:
+                self.closed = True
+                return
+            buffer += data
+            *lines, buffer = re.split(rb"\r\n|\n|\r", buffer)
+            for line in lines:
+                if line.startswith(b"user "):
+                    self.send([b"# logresp %s verified, server SOAK" % HOME.encode()])
+                    self.logged_on.set()
+                elif (m := ack.match(line)):
+                    with self.lock:
+                        self.acked_in.add(int(m.group(1)))
+                elif (m := message.match(line)):
+                    number = m.group(1)  # acknowledged exactly as written
+                    with self.lock:
+                        self.sent_out[number] = self.sent_out.get(number, 0) + 1
+                    self.send([b"%s>APRS,TCPIP*,qAC,T2SOAK::%-9s:ack%s" % (PEER.encode(), HOME.encode(), number)])
+
+    def send(self, lines):
+        with self.lock:
+            self.conn.sendall(b"".join(l + b"\r\n" for l in lines))
+
+
+def console_sender(port, stop, sent):
+    """Logs on to the station's console and sends a message every two seconds."""
+    with socket.create_connection(("127.0.0.1", port), timeout=10) as s:
+        s.sendall(b"LOGON %s %s\r" % (CONSOLE_USER.encode(), CONSOLE_PASSWORD.encode()))
+        n = 0
+        while not stop.wait(2.0):
+            n += 1
+            s.sendall(b"SEND %s soak out %d\r" % (PEER.encode(), n))
+            sent.append(time.monotonic())
+            try:
+                s.settimeout(0.01)
+                while s.recv(65536):
+                    pass
+            except OSError:
+                pass
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("tarnby")
+    parser.add_argument("seconds", type=int)
+    parser.add_argument("--rate", type=int, default=500, help="lines a second")
+    parser.add_argument("--traffic", help="a file of APRS-IS lines to feed (default: made up)")
+    parser.add_argument("--interval", type=float, default=0, help="seconds between samples")
+    args = parser.parse_args()
+    interval = args.interval or max(5.0, args.seconds / 12)
+    warm_up = min(30.0, args.seconds / 4)
+    filler = traffic_lines(args.traffic)
+
+    folder = tempfile.TemporaryDirectory(prefix="tarnby-soak-")
+    server = StandIn()
+    console_port = free_console_port()
+    with open(os.path.join(folder.name, "tarnby.ini"), "wb") as f:
+        f.write(("COMMS_TYPE=Internet\r\nHOME_CALLSIGN=%s\r\nNET_HOST=127.0.0.1\r\n"
+                 "NET_PORT=%d\r\nNET_VALIDATION_CODE=12345\r\nREMOTE_ENABLED=true\r\n"
+                 "REMOTE_PORT=%d\r\nACTUAL_USERNAME=%s\r\nACTUAL_PASSWORD=%s\r\n"
+                 % (HOME, server.port, console_port, CONSOLE_USER, CONSOLE_PASSWORD)).encode())
+    station = Station(args.tarnby, folder.name)
+    failures = []
+    stop = threading.Event()
+    try:
+        server.accept(30)
+        if not server.logged_on.wait(30):
+            raise SystemExit("soak: the station never logged on")
+        time.sleep(0.5)
+        console_sent = []
+        threading.Thread(target=console_sender, args=(console_port, stop, console_sent),
+                         daemon=True).start()
+
+        batch = max(1, args.rate // 50)     # lines per 20 ms tick
+        every_message = 250                  # one message to the station in so many lines
+        sent_in = {}                         # id -> when sent
+        start = time.monotonic()
+        next_tick, next_sample = start, start + interval
+        line_no, samples = 0, []
+        last_cpu, last_time = station.sample()[1], start
+        print("soak: %d s at %d lines/s, station pid %d, data %s"
+              % (args.seconds, args.rate, station.process.pid, folder.name), flush=True)
+        while True:
+            now = time.monotonic()
+            if now - start >= args.seconds:
+                break
+            if station.process.poll() is not None:
+                failures.append("the station exited with %d" % station.process.returncode)
+                break
+            if server.closed:
+                failures.append("the station closed the connection")
+                break
+            lines = []
+            for _ in range(batch):
+                line_no += 1
+                if line_no % every_message == 0:
+                    mid = line_no // every_message
+                    sent_in[mid] = now
+                    lines.append(b"%s>APRS,TCPIP*,qAC,T2SOAK::%-9s:soak in %d{%d"
+                                 % (PEER.encode(), HOME.encode(), mid, mid))
+                elif line_no % every_message == every_message // 2:
+                    # An ack for a number the station never used: ignored.
+                    lines.append(b"W9XX>APRS,TCPIP*::%-9s:ack%d" % (HOME.encode(), 90000 + line_no % 999))
+                else:
+                    lines.append(filler[line_no % len(filler)])
+            server.send(lines)
+            if now >= next_sample:
+                rss, cpu = station.sample()
+                samples.append((now - start, rss))
+                with server.lock:
+                    acked = len(server.acked_in)
+                    out = len(server.sent_out)
+                print("t=%5.0fs rss=%7.1f MiB cpu=%5.1f%% lines=%d to-station=%d acked=%d "
+                      "shown=%d from-station=%d"
+                      % (now - start, rss / 2**20, 100 * (cpu - last_cpu) / (now - last_time),
+                         line_no, len(sent_in), acked, len(station.shown), out), flush=True)
+                last_cpu, last_time = cpu, now
+                next_sample += interval
+            next_tick += 0.02
+            delay = next_tick - time.monotonic()
+            if delay > 0:
+                time.sleep(delay)
+        stop.set()
+
+        # Whatever is still in flight gets a few seconds.
+        deadline = time.monotonic() + 15
+        while time.monotonic() < deadline:
+            with server.lock:
+                if set(sent_in) <= server.acked_in and set(sent_in) <= station.shown:
+                    break
+            time.sleep(0.2)
+        with server.lock:
+            not_acked = sorted(set(sent_in) - server.acked_in)
+            twice = sorted(n.decode() for n, times in server.sent_out.items() if times > 1)
+            out = len(server.sent_out)
+        not_shown = sorted(set(sent_in) - station.shown)
+        if not_acked:
+            failures.append("%d messages to the station not acknowledged: %s"
+                            % (len(not_acked), not_acked[:10]))
+        if not_shown:
+            failures.append("%d messages to the station not shown: %s"
+                            % (len(not_shown), not_shown[:10]))
+        if twice:
+            failures.append("the station resent %d acknowledged messages: %s" % (len(twice), twice[:10]))
+        if len(console_sent) and out < len(console_sent) - 1:
+            failures.append("only %d of %d console messages went out" % (out, len(console_sent)))
+
+        # Memory: after the warm-up, resident size must level off.
+        steady = [rss for t, rss in samples if t >= warm_up]
+        if len(steady) >= 3:
+            growth = steady[-1] - steady[0]
+            allowed = max(4 * 2**20, steady[0] // 10)
+            rising = all(b > a for a, b in zip(steady, steady[1:]))
+            print("soak: rss after warm-up %.1f MiB, at the end %.1f MiB (%+.1f MiB)"
+                  % (steady[0] / 2**20, steady[-1] / 2**20, growth / 2**20))
+            if growth > allowed or (rising and growth > allowed // 4):
+                failures.append("resident memory keeps growing: %+.1f MiB after the warm-up"
+                                % (growth / 2**20))
+        print("soak: %d lines, %d messages to the station (acked %d, shown %d), %d from it"
+              % (line_no, len(sent_in), len(sent_in) - len(not_acked),
+                 len(sent_in) - len(not_shown), out))
+    finally:
+        stop.set()
+        if station.process.poll() is None:
+            station.process.terminate()
+            try:
+                station.process.wait(15)
+            except subprocess.TimeoutExpired:
+                station.process.kill()
+                failures.append("the station did not stop on SIGTERM")
+    if failures:
+        for f in failures:
+            print("soak: FAIL: " + f)
+        print("soak: the station's last lines:\n  " + "\n  ".join(station.log_tail))
+        return 1
+    print("soak: PASS")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
