@@ -1,13 +1,16 @@
 // The APRS-IS receive path on any bytes: the line splitter fed in reads of varying size,
 // decodeRXInterNet on every line, and the log-on reply reader on every comment. Besides
-// crashes it checks that no line longer than the limit gets through, that what the
-// decoder asks the link to do fits what it found, and that an ack it asks for goes out
-// as exactly one line.
+// crashes it checks that no line longer than the limit gets through, that the splitter
+// never holds more than one line's worth, that the lines do not depend on how reads cut
+// the stream (none lost, none decoded twice), that what the decoder asks the link to do
+// fits what it found, and that an ack it asks for goes out as exactly one line.
 #include "messaging/aprs_text.h"
 #include "transport/aprsis/aprs_is_decoder.h"
 #include "transport/aprsis/aprs_is_line_splitter.h"
 #include "transport/aprsis/aprs_is_lines.h"
 #include "transport/aprsis/aprs_is_logon_reply.h"
+
+#include <QList>
 
 #include <cstdint>
 #include <cstdlib>
@@ -48,8 +51,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The first byte sets the size of each read, as a socket might deliver them.
     const qsizetype readSize = 1 + data[0] % 64;
     const QByteArrayView stream(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
+
+    QList<QByteArray> inReads;
     AprsIsLineSplitter splitter;
-    for (qsizetype at = 0; at < stream.size(); at += readSize)
-        splitter.feed(stream.sliced(at, qMin(readSize, stream.size() - at)), decodeOne);
+    for (qsizetype at = 0; at < stream.size(); at += readSize) {
+        splitter.feed(stream.sliced(at, qMin(readSize, stream.size() - at)),
+                      [&](QByteArrayView line) {
+                          inReads.append(line.toByteArray());
+                          decodeOne(line);
+                      });
+        check(splitter.buffered() <= AprsIsLineSplitter::maxLineLength);
+    }
+
+    QList<QByteArray> atOnce;
+    AprsIsLineSplitter whole;
+    whole.feed(stream, [&](QByteArrayView line) { atOnce.append(line.toByteArray()); });
+    check(inReads == atOnce);
+    check(splitter.droppedLines() == whole.droppedLines());
     return 0;
 }

@@ -34,6 +34,8 @@ public:
         partial.clear();
         overlong = false;
     }
+    // Bytes held of a line whose end has not arrived yet.
+    qsizetype buffered() const { return partial.size(); }
     // How many over-long lines were dropped since the splitter was made.
     qsizetype droppedLines() const { return dropped; }
 
