@@ -1,9 +1,11 @@
 // A console session on any bytes. Besides crashes it checks that the session answers the
 // same however the stream is cut into chunks, that its line buffer stays bounded, and that
-// nothing is sent once the session has closed itself.
+// nothing is sent once the session has closed itself, and that no input that lacks a
+// letter of the password gets past the logon gate.
 #include "console/telnet_session.h"
 #include "core/settings.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -65,6 +67,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Run cut;
     cut.feed(bytes, piece);
     if (whole.host.out != cut.host.out || whole.host.events != cut.host.events)
+        std::abort();
+
+    // The gate: the password must have been typed, however it was edited (backspaces,
+    // telnet commands between its letters): with one of its letters missing from the
+    // input, no logon and no SEND.
+    const QByteArray typed = bytes.toUpper();
+    const QByteArray password = whole.host.config.ACTUAL_PASSWORD.toLatin1().toUpper();
+    const bool everyLetterTyped =
+        std::all_of(password.begin(), password.end(), [&](char c) { return typed.contains(c); });
+    if (!everyLetterTyped && (whole.session.isLoggedOn() || whole.host.events.contains("send ")))
         std::abort();
     return 0;
 }
