@@ -9,7 +9,7 @@
 #include "transport/agw/agw_receive_log.h"
 #include "transport/agw/agw_send_checks.h"
 #include "transport/agw/agw_stream_splitter.h"
-#include "transport/agw/reconnect_timer.h"
+#include "transport/reconnect_timer.h"
 #include "transport/link.h"
 
 #include <QTcpSocket>

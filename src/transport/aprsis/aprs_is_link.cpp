@@ -21,8 +21,7 @@ quint16 portFrom(const QString& value) {
 
 AprsIsLink::AprsIsLink(const Settings& settings, QObject* parent)
     : Link(parent), settings(settings) {
-    reconnectTimer.setSingleShot(true);
-    connect(&reconnectTimer, &QTimer::timeout, this, &AprsIsLink::openConnection);
+    connect(&reconnection, &ReconnectTimer::tryAgain, this, &AprsIsLink::openConnection);
     silenceTimer.setSingleShot(true);
     silenceTimer.setInterval(defaultSilenceLimit);
     connect(&silenceTimer, &QTimer::timeout, this, &AprsIsLink::APRSServer_Silent);
@@ -43,12 +42,12 @@ bool AprsIsLink::isConnected() const {
 }
 
 void AprsIsLink::connectAPRSServer() {
-    backoff.reset();
+    reconnection.reset();
     openConnection();
 }
 
 void AprsIsLink::openConnection() {
-    reconnectTimer.stop();
+    reconnection.cancel();
     silenceTimer.stop();
     closeQuietly();
     splitter.reset();
@@ -107,7 +106,7 @@ void AprsIsLink::APRSServer_DataArrival() {
         handleLine(line);
     });
     if (anyLine)
-        backoff.reset(); // the server talks to us: the next loss starts the waits afresh
+        reconnection.reset(); // the server talks to us: the next loss starts the waits afresh
 }
 
 void AprsIsLink::handleLine(QByteArrayView line) {
@@ -147,12 +146,11 @@ void AprsIsLink::APRSServer_Silent() {
 }
 
 void AprsIsLink::linkLost(const QString& reason) {
-    if (reconnectTimer.isActive())
+    if (reconnection.waiting())
         return; // this loss was already reported (an error followed by the close)
     silenceTimer.stop();
-    const ReconnectBackoff::Delay wait = backoff.next();
+    const ReconnectBackoff::Delay wait = reconnection.schedule();
     Q_EMIT connectedChanged(false);
     Q_EMIT statusText(reason + QStringLiteral("; trying again in ") +
                       ReconnectBackoff::describe(wait));
-    reconnectTimer.start(wait);
 }

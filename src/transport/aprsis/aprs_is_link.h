@@ -6,7 +6,7 @@
 #include "core/settings.h"
 #include "transport/aprsis/aprs_is_line_splitter.h"
 #include "transport/link.h"
-#include "transport/reconnect_backoff.h"
+#include "transport/reconnect_timer.h"
 
 #include <QTcpSocket>
 #include <QTimer>
@@ -31,7 +31,7 @@ public:
 
     // The first wait before trying again after a loss (tests shorten it).
     void setFirstReconnectDelay(ReconnectBackoff::Delay first) {
-        backoff = ReconnectBackoff(first);
+        reconnection.setDelays(first, ReconnectBackoff::defaultLongest);
     }
     // How long the server may stay silent before the link counts as lost. Servers send
     // a comment every 20 s, so two minutes of silence means a dead connection (or a
@@ -59,7 +59,6 @@ private:
     quint16 port = 0;
     QTcpSocket APRSServer{this};
     AprsIsLineSplitter splitter;
-    ReconnectBackoff backoff;
-    QTimer reconnectTimer;
+    ReconnectTimer reconnection;
     QTimer silenceTimer;
 };

@@ -1,4 +1,4 @@
-#include "transport/agw/reconnect_timer.h"
+#include "transport/reconnect_timer.h"
 
 ReconnectTimer::ReconnectTimer(QObject* parent) : QObject(parent) {
     timer.setSingleShot(true);
