@@ -1,5 +1,6 @@
 #include "messaging/aprs_text.h"
 
+#include <algorithm>
 #include <random>
 
 QString padr(const QString& parseString, int length) {
@@ -56,6 +57,33 @@ QString constructAck(const QString& toCall, const QString& message) {
     const qsizetype brace = message.indexOf(QLatin1Char('{'));
     const QString tail = brace < 0 ? message : message.mid(brace + 1);
     return QLatin1Char(':') + padr(toCall, 9) + QStringLiteral(":ack") + tail;
+}
+
+namespace {
+
+QStringView before(QStringView text, QChar mark) {
+    const qsizetype at = text.indexOf(mark);
+    return at < 0 ? text : text.first(at);
+}
+
+bool isIdCharacter(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
+}
+
+} // namespace
+
+QStringView ackOf(QStringView text) {
+    return before(before(text, u'{'), u'}');
+}
+
+bool isAckText(QStringView text) {
+    if (!text.startsWith(u"ack"))
+        return false;
+    const QStringView id = ackOf(text).sliced(3);
+    if (id.isEmpty() || id.size() > 5)
+        return false;
+    return std::all_of(id.begin(), id.end(), isIdCharacter);
 }
 
 QString stripSSID(const QString& callsign) {

@@ -1,6 +1,7 @@
 #pragma once
 // The APRS texts the program sends and the small text helpers they share.
 #include <QString>
+#include <QStringView>
 
 // `parseString` padded with blanks on the right, or cut, to `length` characters.
 QString padr(const QString& parseString, int length);
@@ -28,5 +29,13 @@ qint16 nextSequenceNumber(qint16 seqNum);
 QString ackKeyFor(qint16 seqNum);
 // The ack of a received payload: ":" + padded call + ":ack" + all after its first "{".
 QString constructAck(const QString& toCall, const QString& message);
+// True when the text of a received message (after the addressee's ":") is an ack: "ack"
+// and a message id of 1 to 5 letters or digits, optionally followed by a reply-ack "}"
+// tail. Anything else, even a text holding ":ack" or beginning with "ack", is a message to
+// show, so that it is never swallowed as an ack that matches nothing.
+bool isAckText(QStringView text);
+// The ack an ack text carries, "ack" and the id: a "{" or reply-ack "}" tail is not part
+// of the id it names.
+QStringView ackOf(QStringView text);
 // The call sign without its SSID: everything before the first "-".
 QString stripSSID(const QString& callsign);

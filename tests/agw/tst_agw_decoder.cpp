@@ -73,8 +73,14 @@ void AgwDecoderTest::decodes_data() {
         << fromK0(":N0CALL   :ack84\r") << Expected{k0, {}, {}, "ack84", m};
     QTest::newRow("ack for another SSID")
         << fromK0(":N0CALL-7 :ack12") << Expected{k0, {}, {}, {}, m};
-    QTest::newRow("text holding :ack is an ack")
-        << fromK0(":N0CALL   :see you:ack") << Expected{k0, {}, {}, "see you:ack", m};
+    QTest::newRow("reply-ack tail is not part of the ack")
+        << fromK0(":N0CALL   :ack012}AB") << Expected{k0, {}, {}, "ack012", m};
+    QTest::newRow("text holding :ack is a message")
+        << fromK0(":N0CALL   :see you:ack{5")
+        << Expected{k0, ":K0CALL   :ack5", "see you:ack", {}, m};
+    QTest::newRow("text beginning with ack is a message")
+        << fromK0(":N0CALL   :acknowledged{6")
+        << Expected{k0, ":K0CALL   :ack6", "acknowledged", {}, m};
 
     QTest::newRow("tilde text to the user")
         << monitorText("K0CALL", "N0CALL", "WIDE2-2", "~Hi there~{7")

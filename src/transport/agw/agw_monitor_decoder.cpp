@@ -151,11 +151,13 @@ AgwDecoded decodeRXAGW(const QString& DataIN, const QString& homeCall) {
     if (colon < 0)
         return d;
     const QStringView addressee = trimSpaces(rest.first(colon));
-    d.other = cutBeforeBrace(rest.sliced(colon + 1)).toString();
-    if (!info.contains(u":ack")) {
+    const QStringView body = rest.sliced(colon + 1);
+    if (!isAckText(body)) {
+        d.other = cutBeforeBrace(body).toString();
         forHome(addressee);
         return d;
     }
+    d.other = ackOf(body).toString();
     d.toStation = addressee.toString();
     d.result = QStringLiteral("M");
     d.ackForUser = d.toStation == homeCall;

@@ -26,10 +26,6 @@ QByteArrayView before(QByteArrayView text, char mark) {
     return at < 0 ? text : text.first(at);
 }
 
-bool isIdCharacter(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
 // "~text~" in the information field, addressed by the packet's destination.
 void decodeTildeText(QByteArrayView payload, const QString& home, InterNetLine& out) {
     const qsizetype second = payload.indexOf('~', 1);
@@ -46,36 +42,23 @@ bool decodeMessageOrAck(QByteArrayView payload, const QString& home, InterNetLin
     const qsizetype colon = rest.indexOf(':');
     if (colon < 0)
         return false;
-    const QByteArrayView text = rest.sliced(colon + 1);
+    const QByteArrayView body = rest.sliced(colon + 1);
+    const QString text = textOf(body);
     out.toStation = textOf(trimBlanks(rest.first(colon)));
     if (isAckText(text)) {
-        // The id alone names the message: a reply-ack tail after "}" is not part of it.
         out.kind = InterNetLine::Kind::Ack;
-        out.other = textOf(before(before(text, '{'), '}'));
+        out.other = ackOf(text).toString();
         out.ackForUser = out.toStation == home;
         return true;
     }
     out.kind = InterNetLine::Kind::Message;
-    out.other = textOf(before(text, '{'));
+    out.other = textOf(before(body, '{'));
     out.autoAck = payload.contains('{') && out.toStation == home;
     out.show = stripSSID(out.toStation) == stripSSID(home);
     return true;
 }
 
 } // namespace
-
-bool isAckText(QByteArrayView text) {
-    if (!text.startsWith("ack"))
-        return false;
-    const QByteArrayView id = before(before(text.sliced(3), '}'), '{');
-    if (id.isEmpty() || id.size() > 5)
-        return false;
-    for (const char c : id) {
-        if (!isIdCharacter(c))
-            return false;
-    }
-    return true;
-}
 
 InterNetLine decodeRXInterNet(QByteArrayView line, const QString& homeCallsign) {
     InterNetLine out;

@@ -36,7 +36,3 @@ struct InterNetLine {
 // Decodes one received line, without its line end, for the station whose call sign is
 // `homeCallsign`. Bytes are Latin-1 characters; any byte value is safe.
 InterNetLine decodeRXInterNet(QByteArrayView line, const QString& homeCallsign);
-
-// True when the text of a message (after the addressee's ":") is an ack: "ack" and a
-// message id of 1 to 5 letters or digits, optionally followed by a reply-ack "}" tail.
-bool isAckText(QByteArrayView text);
