@@ -3,13 +3,13 @@
 // station carries on with what it holds in memory, and what was already written stays
 // as it was.
 #include "core/station.h"
+#include "permissions_apply.h"
 #include "temp_folder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
-#include <unistd.h>
 
 namespace {
 
@@ -20,11 +20,21 @@ const QByteArray settingsBytes =
 const QByteArray contactsBytes = "\"K1ABC\",\"Ann\",\"noimage.jpg\"\r\n";
 const QByteArray archiveBytes = "#2026-01-02 03:04:05#,\"K1ABC\",\"K0TST\",\"first\"\r\n";
 
+// Takes write permission from the folder and every file in it, or gives it back.
+bool setWritable(const QString& path, bool writable) {
+    const auto owner =
+        QFileDevice::ReadOwner | (writable ? QFileDevice::WriteOwner : QFileDevice::Permissions());
+    bool done = QFile::setPermissions(path, owner | QFileDevice::ExeOwner);
+    for (const QString& name : QDir(path).entryList(QDir::Files | QDir::Hidden))
+        done = QFile::setPermissions(path + '/' + name, owner) && done;
+    return done;
+}
+
 // Breaks the folder at `path` in the given way. Returns false when this user cannot.
 bool breakFolder(const QString& path, Fault fault) {
     switch (fault) {
     case Fault::ReadOnly:
-        return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        return setWritable(path, false);
     case Fault::Removed:
         return QDir(path).removeRecursively();
     case Fault::ReplacedByFile: {
@@ -57,11 +67,12 @@ void DataFolderFaultsTest::writesFailWithAStatusMessage_data() {
 
 void DataFolderFaultsTest::writesFailWithAStatusMessage() {
     QFETCH(int, fault);
-    if (Fault(fault) == Fault::ReadOnly && geteuid() == 0)
-        QSKIP("permissions do not stop root from writing");
     // The broken folder lies inside a temporary one, so that it can be replaced by a file
     // and everything is still cleaned up.
     TempFolder outer;
+    const PermissionsApply permissions; // gone before the folder is removed
+    if (Fault(fault) == Fault::ReadOnly && !permissions.applies())
+        QSKIP("permissions cannot be made to stop this user from writing");
     const QString path = outer.file(QStringLiteral("data"));
     QVERIFY(QDir().mkpath(path));
     const auto write = [&](const char* name, const QByteArray& bytes) {
@@ -106,8 +117,7 @@ void DataFolderFaultsTest::writesFailWithAStatusMessage() {
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll(), bytes);
         }
-        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                QFileDevice::ExeOwner));
+        QVERIFY(setWritable(path, true));
     } else if (Fault(fault) == Fault::ReplacedByFile) {
         QCOMPARE(outer.read(QStringLiteral("data")), QByteArray("not a folder"));
     } else {
