@@ -33,6 +33,7 @@ MessageArchive::MessageArchive(const DataFolder& folder, QWidget* parent)
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSFlexGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     MSFlexGrid1->verticalHeader()->hide();
+    MSFlexGrid1->setWordWrap(false);
     Command1 = new QPushButton(QStringLiteral("Close"));
     Command1->setObjectName(QStringLiteral("Command1"));
     useFamily(Command1, fonts::comicSans);
@@ -67,7 +68,9 @@ void MessageArchive::Form_Load() {
     }
     grid = new ArchiveTableModel(std::move(archive), this);
     MSFlexGrid1->setModel(grid);
-    MSFlexGrid1->setColumnWidth(0, twipsToPixels(2000));
+    // The date column is at least wide enough for its dates on one line in this font.
+    MSFlexGrid1->resizeColumnToContents(0);
+    MSFlexGrid1->setColumnWidth(0, qMax(twipsToPixels(2000), MSFlexGrid1->columnWidth(0)));
     MSFlexGrid1->setColumnWidth(3, twipsToPixels(6000));
     // The last record is the current one, in the first column; nothing is selected.
     MSFlexGrid1->selectionModel()->setCurrentIndex(grid->index(grid->rowCount() - 1, 0),

@@ -94,7 +94,10 @@ private Q_SLOTS:
         QCOMPARE(headers, (QStringList{"Date/Time", "From", "To", "Message"}));
         QVERIFY(f.grid->verticalHeader()->isHidden());
         const int dpi = f.grid->logicalDpiX();
-        QCOMPARE(f.grid->columnWidth(0), 2000 * dpi / 1440);
+        QVERIFY(f.grid->columnWidth(0) >= 2000 * dpi / 1440);
+        const QString date = f.grid->model()->index(0, 0).data().toString();
+        QVERIFY(f.grid->columnWidth(0) > f.grid->fontMetrics().horizontalAdvance(date));
+        QVERIFY(!f.grid->wordWrap());
         QCOMPARE(f.grid->columnWidth(3), 6000 * dpi / 1440);
         const auto leftCentred =
             QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
