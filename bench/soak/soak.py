@@ -1,16 +1,17 @@
 #!/usr/bin/env python3
-"""Soak: a headless station fed by a stand-in APRS-IS server for a given time.
+"""Soak: a headless station fed by a stand-in server for a given time.
 
-The stand-in listens on a loopback port, answers the station's log-on, and sends it
-LINES_PER_SECOND lines of traffic with messages and acks for the station mixed in. A
-console client sends a message through the station every few seconds, which the stand-in
-acknowledges. RSS and CPU of the station are printed at intervals. The run fails when:
+The stand-in (an APRS-IS server, or with --link agw an AGW Packet Engine) listens on a
+loopback port, answers the station's log-on or requests, and sends it --rate packets a
+second of traffic with messages and acks for the station mixed in. A console client
+sends a message through the station every few seconds, which the stand-in acknowledges.
+RSS and CPU of the station are printed at intervals. The run fails when:
   - a message to the station is not acknowledged or not shown (standard error),
   - a message of the station is sent twice (its ack was lost, so it was retried),
-  - the station drops the connection or exits,
+  - the station drops the connection or exits, or breaks the link's protocol,
   - its resident memory keeps growing after the warm-up.
 
-  soak.py TARNBY SECONDS [--rate N] [--traffic FILE]
+  soak.py TARNBY SECONDS [--link aprs-is|agw] [--rate N] [--traffic FILE]
 """
 import argparse
 import os
@@ -22,8 +23,8 @@ import tempfile
 import threading
 import time
 
-HOME = "K0SOAK"
-PEER = "K1SRC"
+from stand_ins import HOME, LINKS, PEER, tnc2
+
 CONSOLE_USER, CONSOLE_PASSWORD = "soak", "soakpass"
 PAGE = os.sysconf("SC_PAGE_SIZE")
 TICKS = os.sysconf("SC_CLK_TCK")
@@ -41,16 +42,17 @@ def free_console_port():
     raise SystemExit("soak: no free port for the console")
 
 
-def traffic_lines(path):
-    """Lines that are not for the station: a file's, or made-up positions."""
+def traffic_lines(path, made_up_path):
+    """TNC2 lines that are not for the station: a file's, or made-up positions."""
     if path:
         with open(path, "rb") as f:
             lines = [l.rstrip(b"\r\n") for l in f if l.strip() and not l.startswith(b"#")]
         lines = [l for l in lines if HOME.encode() not in l]
         if lines:
             return lines
-    return [b"W%dXYZ-%d>APRS,TCPIP*,qAC,T2SOAK:!49%02d.50N/072%02d.75W-soak position"
-            % (i % 10, i % 16, i % 60, i % 60) for i in range(1000)]
+    return [tnc2(b"W%dXYZ-%d" % (i % 10, i % 16), b"APRS", made_up_path,
+                 b"!49%02d.50N/072%02d.75W-soak position" % (i % 60, i % 60))
+            for i in range(1000)]
 
 
 class Station:
@@ -83,57 +85,6 @@ class Station:
         return rss, (int(fields[11]) + int(fields[12])) / TICKS
 
 
-class StandIn:
-    """The APRS-IS server: one client, the station."""
-
-    def __init__(self):
-        self.listener = socket.socket()
-        self.listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-        self.listener.bind(("127.0.0.1", 0))
-        self.listener.listen(1)
-        self.port = self.listener.getsockname()[1]
-        self.conn = None
-        self.acked_in = set()       # ids of our messages the station acknowledged
-        self.sent_out = {}          # its number -> times the station sent a message
-        self.lock = threading.Lock()
-        self.closed = False
-        self.logged_on = threading.Event()
-
-    def accept(self, timeout):
-        self.listener.settimeout(timeout)
-        self.conn, _ = self.listener.accept()
-        self.conn.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
-        threading.Thread(target=self._read, daemon=True).start()
-
-    def _read(self):
-        ack = re.compile(rb"^%s>APRS::%s *:ack(\d+)$" % (HOME.encode(), PEER.encode()))
-        message = re.compile(rb"^%s>APRS::%s *:soak out \d+\{(\d+)$" % (HOME.encode(), PEER.encode()))
-        buffer = b""
-        while True:
-            data = self.conn.recv(65536)
-            if not data:
-                self.closed = True
-                return
-            buffer += data
-            *lines, buffer = re.split(rb"\r\n|\n|\r", buffer)
-            for line in lines:
-                if line.startswith(b"user "):
-                    self.send([b"# logresp %s verified, server SOAK" % HOME.encode()])
-                    self.logged_on.set()
-                elif (m := ack.match(line)):
-                    with self.lock:
-                        self.acked_in.add(int(m.group(1)))
-                elif (m := message.match(line)):
-                    number = m.group(1)  # acknowledged exactly as written
-                    with self.lock:
-                        self.sent_out[number] = self.sent_out.get(number, 0) + 1
-                    self.send([b"%s>APRS,TCPIP*,qAC,T2SOAK::%-9s:ack%s" % (PEER.encode(), HOME.encode(), number)])
-
-    def send(self, lines):
-        with self.lock:
-            self.conn.sendall(b"".join(l + b"\r\n" for l in lines))
-
-
 def console_sender(port, stop, sent):
     """Logs on to the station's console and sends a message every two seconds."""
     with socket.create_connection(("127.0.0.1", port), timeout=10) as s:
@@ -155,43 +106,45 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("tarnby")
     parser.add_argument("seconds", type=int)
-    parser.add_argument("--rate", type=int, default=500, help="lines a second")
+    parser.add_argument("--link", choices=sorted(LINKS), default="aprs-is",
+                        help="what the station connects to (default aprs-is)")
+    parser.add_argument("--rate", type=int, default=500, help="packets a second")
     parser.add_argument("--traffic", help="a file of APRS-IS lines to feed (default: made up)")
     parser.add_argument("--interval", type=float, default=0, help="seconds between samples")
     args = parser.parse_args()
     interval = args.interval or max(5.0, args.seconds / 12)
     warm_up = min(30.0, args.seconds / 4)
-    filler = traffic_lines(args.traffic)
 
     folder = tempfile.TemporaryDirectory(prefix="tarnby-soak-")
-    server = StandIn()
+    server = LINKS[args.link]()
     console_port = free_console_port()
     with open(os.path.join(folder.name, "tarnby.ini"), "wb") as f:
-        f.write(("COMMS_TYPE=Internet\r\nHOME_CALLSIGN=%s\r\nNET_HOST=127.0.0.1\r\n"
-                 "NET_PORT=%d\r\nNET_VALIDATION_CODE=12345\r\nREMOTE_ENABLED=true\r\n"
-                 "REMOTE_PORT=%d\r\nACTUAL_USERNAME=%s\r\nACTUAL_PASSWORD=%s\r\n"
-                 % (HOME, server.port, console_port, CONSOLE_USER, CONSOLE_PASSWORD)).encode())
+        f.write((server.settings() +
+                 "HOME_CALLSIGN=%s\r\nREMOTE_ENABLED=true\r\nREMOTE_PORT=%d\r\n"
+                 "ACTUAL_USERNAME=%s\r\nACTUAL_PASSWORD=%s\r\n"
+                 % (HOME, console_port, CONSOLE_USER, CONSOLE_PASSWORD)).encode())
     station = Station(args.tarnby, folder.name)
     failures = []
     stop = threading.Event()
     try:
         server.accept(30)
-        if not server.logged_on.wait(30):
-            raise SystemExit("soak: the station never logged on")
+        if not server.ready.wait(30):
+            raise SystemExit("soak: the station never %s" % server.ready_what)
         time.sleep(0.5)
+        filler = [u for u in map(server.encode, traffic_lines(args.traffic, server.path)) if u]
         console_sent = []
         threading.Thread(target=console_sender, args=(console_port, stop, console_sent),
                          daemon=True).start()
 
-        batch = max(1, args.rate // 50)     # lines per 20 ms tick
-        every_message = 250                  # one message to the station in so many lines
+        batch = max(1, args.rate // 50)     # packets per 20 ms tick
+        every_message = 250                  # one message to the station in so many packets
         sent_in = {}                         # id -> when sent
         start = time.monotonic()
         next_tick, next_sample = start, start + interval
         line_no, samples = 0, []
         last_cpu, last_time = station.sample()[1], start
-        print("soak: %d s at %d lines/s, station pid %d, data %s"
-              % (args.seconds, args.rate, station.process.pid, folder.name), flush=True)
+        print("soak: %d s at %d packets/s over %s, station pid %d, data %s"
+              % (args.seconds, args.rate, args.link, station.process.pid, folder.name), flush=True)
         while True:
             now = time.monotonic()
             if now - start >= args.seconds:
@@ -202,27 +155,28 @@ def main():
             if server.closed:
                 failures.append("the station closed the connection")
                 break
-            lines = []
+            units = []
             for _ in range(batch):
                 line_no += 1
                 if line_no % every_message == 0:
                     mid = line_no // every_message
                     sent_in[mid] = now
-                    lines.append(b"%s>APRS,TCPIP*,qAC,T2SOAK::%-9s:soak in %d{%d"
-                                 % (PEER.encode(), HOME.encode(), mid, mid))
+                    info = b":%-9s:soak in %d{%d" % (HOME.encode(), mid, mid)
+                    units.append(server.encode(tnc2(PEER.encode(), b"APRS", server.path, info)))
                 elif line_no % every_message == every_message // 2:
                     # An ack for a number the station never used: ignored.
-                    lines.append(b"W9XX>APRS,TCPIP*::%-9s:ack%d" % (HOME.encode(), 90000 + line_no % 999))
+                    info = b":%-9s:ack%d" % (HOME.encode(), 90000 + line_no % 999)
+                    units.append(server.encode(tnc2(b"W9XX", b"APRS", server.path, info)))
                 else:
-                    lines.append(filler[line_no % len(filler)])
-            server.send(lines)
+                    units.append(filler[line_no % len(filler)])
+            server.send(b"".join(units))
             if now >= next_sample:
                 rss, cpu = station.sample()
                 samples.append((now - start, rss))
                 with server.lock:
                     acked = len(server.acked_in)
                     out = len(server.sent_out)
-                print("t=%5.0fs rss=%7.1f MiB cpu=%5.1f%% lines=%d to-station=%d acked=%d "
+                print("t=%5.0fs rss=%7.1f MiB cpu=%5.1f%% packets=%d to-station=%d acked=%d "
                       "shown=%d from-station=%d"
                       % (now - start, rss / 2**20, 100 * (cpu - last_cpu) / (now - last_time),
                          line_no, len(sent_in), acked, len(station.shown), out), flush=True)
@@ -245,6 +199,7 @@ def main():
             not_acked = sorted(set(sent_in) - server.acked_in)
             twice = sorted(n.decode() for n, times in server.sent_out.items() if times > 1)
             out = len(server.sent_out)
+            failures += ["the station sent " + p for p in server.problems]
         not_shown = sorted(set(sent_in) - station.shown)
         if not_acked:
             failures.append("%d messages to the station not acknowledged: %s"
@@ -268,7 +223,7 @@ def main():
             if growth > allowed or (rising and growth > allowed // 4):
                 failures.append("resident memory keeps growing: %+.1f MiB after the warm-up"
                                 % (growth / 2**20))
-        print("soak: %d lines, %d messages to the station (acked %d, shown %d), %d from it"
+        print("soak: %d packets, %d messages to the station (acked %d, shown %d), %d from it"
               % (line_no, len(sent_in), len(sent_in) - len(not_acked),
                  len(sent_in) - len(not_shown), out))
     finally:
