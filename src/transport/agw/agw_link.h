@@ -9,8 +9,8 @@
 #include "transport/agw/agw_receive_log.h"
 #include "transport/agw/agw_send_checks.h"
 #include "transport/agw/agw_stream_splitter.h"
-#include "transport/reconnect_timer.h"
 #include "transport/link.h"
+#include "transport/reconnect_timer.h"
 
 #include <QTcpSocket>
 
