@@ -7,7 +7,8 @@ second of traffic with messages and acks for the station mixed in. A console cli
 sends a message through the station every few seconds, which the stand-in acknowledges.
 RSS and CPU of the station are printed at intervals. The run fails when:
   - a message to the station is not acknowledged or not shown (standard error),
-  - a message of the station is sent twice (its ack was lost, so it was retried),
+  - a message of the station is sent again well after it was acknowledged (its ack was
+    lost or ignored); a retry that crosses the ack on its way is counted, not failed,
   - the station drops the connection or exits, or breaks the link's protocol,
   - its resident memory keeps growing after the warm-up.
 
@@ -197,7 +198,8 @@ def main():
             time.sleep(0.2)
         with server.lock:
             not_acked = sorted(set(sent_in) - server.acked_in)
-            twice = sorted(n.decode() for n, times in server.sent_out.items() if times > 1)
+            late = sorted(server.late_resends)
+            early = server.early_resends
             out = len(server.sent_out)
             failures += ["the station sent " + p for p in server.problems]
         not_shown = sorted(set(sent_in) - station.shown)
@@ -207,8 +209,8 @@ def main():
         if not_shown:
             failures.append("%d messages to the station not shown: %s"
                             % (len(not_shown), not_shown[:10]))
-        if twice:
-            failures.append("the station resent %d acknowledged messages: %s" % (len(twice), twice[:10]))
+        if late:
+            failures.append("the station resent %d messages after their ack: %s" % (len(late), late[:10]))
         if len(console_sent) and out < len(console_sent) - 1:
             failures.append("only %d of %d console messages went out" % (out, len(console_sent)))
 
@@ -224,8 +226,9 @@ def main():
                 failures.append("resident memory keeps growing: %+.1f MiB after the warm-up"
                                 % (growth / 2**20))
         print("soak: %d packets, %d messages to the station (acked %d, shown %d), %d from it"
+              " (%d retried as their ack crossed them)"
               % (line_no, len(sent_in), len(sent_in) - len(not_acked),
-                 len(sent_in) - len(not_shown), out))
+                 len(sent_in) - len(not_shown), out, early))
     finally:
         stop.set()
         if station.process.poll() is None:

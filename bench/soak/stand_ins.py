@@ -19,6 +19,8 @@ PEER = "K1SRC"
 # PEER, or a message typed at the console (number N, the station's message id).
 ACK_OUT = re.compile(rb"^:%s *:ack(\d+)$" % PEER.encode())
 MESSAGE_OUT = re.compile(rb"^:%s *:soak out (\d+\{\w+)$" % PEER.encode())
+# How long after its ack a resend still counts as one that crossed the ack on its way.
+RESEND_RACE_SECONDS = 5
 
 
 def tnc2(source, destination, path, info):
@@ -39,6 +41,9 @@ class StandIn:
         self.conn = None
         self.acked_in = set()       # ids of our messages the station acknowledged
         self.sent_out = {}          # "N{id}" -> times the station sent that message
+        self.acked_at = {}          # "N{id}" -> when the stand-in first acknowledged it
+        self.early_resends = 0      # resends that crossed the ack on its way
+        self.late_resends = []      # "N{id}" of messages resent well after their ack
         self.problems = []          # protocol faults seen in what the station sent
         self.lock = threading.Lock()
         self.closed = False
@@ -74,8 +79,20 @@ class StandIn:
                 self.acked_in.add(int(m.group(1)))
         elif (m := MESSAGE_OUT.match(info)):
             key = m.group(1)
+            now = time.monotonic()
             with self.lock:
                 self.sent_out[key] = self.sent_out.get(key, 0) + 1
+                # The station's retry timer runs on its own, so a tick may fall between
+                # a message and its ack over loopback and send it again at once: that is
+                # no fault. A resend seconds after the ack means the ack was lost or
+                # ignored (the tick that sends it falls anywhere up to 35 s later).
+                if key in self.acked_at:
+                    if now - self.acked_at[key] < RESEND_RACE_SECONDS:
+                        self.early_resends += 1
+                    else:
+                        self.late_resends.append(key.decode())
+                else:
+                    self.acked_at[key] = now
             number = key.split(b"{")[1]  # acknowledged exactly as written
             self.send(self.encode(tnc2(PEER.encode(), b"APRS", self.path,
                                        b":%-9s:ack%s" % (HOME.encode(), number))))
