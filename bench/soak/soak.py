@@ -27,7 +27,6 @@ import time
 from stand_ins import HOME, LINKS, PEER, tnc2
 
 CONSOLE_USER, CONSOLE_PASSWORD = "soak", "soakpass"
-PAGE = os.sysconf("SC_PAGE_SIZE")
 TICKS = os.sysconf("SC_CLK_TCK")
 
 
