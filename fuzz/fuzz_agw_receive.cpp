@@ -4,7 +4,7 @@
 // depend on how the stream was cut (none lost, none taken twice, the same out-of-step
 // point), and that the decoder's effects hang together (nothing acts for a sender that
 // was not heard).
-#include "core/text_bytes.h"
+#include "base/text_bytes.h"
 #include "transport/agw/agw_monitor_decoder.h"
 #include "transport/agw/agw_stream_splitter.h"
 

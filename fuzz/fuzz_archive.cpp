@@ -1,7 +1,7 @@
 // The archive reader on any bytes. Besides crashes it checks that every record can be
 // taken apart, that no field runs over a line end, and that a record written the way the
 // archive writes it reads back field for field.
-#include "core/text_bytes.h"
+#include "base/text_bytes.h"
 #include "messaging/archive_reader.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The contacts file reader on any bytes. Besides crashes it checks that nothing is lost
 // in a save: the saved lines load back as the same contacts and save again as the same
 // lines (blank lines aside, which hold no field).
-#include "core/line_file.h"
+#include "base/line_file.h"
 #include "messaging/contacts_file.h"
 
 #include <cstdint>

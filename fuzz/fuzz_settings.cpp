@@ -1,10 +1,10 @@
 // The settings file reader and the change of one key, on any bytes. Besides crashes it
 // checks that a changed key always reads back as the value it was given, and that every
 // other line survives the change unchanged.
-#include "core/line_file.h"
-#include "core/settings.h"
-#include "core/settings_file.h"
-#include "core/text_bytes.h"
+#include "base/line_file.h"
+#include "base/settings.h"
+#include "base/settings_file.h"
+#include "base/text_bytes.h"
 
 #include <cstdint>
 #include <cstdlib>

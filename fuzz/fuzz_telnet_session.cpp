@@ -2,8 +2,8 @@
 // same however the stream is cut into chunks, that its line buffer stays bounded, and that
 // nothing is sent once the session has closed itself, and that no input that lacks a
 // letter of the password gets past the logon gate.
+#include "base/settings.h"
 #include "console/telnet_session.h"
-#include "core/settings.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The AGW receive path without a socket: a stream of 1,000,000 frames as Dire Wolf sends
 // them, fed in 4 KiB reads through the stream splitter, each monitored frame's text
 // through decodeRXAGW. Prints frames and megabytes per second on one core.
-#include "core/text_bytes.h"
+#include "base/text_bytes.h"
 #include "transport/agw/agw_monitor_decoder.h"
 #include "transport/agw/agw_stream_splitter.h"
 

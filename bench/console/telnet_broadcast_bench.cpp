@@ -1,9 +1,9 @@
 // 32 logged-on console sessions on loopback and 10,000 broadcast lines: every session
 // must receive every line, in order. Prints lines per second (lines broadcast, and lines
 // delivered over all sessions) and the process's memory before and after.
+#include "base/data_folder.h"
 #include "console/telnet_server.h"
-#include "core/data_folder.h"
-#include "core/station.h"
+#include "station/station.h"
 
 #include <QElapsedTimer>
 #include <QFile>

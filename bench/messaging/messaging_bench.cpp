@@ -1,9 +1,9 @@
 // Costs of the messaging core: showing a message as the conversation grows, and acks and
 // queueing on a full pending table. Run: build/bench/messaging/messaging_bench
-#include "core/clock.h"
-#include "core/station.h"
+#include "base/clock.h"
 #include "messaging/aprs_text.h"
 #include "messaging/pending_queue.h"
+#include "station/station.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "app/headless_face.h"
 
-#include "core/station.h"
+#include "station/station.h"
 
 #include <QDateTime>
 #include <cstdio>

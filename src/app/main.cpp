@@ -1,8 +1,8 @@
 // Tarnby: picks the window or the headless face, the data folder, and runs the event loop.
 #include "app/headless_face.h"
 #include "app/quit_on_signal.h"
-#include "core/data_folder.h"
-#include "core/station.h"
+#include "base/data_folder.h"
+#include "station/station.h"
 #include "ui/desktop.h"
 
 #include <QCommandLineParser>

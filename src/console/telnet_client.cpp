@@ -1,6 +1,7 @@
 #include "console/telnet_client.h"
 
-#include "core/station.h"
+#include "base/text_bytes.h"
+#include "console/console_host.h"
 
 #include <QVersionNumber>
 
@@ -16,10 +17,9 @@ QString dottedPeerAddress(const QTcpSocket& socket) {
     return isIPv4 ? QHostAddress(ipv4).toString() : address.toString();
 }
 
-TelnetClient::TelnetClient(QTcpSocket* socket, qint16 slot, Station& station, QObject* parent)
-    : QObject(parent), socket(socket), slotNumber(slot), station(station),
-      peerAddress(dottedPeerAddress(*socket)),
-      session(*this, ConsoleTexts{station.telnetNewline, station.telnetPrompt}) {
+TelnetClient::TelnetClient(QTcpSocket* socket, qint16 slot, ConsoleHost& host, QObject* parent)
+    : QObject(parent), socket(socket), slotNumber(slot), host(host),
+      peerAddress(dottedPeerAddress(*socket)), session(*this, host.consoleTexts()) {
     socket->setParent(this);
     socket->setReadBufferSize(readChunkLimit);
     connect(socket, &QTcpSocket::readyRead, this, &TelnetClient::Telnet_DataArrival);
@@ -32,11 +32,12 @@ bool TelnetClient::isOpen() const {
 }
 
 void TelnetClient::greet() {
-    const QString& nl = station.telnetNewline;
+    const ConsoleTexts texts = host.consoleTexts();
+    const QString& nl = texts.telnetNewline;
     const QString version = QVersionNumber::fromString(QStringLiteral(TARNBY_VERSION)).toString();
     writeToClient(toTelnetBytes(QStringLiteral("Tarnby V") + version + nl + nl +
                                 QStringLiteral("Type 'Help' for Help") + nl));
-    writeToClient(toTelnetBytes(station.telnetPrompt));
+    writeToClient(toTelnetBytes(texts.telnetPrompt));
 }
 
 void TelnetClient::Telnet_DataArrival() {
@@ -85,18 +86,18 @@ void TelnetClient::Telnet_Close() {
 }
 
 const Settings& TelnetClient::settings() const {
-    return station.settings();
+    return host.settings();
 }
 
 QDateTime TelnetClient::now() const {
-    return station.clock().now();
+    return host.now();
 }
 
 void TelnetClient::sendMessage(const QString& toCall, const QString& message) {
-    station.sendMessage(toCall, message);
+    host.sendMessage(toCall, message);
 }
 
 void TelnetClient::displayMessage(const QString& sender, const QString& text,
                                   const QString& addressee) {
-    station.displayMessage(sender, text, addressee);
+    host.displayMessage(sender, text, addressee);
 }

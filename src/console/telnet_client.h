@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QTcpSocket>
 
-class Station;
+class ConsoleHost;
 
 class TelnetClient : public QObject, public TelnetSessionHost {
     Q_OBJECT
@@ -20,7 +20,7 @@ public:
     static constexpr qint64 maxUnreadOutput = 1 << 20;
 
     // Takes `socket` (connected) over as its child.
-    TelnetClient(QTcpSocket* socket, qint16 slot, Station& station, QObject* parent = nullptr);
+    TelnetClient(QTcpSocket* socket, qint16 slot, ConsoleHost& host, QObject* parent = nullptr);
 
     qint16 slot() const { return slotNumber; }
     QString peerAddressText() const { return peerAddress; }
@@ -51,7 +51,7 @@ private:
 
     QTcpSocket* socket;
     const qint16 slotNumber;
-    Station& station;
+    ConsoleHost& host;
     const QString peerAddress;
     TelnetSession session;
     bool closedByServer = false;

@@ -1,6 +1,6 @@
 #include "console/telnet_input_filter.h"
 
-#include "core/text_bytes.h"
+#include "base/text_bytes.h"
 
 namespace {
 constexpr unsigned char IAC = 255;

@@ -1,17 +1,18 @@
 #include "console/telnet_server.h"
 
+#include "base/settings.h"
+#include "base/text_bytes.h"
+#include "console/console_host.h"
 #include "console/regional_time.h"
 #include "console/telnet_client.h"
 #include "console/telnet_input_filter.h"
-#include "core/station.h"
 
 #include <QTcpSocket>
 #include <vector>
 
-TelnetServer::TelnetServer(Station& station, QObject* parent) : QObject(parent), station(station) {
+TelnetServer::TelnetServer(ConsoleHost& host, QObject* parent) : QObject(parent), host(host) {
     connect(&listener, &QTcpServer::newConnection, this, &TelnetServer::Telnet_ConnectionRequest);
     connect(&listener, &QTcpServer::acceptError, this, &TelnetServer::Telnet_Error);
-    connect(&station, &Station::consoleBroadcast, this, &TelnetServer::telnetBroadcast);
 }
 
 TelnetServer::~TelnetServer() {
@@ -23,7 +24,7 @@ TelnetServer::~TelnetServer() {
 }
 
 void TelnetServer::startTelnetListener() {
-    const Settings& settings = station.settings();
+    const Settings& settings = host.settings();
     if (settings.REMOTE_ENABLED == QLatin1String("false"))
         return;
     quint16 port = 0;
@@ -33,23 +34,23 @@ void TelnetServer::startTelnetListener() {
         bool isNumber = false;
         const qint16 configured = settings.REMOTE_PORT.toShort(&isNumber);
         if (!isNumber || configured < 1) {
-            station.setStatus(
+            host.setStatus(
                 QStringLiteral("Telnet console off: REMOTE_PORT is not a port from 1 to 32767"));
             return;
         }
         port = quint16(configured);
     }
     if (!listener.listen(QHostAddress::Any, port))
-        station.setStatus(QStringLiteral("Telnet console off: cannot listen on port %1: %2")
-                              .arg(port)
-                              .arg(listener.errorString()));
+        host.setStatus(QStringLiteral("Telnet console off: cannot listen on port %1: %2")
+                           .arg(port)
+                           .arg(listener.errorString()));
 }
 
 void TelnetServer::Telnet_Error(QAbstractSocket::SocketError error) {
     Q_UNUSED(error);
     const QString reason = listener.errorString();
     listener.close();
-    station.setStatus(QStringLiteral("Telnet console stopped: %1").arg(reason));
+    host.setStatus(QStringLiteral("Telnet console stopped: %1").arg(reason));
 }
 
 void TelnetServer::Telnet_ConnectionRequest() {
@@ -67,23 +68,23 @@ void TelnetServer::accept(QTcpSocket* socket) {
         return;
     }
     const qint16 slot = ++lastTelnetSlot;
-    auto* client = new TelnetClient(socket, slot, station, this);
+    auto* client = new TelnetClient(socket, slot, host, this);
     sessions[slot] = client;
     connect(client, &TelnetClient::ended, this, &TelnetServer::removeSession);
     client->greet();
-    station.setStatus(QStringLiteral("Telnet Connected: [") + client->peerAddressText() +
-                      QStringLiteral("] ") + nowText());
+    host.setStatus(QStringLiteral("Telnet Connected: [") + client->peerAddressText() +
+                   QStringLiteral("] ") + nowText());
 }
 
 void TelnetServer::refuse(QTcpSocket* socket, const QString& reason) {
     const QString peer = dottedPeerAddress(*socket);
     socket->setParent(this);
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    socket->write(toTelnetBytes(reason + station.telnetNewline));
+    socket->write(toTelnetBytes(reason + host.consoleTexts().telnetNewline));
     socket->disconnectFromHost();
     if (socket->state() == QAbstractSocket::UnconnectedState)
         socket->deleteLater();
-    station.setStatus(QStringLiteral("Telnet Refused: [") + peer + QStringLiteral("] ") + reason);
+    host.setStatus(QStringLiteral("Telnet Refused: [") + peer + QStringLiteral("] ") + reason);
 }
 
 void TelnetServer::removeSession(qint16 slot, TelnetClient::End how) {
@@ -96,11 +97,11 @@ void TelnetServer::removeSession(qint16 slot, TelnetClient::End how) {
     client->deleteLater();
     switch (how) {
     case TelnetClient::End::ByPeer:
-        station.setStatus(QStringLiteral("Closed: [") + peer + QStringLiteral("]"));
+        host.setStatus(QStringLiteral("Closed: [") + peer + QStringLiteral("]"));
         break;
     case TelnetClient::End::NotReading:
-        station.setStatus(QStringLiteral("Telnet Closed: [") + peer +
-                          QStringLiteral("] the client stopped reading"));
+        host.setStatus(QStringLiteral("Telnet Closed: [") + peer +
+                       QStringLiteral("] the client stopped reading"));
         break;
     case TelnetClient::End::ByServer:
         break;
@@ -108,9 +109,9 @@ void TelnetServer::removeSession(qint16 slot, TelnetClient::End how) {
 }
 
 void TelnetServer::telnetBroadcast(const QString& text) {
-    if (station.settings().REMOTE_ENABLED == QLatin1String("false"))
+    if (host.settings().REMOTE_ENABLED == QLatin1String("false"))
         return;
-    const QByteArray bytes = toTelnetBytes(text + station.telnetNewline);
+    const QByteArray bytes = toTelnetBytes(text + host.consoleTexts().telnetNewline);
     // Slots are looked up one by one: a write may end a session on the way.
     std::vector<qint16> targets;
     for (const auto& [slot, client] : sessions)
@@ -130,6 +131,6 @@ int TelnetServer::openSessionCount() const {
 }
 
 QString TelnetServer::nowText() const {
-    const QDateTime now = station.clock().now();
+    const QDateTime now = host.now();
     return shortDateText(now.date()) + QLatin1Char(' ') + timeOfDayText(now.time());
 }

@@ -9,7 +9,7 @@
 #include <map>
 #include <optional>
 
-class Station;
+class ConsoleHost;
 class QTcpSocket;
 
 class TelnetServer : public QObject {
@@ -21,7 +21,7 @@ public:
     // program starts again.
     static constexpr qint16 highestSlot = 32767;
 
-    explicit TelnetServer(Station& station, QObject* parent = nullptr);
+    explicit TelnetServer(ConsoleHost& host, QObject* parent = nullptr);
     ~TelnetServer() override;
 
     // Opens the listener unless REMOTE_ENABLED is exactly "false". A port that is not a
@@ -52,7 +52,7 @@ private:
     void removeSession(qint16 slot, TelnetClient::End how);
     QString nowText() const;
 
-    Station& station;
+    ConsoleHost& host;
     QTcpServer listener;
     std::optional<quint16> portOverride;
     std::map<qint16, TelnetClient*> sessions; // by slot; free slots are absent

@@ -1,8 +1,8 @@
 #include "console/telnet_session.h"
 
+#include "base/settings.h"
+#include "base/text_bytes.h"
 #include "console/regional_time.h"
-#include "core/settings.h"
-#include "core/text_bytes.h"
 
 #include <utility>
 

@@ -7,6 +7,7 @@
 // the stream: every complete line is handled, a backspace erases one character wherever
 // it stands, and the LF or NUL that follows a CR (a CR LF or CR NUL line end) is dropped
 // at the start of the next line.
+#include "console/console_host.h"
 #include "console/telnet_input_filter.h"
 
 #include <QByteArray>
@@ -28,12 +29,6 @@ public:
     virtual void sendMessage(const QString& toCall, const QString& message) = 0;
     virtual void displayMessage(const QString& sender, const QString& text,
                                 const QString& addressee) = 0;
-};
-
-// The console's line end and prompt.
-struct ConsoleTexts {
-    QString telnetNewline;
-    QString telnetPrompt;
 };
 
 class TelnetSession {

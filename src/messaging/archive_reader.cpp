@@ -1,6 +1,6 @@
 #include "messaging/archive_reader.h"
 
-#include "core/text_bytes.h"
+#include "base/text_bytes.h"
 
 #include <QFile>
 #include <algorithm>

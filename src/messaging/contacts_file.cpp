@@ -1,7 +1,7 @@
 #include "messaging/contacts_file.h"
 
-#include "core/line_file.h"
-#include "core/text_bytes.h"
+#include "base/line_file.h"
+#include "base/text_bytes.h"
 
 #include <QFileInfo>
 

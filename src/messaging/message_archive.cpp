@@ -1,6 +1,6 @@
 #include "messaging/message_archive.h"
 
-#include "core/line_file.h"
+#include "base/line_file.h"
 
 namespace messagearchive {
 

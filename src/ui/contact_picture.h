@@ -1,5 +1,5 @@
 #pragma once
-#include "core/data_folder.h"
+#include "base/data_folder.h"
 
 #include <QPixmap>
 

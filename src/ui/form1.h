@@ -1,8 +1,8 @@
 #pragma once
 // The main window: contacts, compose box, conversation pane, status and indicator,
 // menus and the tray icon. It owns the station and shows what the station signals.
-#include "core/data_folder.h"
-#include "core/station.h"
+#include "base/data_folder.h"
+#include "station/station.h"
 #include "ui/prompter.h"
 
 #include <QMainWindow>

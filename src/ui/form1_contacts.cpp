@@ -71,7 +71,7 @@ void Form1::List1_Click() {
     const QList<QListWidgetItem*> selected = List1->selectedItems();
     if (selected.isEmpty() || !core.selectContact(callsignOf(selected.first())))
         return;
-    const Contact& contact = core.selectedContact;
+    const Contact& contact = core.selectedContact();
     Command2->setText(QStringLiteral("Send to ") + contact.callsign + QStringLiteral(" (") +
                       contact.name + QStringLiteral(")"));
     const ContactPicture picture =

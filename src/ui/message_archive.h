@@ -1,7 +1,7 @@
 #pragma once
 // The archive viewer: every message of the archive file, sent and received, oldest first.
 // It reads the file once when it opens and is not refreshed while it stays open.
-#include "core/data_folder.h"
+#include "base/data_folder.h"
 
 #include <QDialog>
 

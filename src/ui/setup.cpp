@@ -1,6 +1,6 @@
 #include "ui/setup.h"
 
-#include "core/station.h"
+#include "station/station.h"
 #include "transport/uiview32/uiview32_link.h"
 #include "ui/fonts.h"
 

@@ -1,8 +1,8 @@
 // The AGW link end to end through a real Dire Wolf: packets received over simulated
 // audio, and what went on air decoded from the transmitted audio.
-#include "core/line_file.h"
-#include "core/station.h"
+#include "base/line_file.h"
 #include "messaging/message_archive.h"
+#include "station/station.h"
 #include "transport/link.h"
 
 #include <QFile>

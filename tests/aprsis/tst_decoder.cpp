@@ -1,6 +1,6 @@
 // decodeRXInterNet: the worked example, the rules for messages, acks and tilde texts,
 // malformed lines, and every line of real APRS-IS traffic.
-#include "core/text_bytes.h"
+#include "base/text_bytes.h"
 #include "messaging/aprs_text.h"
 #include "transport/aprsis/aprs_is_decoder.h"
 #include "transport/aprsis/aprs_is_line_splitter.h"

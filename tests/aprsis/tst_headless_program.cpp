@@ -3,7 +3,7 @@
 // to it by another client of the server, and comes back after the server drops it.
 #include "aprs_is_stand_in.h"
 
-#include "core/line_file.h"
+#include "base/line_file.h"
 
 #include <QFile>
 #include <QProcess>

@@ -4,7 +4,7 @@
 #include "aprs_is_stand_in.h"
 #include "link_recorder.h"
 
-#include "core/settings.h"
+#include "base/settings.h"
 #include "messaging/aprs_text.h"
 #include "transport/aprsis/aprs_is_link.h"
 

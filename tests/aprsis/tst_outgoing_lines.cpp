@@ -1,8 +1,8 @@
 // What the program says to an APRS-IS server, and how it reads the server's log-on
 // reply: log-on, filter and packet lines byte for byte, no line injected from inside a
 // field, the reply in the status line, and the waits between reconnect tries.
-#include "core/settings.h"
-#include "core/text_bytes.h"
+#include "base/settings.h"
+#include "base/text_bytes.h"
 #include "transport/aprsis/aprs_is_lines.h"
 #include "transport/aprsis/aprs_is_logon_reply.h"
 #include "transport/reconnect_backoff.h"

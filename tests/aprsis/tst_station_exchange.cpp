@@ -4,9 +4,9 @@
 // drops every link: the pending counters return to none and both archives hold the text.
 #include "aprs_is_stand_in.h"
 
-#include "core/line_file.h"
-#include "core/station.h"
+#include "base/line_file.h"
 #include "messaging/pending_queue.h"
+#include "station/station.h"
 #include "transport/aprsis/aprs_is_link.h"
 
 #include <QFile>

@@ -1,5 +1,5 @@
 // The archive viewer, opened from the main window's Archive menu on real files.
-#include "core/line_file.h"
+#include "base/line_file.h"
 #include "isolated_user_settings.h"
 #include "messaging/message_archive.h"
 #include "transport/uiview32/uiview32_automation.h"

@@ -1,10 +1,10 @@
 #pragma once
 // A station with its console on a free loopback port, in a data folder of its own, and
 // a plain TCP client that keeps every byte it receives.
+#include "base/clock.h"
+#include "base/data_folder.h"
 #include "console/telnet_server.h"
-#include "core/clock.h"
-#include "core/data_folder.h"
-#include "core/station.h"
+#include "station/station.h"
 #include "temp_folder.h"
 
 #include <QTcpServer>

@@ -1,8 +1,8 @@
 // The console session without sockets: line assembly, echo, the logon gate, the
 // commands and their replies, byte for byte.
+#include "base/settings.h"
 #include "console/regional_time.h"
 #include "console/telnet_session.h"
-#include "core/settings.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A station on its own data folder in a temporary directory, with a clock that stands
 // still, and helpers for the bytes of contacts.lst.
-#include "core/station.h"
+#include "station/station.h"
 #include "temp_folder.h"
 
 #include <memory>

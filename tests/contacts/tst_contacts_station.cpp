@@ -98,14 +98,14 @@ private Q_SLOTS:
         QCOMPARE(f.station->contactListEntries(), QStringList({"- N0CALL", "- N0CALL"}));
         QCOMPARE(f.station->findContact("N0CALL"), qint16(0));
         QVERIFY(f.station->selectContact("N0CALL"));
-        QCOMPARE(f.station->selectedContact.name, QString("First"));
+        QCOMPARE(f.station->selectedContact().name, QString("First"));
 
         f.station->stationHeard("N0CALL");
         QCOMPARE(f.station->contactListEntries(), QStringList({"Y N0CALL", "- N0CALL"}));
         f.station->deleteContact("N0CALL");
         QCOMPARE(f.fileBytes(), contactLine("N0CALL", "Second"));
         // The selection stays as it was until the next choice.
-        QCOMPARE(f.station->selectedContact.name, QString("First"));
+        QCOMPARE(f.station->selectedContact().name, QString("First"));
     }
 
     void presenceLastsThirtyMinutes_data() {

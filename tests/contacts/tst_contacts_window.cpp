@@ -109,7 +109,7 @@ private Q_SLOTS:
         QCOMPARE(w.entries(), QStringList{"- N1CALL"});
         // The deleted contact stays the addressee until another is chosen.
         QCOMPARE(w.Command2->text(), QString("Send to N0CALL (Bob)"));
-        QCOMPARE(w.form.station().selectedContact.callsign, QString("N0CALL"));
+        QCOMPARE(w.form.station().selectedContact().callsign, QString("N0CALL"));
 
         w.choose(0);
         w.prompter.yesNo = {true};
@@ -154,7 +154,7 @@ private Q_SLOTS:
         w.add("N0CALL", name, photo);
         w.choose(0);
         QCOMPARE(w.Command2->text(), caption);
-        QCOMPARE(w.form.station().selectedContact.callsign, QString("N0CALL"));
+        QCOMPARE(w.form.station().selectedContact().callsign, QString("N0CALL"));
         QCOMPARE(w.Image1->toolTip(), shown.isEmpty() ? QString("No picture") : shown);
         const QImage picture = w.Image1->pixmap().toImage();
         QVERIFY(!picture.isNull());

@@ -1,9 +1,9 @@
 // Changes SEQUENCE_NUMBER in <folder>/tarnby.ini over and over, counting up from the value
 // the file holds, until the process is killed. Prints "ready" once the first change is
 // written. The rest of the file is left to the caller.
-#include "core/data_folder.h"
-#include "core/settings.h"
-#include "core/settings_file.h"
+#include "base/data_folder.h"
+#include "base/settings.h"
+#include "base/settings_file.h"
 
 #include <QCoreApplication>
 #include <cstdio>

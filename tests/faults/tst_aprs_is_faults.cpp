@@ -2,7 +2,7 @@
 // in the middle of a line, or sends garbage (binary bytes, NULs, runs far past the line
 // limit). The link never crashes, reconnects after a loss, and a half-received line of
 // the old connection never joins the first line of the new one.
-#include "core/settings.h"
+#include "base/settings.h"
 #include "transport/aprsis/aprs_is_link.h"
 
 #include <QPointer>

@@ -2,8 +2,8 @@
 // by a file. Every write (settings, contacts, archive) fails with a status message, the
 // station carries on with what it holds in memory, and what was already written stays
 // as it was.
-#include "core/station.h"
 #include "permissions_apply.h"
+#include "station/station.h"
 #include "temp_folder.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #pragma once
 // A station in a temporary data folder with a settings file of the test's choosing, a
 // clock that stands still, and a recording link for whatever transport it connects.
-#include "core/clock.h"
-#include "core/station.h"
+#include "base/clock.h"
 #include "recording_link.h"
+#include "station/station.h"
 #include "temp_folder.h"
 
 #include <QSignalSpy>

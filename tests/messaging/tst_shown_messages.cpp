@@ -106,10 +106,10 @@ void TestShownMessages::announcedAfterEightQuietTicks() {
     QCOMPARE(announced.size(), 1);
 
     quietFor(12); // the count stops at 8
-    QCOMPARE(s.quietTicks, qint16(8));
+    QCOMPARE(s.quietTickCount(), qint16(8));
     s.displayMessage("N0CALL", "own", "K0CALL"); // never announced, but ends the quiet spell
     QCOMPARE(announced.size(), 1);
-    QCOMPARE(s.quietTicks, qint16(0));
+    QCOMPARE(s.quietTickCount(), qint16(0));
     quietFor(1);
     s.displayMessage("K0CALL", "soon after own", "N0CALL");
     QCOMPARE(announced.size(), 1);
@@ -119,7 +119,7 @@ void TestShownMessages::announcedAfterEightQuietTicks() {
     s.displayMessage("K0CALL", "early", "N0CALL"); // a repeat: announced, not shown again
     QCOMPARE(announced.size(), 2);
     QCOMPARE(shown.size(), shownBefore);
-    QCOMPARE(s.quietTicks, qint16(0));
+    QCOMPARE(s.quietTickCount(), qint16(0));
 }
 
 void TestShownMessages::archiveRecordsByteForByte_data() {

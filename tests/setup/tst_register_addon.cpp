@@ -1,8 +1,8 @@
 // Registering as an add-on of the other program: the descriptor in its folder, found
 // through its per-user settings (pointed into a temporary folder here).
-#include "core/line_file.h"
-#include "core/station.h"
+#include "base/line_file.h"
 #include "isolated_user_settings.h"
+#include "station/station.h"
 #include "transport/uiview32/addon_registration.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 // The setup dialog, opened from the main window's menu against a real settings file.
-#include "core/line_file.h"
+#include "base/line_file.h"
 #include "fake_uiview32.h"
 #include "isolated_user_settings.h"
 #include "transport/uiview32/uiview32_link.h"

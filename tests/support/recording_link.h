@@ -2,7 +2,7 @@
 // A link that records what the station sends through it instead of reaching a network.
 // Tests put it in with Station::setLinkFactory and make it "receive" by emitting the
 // Link signals themselves (they are public): Q_EMIT link->ackForUser("K0CALL", "ack005").
-#include "core/station.h"
+#include "station/station.h"
 #include "transport/link.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 // A data folder in a fresh temporary directory, with small helpers to write and read its
 // files as raw bytes.
-#include "core/data_folder.h"
+#include "base/data_folder.h"
 
 #include <QByteArray>
 #include <QFile>

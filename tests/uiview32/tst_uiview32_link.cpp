@@ -1,10 +1,10 @@
 // The link to the other APRS program, against a stand-in that plays that program.
-#include "core/line_file.h"
-#include "core/station.h"
+#include "base/line_file.h"
 #include "fake_uiview32.h"
 #include "isolated_user_settings.h"
 #include "messaging/archive_reader.h"
 #include "messaging/message_archive.h"
+#include "station/station.h"
 #include "transport/uiview32/uiview32_link.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "transport/agw/agw_frame.h"
 
-#include "core/text_bytes.h"
+#include "base/text_bytes.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "transport/agw/agw_link.h"
 
-#include "core/text_bytes.h"
+#include "base/text_bytes.h"
 
 #include <QPointer>
 

@@ -4,7 +4,7 @@
 // frames, acknowledges messages to the user through itself, and sends APRS payloads as
 // unproto frames to APRS, through the UNPROTO digipeater path when there is one. A lost
 // connection is tried again after 5 s, doubling to 5 minutes.
-#include "core/settings.h"
+#include "base/settings.h"
 #include "transport/agw/agw_monitor_decoder.h"
 #include "transport/agw/agw_receive_log.h"
 #include "transport/agw/agw_send_checks.h"

@@ -1,6 +1,6 @@
 #include "transport/aprsis/aprs_is_lines.h"
 
-#include "core/settings.h"
+#include "base/settings.h"
 
 namespace {
 

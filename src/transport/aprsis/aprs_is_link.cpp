@@ -1,6 +1,6 @@
 #include "transport/aprsis/aprs_is_link.h"
 
-#include "core/text_bytes.h"
+#include "base/text_bytes.h"
 #include "messaging/aprs_text.h"
 #include "transport/aprsis/aprs_is_decoder.h"
 #include "transport/aprsis/aprs_is_lines.h"

@@ -3,7 +3,7 @@
 // user's call sign, sends the filter, picks messages and acks for the user out of the
 // server's lines, acknowledges messages through itself, sends the user's packets, and
 // after a loss tries again on its own, waiting longer after each failed try.
-#include "core/settings.h"
+#include "base/settings.h"
 #include "transport/aprsis/aprs_is_line_splitter.h"
 #include "transport/link.h"
 #include "transport/reconnect_timer.h"

@@ -1,6 +1,6 @@
 #include "transport/aprsis/aprs_is_logon_reply.h"
 
-#include "core/text_bytes.h"
+#include "base/text_bytes.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "transport/uiview32/addon_registration.h"
 
-#include "core/data_folder.h"
-#include "core/text_bytes.h"
+#include "base/data_folder.h"
+#include "base/text_bytes.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 // Registers this program as an add-on of the other APRS program: a small descriptor file
 // in that program's folder, which that program reads to offer this one in its menu.
-#include "core/settings.h"
+#include "base/settings.h"
 
 #include <QString>
 

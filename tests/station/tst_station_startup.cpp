@@ -1,6 +1,6 @@
 // Start-up of the station without a window: the settings file, the choice of transport
 // and the housekeeping timers.
-#include "core/station.h"
+#include "station/station.h"
 #include "temp_folder.h"
 #include "transport/link.h"
 
@@ -44,8 +44,8 @@ void TestStationStartup::emptyFolderGetsDefaultSettings() {
     QCOMPARE(station.settings().COMMS_TYPE, QStringLiteral("NONE"));
     QCOMPARE(linksMade, 0);
     QCOMPARE(station.link(), nullptr);
-    QCOMPARE(station.telnetNewline, QStringLiteral("\n\r"));
-    QCOMPARE(station.telnetPrompt, QStringLiteral("\n\rcmd> "));
+    QCOMPARE(station.consoleTexts().telnetNewline, QStringLiteral("\n\r"));
+    QCOMPARE(station.consoleTexts().telnetPrompt, QStringLiteral("\n\rcmd> "));
     QCOMPARE(station.helpFile(), tmp.file("TarnbyHelp.chm"));
     QCOMPARE(station.status(), QString());
 }
@@ -112,7 +112,7 @@ void TestStationStartup::quietTicksAndContactRefresh() {
     QSignalSpy refresh(&station, &Station::contactListRefreshRequested);
     for (int tick = 1; tick <= 40; ++tick) {
         station.Timer1_Timer();
-        QCOMPARE(int(station.quietTicks), qMin(tick, 8));
+        QCOMPARE(int(station.quietTickCount()), qMin(tick, 8));
         QCOMPARE(refresh.count(), tick / 20);
     }
 }

@@ -1,5 +1,5 @@
 // Which folder holds the program's files, and finding files whatever their letter case.
-#include "core/data_folder.h"
+#include "base/data_folder.h"
 #include "temp_folder.h"
 
 #include <QDir>

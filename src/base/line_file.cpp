@@ -1,6 +1,6 @@
-#include "core/line_file.h"
+#include "base/line_file.h"
 
-#include "core/text_bytes.h"
+#include "base/text_bytes.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,6 +1,6 @@
 #pragma once
-#include "core/data_folder.h"
-#include "core/settings.h"
+#include "base/data_folder.h"
+#include "base/settings.h"
 
 // tarnby.ini: creating it, loading it over the defaults and changing one key.
 // Every operation reports failure as a text (empty on success) and leaves the in-memory

@@ -1,5 +1,5 @@
 // The station's contacts: the table, contacts.lst, presence and the chosen addressee.
-#include "core/station.h"
+#include "station/station.h"
 
 QString Station::addContact(const QString& callsign, const QString& name, const QString& photo) {
     const QString call = ContactsFile::cleanField(callsign);
@@ -58,6 +58,6 @@ bool Station::selectContact(const QString& callsign) {
     const qint16 index = contacts.findContact(callsign);
     if (index < 0)
         return false;
-    selectedContact = contacts.slot(index);
+    chosenContact = contacts.slot(index);
     return true;
 }

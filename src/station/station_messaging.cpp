@@ -1,9 +1,9 @@
 // The station's messaging operations: numbering and sending messages, the queue of
 // messages waiting for their ack, and showing and archiving what the user sees.
-#include "core/station.h"
 #include "messaging/aprs_text.h"
 #include "messaging/compose.h"
 #include "messaging/message_archive.h"
+#include "station/station.h"
 #include "transport/link.h"
 
 namespace {
@@ -22,7 +22,7 @@ void Station::connectMessaging() {
             [this] { setStatus(QStringLiteral("Max Pending Messages Reached")); });
     connect(&pending, &Outbox::gaveUp, this, [this](const QString& notice) {
         setStatus(notice);
-        telnetBroadcast(telnetNewline + notice);
+        telnetBroadcast(texts.telnetNewline + notice);
     });
     connect(&pending, &Outbox::pendingCountChanged, this, &Station::pendingCountChanged);
 }
@@ -96,7 +96,7 @@ void Station::displayMessage(const QString& sender, const QString& text, const Q
         return;
     shownMessages.remember(sender, text);
     Q_EMIT messageShown(sender, text, own);
-    telnetBroadcast(telnetNewline + ShownMessages::line(sender, text));
+    telnetBroadcast(texts.telnetNewline + ShownMessages::line(sender, text));
     archiveMessage(sender, addressee, text);
 }
 

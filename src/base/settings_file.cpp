@@ -1,6 +1,6 @@
-#include "core/settings_file.h"
+#include "base/settings_file.h"
 
-#include "core/line_file.h"
+#include "base/line_file.h"
 
 #include <QFile>
 

@@ -2,10 +2,11 @@
 // The station: every piece of shared state of the program, its start-up, timers and
 // shutdown. It knows no window; faces (the main window, the headless face, the console)
 // show what it signals and act only through its operations.
-#include "core/clock.h"
-#include "core/data_folder.h"
-#include "core/settings.h"
-#include "core/settings_file.h"
+#include "base/clock.h"
+#include "base/data_folder.h"
+#include "base/settings.h"
+#include "base/settings_file.h"
+#include "console/console_host.h"
 #include "messaging/contact_table.h"
 #include "messaging/contacts_file.h"
 #include "messaging/outbox.h"
@@ -22,6 +23,7 @@ class Link;
 class TelnetServer;
 class UiView32Automation;
 class UiView32Link;
+class StationConsoleHost;
 
 class Station : public QObject {
     Q_OBJECT
@@ -54,10 +56,10 @@ public:
     void Timer1_Timer();
     void Timer2_Minimize_Timer();
 
-    qint16 quietTicks = 0;
-    qint16 contactRefreshTicks = 0;
-    QString telnetNewline;
-    QString telnetPrompt;
+    // Timer1 ticks since a message was last shown (at most 8).
+    qint16 quietTickCount() const { return quietTicks; }
+    // The console's line end and prompt, set by start-up.
+    const ConsoleTexts& consoleTexts() const { return texts; }
 
     // Messaging: numbering, sending, the queue of messages waiting for their ack,
     // showing and archiving, heard stations.
@@ -96,7 +98,8 @@ public:
     // Copies the contact into selectedContact; false when no live contact has the sign.
     bool selectContact(const QString& callsign);
     const ContactTable& contactTable() const { return contacts; }
-    Contact selectedContact; // the addressee of the send button; empty until chosen
+    // The addressee of the send button; empty until chosen.
+    const Contact& selectedContact() const { return chosenContact; }
 
     Link* link() const { return activeLink.get(); }
     LinkKind linkKind() const { return activeKind; }
@@ -154,6 +157,10 @@ private:
     QString helpFilePath;
     QString statusText;
     bool indicatorGreen = false;
+    qint16 quietTicks = 0;
+    qint16 contactRefreshTicks = 0;
+    ConsoleTexts texts;
+    Contact chosenContact;
 
     ContactTable contacts;
     ContactsFile contactsFile;
@@ -169,6 +176,7 @@ private:
     Outbox pending;
     ShownMessages shownMessages;
 
+    std::unique_ptr<StationConsoleHost> consoleHost;
     std::unique_ptr<TelnetServer> telnet;
 
     UiView32Factory uiView32Factory;

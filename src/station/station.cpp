@@ -1,8 +1,9 @@
-#include "core/station.h"
+#include "station/station.h"
 
 #include "console/telnet_server.h"
+#include "station/link_factory.h"
+#include "station/station_console_host.h"
 #include "transport/link.h"
-#include "transport/link_factory.h"
 #include "transport/uiview32/addon_registration.h"
 #include "transport/uiview32/uiview32_automation_factory.h"
 #include "transport/uiview32/uiview32_link.h"
@@ -27,15 +28,17 @@ Station::Station(DataFolder folder, const Clock* clock, QObject* parent)
     connect(&Timer2_Minimize, &QTimer::timeout, this, &Station::Timer2_Minimize_Timer);
     Timer2_Minimize.start();
 
-    telnet = std::make_unique<TelnetServer>(*this);
+    consoleHost = std::make_unique<StationConsoleHost>(*this);
+    telnet = std::make_unique<TelnetServer>(*consoleHost);
+    connect(this, &Station::consoleBroadcast, telnet.get(), &TelnetServer::telnetBroadcast);
 }
 
 Station::~Station() = default;
 
 void Station::Form_Load() {
     helpFilePath = dataFolder.file(QStringLiteral("TarnbyHelp.chm"));
-    telnetNewline = QStringLiteral("\n\r");
-    telnetPrompt = telnetNewline + QStringLiteral("cmd> ");
+    texts.telnetNewline = QStringLiteral("\n\r");
+    texts.telnetPrompt = texts.telnetNewline + QStringLiteral("cmd> ");
 
     if (!settingsFile.exists())
         reportFileError(QStringLiteral("create"), settingsFile.createDefaultConfig());

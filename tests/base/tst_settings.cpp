@@ -1,6 +1,6 @@
 // The settings file: loading over the defaults, changing one key, and what happens when
 // the file is odd, damaged or cannot be written.
-#include "core/settings_file.h"
+#include "base/settings_file.h"
 #include "temp_folder.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // The station's side of the UI-View32 link: attaching to the other program and sending
 // through it. Its events reach the same operations as the other links' signals.
-#include "core/station.h"
+#include "station/station.h"
 #include "transport/uiview32/uiview32_link.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "transport/link_factory.h"
+#include "station/link_factory.h"
 
-#include "core/station.h"
+#include "station/station.h"
 #include "transport/agw/agw_link.h"
 #include "transport/aprsis/aprs_is_link.h"
 #include "transport/link.h"

@@ -1,0 +1,28 @@
+#include "station/station_console_host.h"
+
+#include "station/station.h"
+
+const Settings& StationConsoleHost::settings() const {
+    return station.settings();
+}
+
+QDateTime StationConsoleHost::now() const {
+    return station.clock().now();
+}
+
+void StationConsoleHost::setStatus(const QString& text) {
+    station.setStatus(text);
+}
+
+ConsoleTexts StationConsoleHost::consoleTexts() const {
+    return station.consoleTexts();
+}
+
+void StationConsoleHost::sendMessage(const QString& toCall, const QString& message) {
+    station.sendMessage(toCall, message);
+}
+
+void StationConsoleHost::displayMessage(const QString& sender, const QString& text,
+                                        const QString& addressee) {
+    station.displayMessage(sender, text, addressee);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The station as the console sees it: forwards the console's few needs to the station.
+#include "console/console_host.h"
+
+class Station;
+
+class StationConsoleHost final : public ConsoleHost {
+public:
+    explicit StationConsoleHost(Station& station) : station(station) {}
+
+    const Settings& settings() const override;
+    QDateTime now() const override;
+    void setStatus(const QString& text) override;
+    ConsoleTexts consoleTexts() const override;
+    void sendMessage(const QString& toCall, const QString& message) override;
+    void displayMessage(const QString& sender, const QString& text,
+                        const QString& addressee) override;
+
+private:
+    Station& station;
+};
