@@ -9,7 +9,9 @@
 #include "console/console_host.h"
 #include "messaging/contact_table.h"
 #include "messaging/contacts_file.h"
+#include "messaging/conversation_entry.h"
 #include "messaging/outbox.h"
+#include "messaging/outgoing_message.h"
 #include "messaging/shown_messages.h"
 #include "transport/link_kind.h"
 
@@ -77,6 +79,12 @@ public:
     Outbox& outbox() { return pending; }
     const Outbox& outbox() const { return pending; }
     void displayMessage(const QString& sender, const QString& text, const QString& addressee);
+    // Stops retrying a waiting message; it becomes Cancelled. False when no message with
+    // this id waits.
+    bool cancelOutgoing(quint64 id);
+    // Sends the text of a message that was not delivered (or cancelled) again, as a new
+    // message with a new number. False when the id is unknown.
+    bool sendAgain(quint64 id);
     void ackReceived(const QString& station, const QString& ackText);
     void stationHeard(const QString& callsign);
     // One line to every console session that may see traffic (the console appends its
@@ -138,6 +146,12 @@ Q_SIGNALS:
     void messageAnnounced(const QString& sender, const QString& text);
     // The pending counter's text changed.
     void pendingCountChanged(const QString& labelText);
+    // A message shown in the conversation, with its addressee and time (emitted together
+    // with messageShown, right after it).
+    void conversationMessage(const ConversationEntry& entry);
+    // A message of the user's was queued or its delivery changed (tries, ack, given up,
+    // cancelled). Emitted once as Waiting when queued, before its conversationMessage.
+    void outgoingChanged(const OutgoingMessage& message);
 
 private:
     void connectMessaging();

@@ -96,6 +96,7 @@ void Station::displayMessage(const QString& sender, const QString& text, const Q
         return;
     shownMessages.remember(sender, text);
     Q_EMIT messageShown(sender, text, own);
+    Q_EMIT conversationMessage(ConversationEntry{sender, addressee, text, clock().now(), own, 0});
     telnetBroadcast(texts.telnetNewline + ShownMessages::line(sender, text));
     archiveMessage(sender, addressee, text);
 }
@@ -114,4 +115,14 @@ void Station::ackReceived(const QString& station, const QString& ackText) {
 
 void Station::stationHeard(const QString& callsign) {
     contactHeard(callsign);
+}
+
+bool Station::cancelOutgoing(quint64 id) {
+    Q_UNUSED(id);
+    return false; // delivery tracking comes with the per-message schedules
+}
+
+bool Station::sendAgain(quint64 id) {
+    Q_UNUSED(id);
+    return false;
 }

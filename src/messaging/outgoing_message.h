@@ -1,0 +1,19 @@
+#pragma once
+// A message the user sent, as the faces see its delivery: waiting for its ack (with the
+// sendings so far), delivered (acked), not delivered (tries used up) or cancelled.
+#include <QDateTime>
+#include <QMetaType>
+#include <QString>
+
+struct OutgoingMessage {
+    enum class State { Waiting, Delivered, NotDelivered, Cancelled };
+
+    quint64 id = 0;     // unique for the run; 0 is never used
+    QString toCall;     // the addressee
+    QString text;       // the text as sent (one piece)
+    qint16 seqNum = -1; // the number it went out with; -1 when the transport numbers it
+    int tries = 0;      // how many times it has been sent so far
+    State state = State::Waiting;
+    QDateTime when; // when the state last changed (the ack's arrival when delivered)
+};
+Q_DECLARE_METATYPE(OutgoingMessage)
