@@ -4,6 +4,7 @@
 // CAP_DAC_READ_SEARCH) is lowered from the process's effective capabilities; it stays
 // permitted and is raised again when the object goes. For any other user permissions
 // bind anyway. `applies()` is false when they cannot be made to bind here.
+#include <initializer_list>
 #include <unistd.h>
 
 #ifdef __linux__
