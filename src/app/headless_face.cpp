@@ -1,6 +1,7 @@
 #include "app/headless_face.h"
 
 #include "station/station.h"
+#include "station/station_bulletins.h"
 
 #include <QDateTime>
 #include <cstdio>
@@ -10,6 +11,11 @@ HeadlessFace::HeadlessFace(Station& station, QObject* parent) : QObject(parent) 
     connect(&station, &Station::messageShown, this,
             [](const QString& sender, const QString& text, bool) {
                 writeLine(sender + QStringLiteral(": ") + text);
+            });
+    connect(&station.bulletins(), &StationBulletins::bulletinArrived, this,
+            [](const BulletinEntry& entry) {
+                writeLine(QStringLiteral("Bulletin %1 from %2: %3")
+                              .arg(entry.address.addressee(), entry.sender, entry.text));
             });
 }
 

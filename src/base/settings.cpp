@@ -3,8 +3,8 @@
 #include <cmath>
 #include <optional>
 
-const std::array<Settings::Key, 17>& Settings::keys() {
-    static const std::array<Key, 17> table{{
+const std::array<Settings::Key, 18>& Settings::keys() {
+    static const std::array<Key, 18> table{{
         {"HOME_CALLSIGN=", "NOCALL", &Settings::HOME_CALLSIGN},
         {"COMMS_TYPE=", "NONE", &Settings::COMMS_TYPE},
         {"MINIMIZE_ON_STARTUP=", "false", &Settings::MINIMIZE_ON_STARTUP},
@@ -22,6 +22,8 @@ const std::array<Settings::Key, 17>& Settings::keys() {
         {"NET_PORT=", "23", &Settings::NET_PORT},
         {"NET_VALIDATION_CODE=", "-1", &Settings::NET_VALIDATION_CODE},
         {"NET_FILTER=", "", &Settings::NET_FILTER},
+        // The groups of group bulletins shown: "*" for all (see BulletinGroupFilter).
+        {"BULLETIN_GROUPS=", "*", &Settings::BULLETIN_GROUPS},
     }};
     return table;
 }

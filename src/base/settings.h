@@ -23,6 +23,7 @@ struct Settings {
     QString NET_PORT;
     QString NET_VALIDATION_CODE;
     QString NET_FILTER;
+    QString BULLETIN_GROUPS;
     qint16 sequenceNumber = 0;
 
     struct Key {
@@ -30,9 +31,9 @@ struct Settings {
         const char* defaultValue;
         QString Settings::*field;
     };
-    static const std::array<Key, 17>& keys();
+    static const std::array<Key, 18>& keys();
 
-    // Sets the seventeen text fields to their defaults; sequenceNumber is kept.
+    // Sets the text fields to their defaults; sequenceNumber is kept.
     void resetToDefaults();
     // Reads settings lines over the current fields (loadConfig's reading step).
     void readLines(const QStringList& lines);

@@ -23,4 +23,11 @@ public:
     virtual void sendMessage(const QString& toCall, const QString& message) = 0;
     virtual void displayMessage(const QString& sender, const QString& text,
                                 const QString& addressee) = 0;
+    // Sends and repeats a bulletin of the user's ("3", "1WX"); returns why it was refused,
+    // empty when it was accepted.
+    virtual QString sendBulletin(const QString& id, const QString& text) {
+        Q_UNUSED(id);
+        Q_UNUSED(text);
+        return QStringLiteral("Bulletins cannot be sent from here");
+    }
 };

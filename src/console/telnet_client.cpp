@@ -97,6 +97,10 @@ void TelnetClient::sendMessage(const QString& toCall, const QString& message) {
     host.sendMessage(toCall, message);
 }
 
+QString TelnetClient::sendBulletin(const QString& id, const QString& text) {
+    return host.sendBulletin(id, text);
+}
+
 void TelnetClient::displayMessage(const QString& sender, const QString& text,
                                   const QString& addressee) {
     host.displayMessage(sender, text, addressee);

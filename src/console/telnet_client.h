@@ -38,6 +38,7 @@ public:
     void sendMessage(const QString& toCall, const QString& message) override;
     void displayMessage(const QString& sender, const QString& text,
                         const QString& addressee) override;
+    QString sendBulletin(const QString& id, const QString& text) override;
 
 Q_SIGNALS:
     // The connection is gone; the client may be deleted later.

@@ -35,6 +35,7 @@ QString commandWord(const QString& line) {
 QString helpText(const QString& nl) {
     return nl + QStringLiteral("-Tarnby Help") + nl + nl +
            QStringLiteral(">SEND   - Send Message Usage: SEND callsign message") + nl +
+           QStringLiteral(">BULLETIN - Send Bulletin Usage: BULLETIN id text") + nl +
            QStringLiteral(">LOGON  - Logon Usage: LOGON username password") + nl +
            QStringLiteral(">TIME   - Current Time") + nl + QStringLiteral(">Help   - This File") +
            nl + QStringLiteral(">Quit   - Ends Telnet Session");
@@ -151,6 +152,8 @@ void TelnetSession::handleLine(const QString& line) {
              timeOfDayText(now.time()));
     } else if (word == QLatin1String("SEND")) {
         telnetSendCommand(trimBlanks(line));
+    } else if (word == QLatin1String("BULLETIN")) {
+        telnetBulletinCommand(trimBlanks(line));
     } else if (word == QLatin1String("HELP") || word == QLatin1String("?")) {
         send(helpText(nl));
     } else if (word == QLatin1String("QUIT")) {
@@ -201,6 +204,19 @@ void TelnetSession::telnetSendCommand(const QString& commandLine) {
     const QString message = trimBlanks(rest.mid(blank));
     host.sendMessage(addressee, message);
     host.displayMessage(host.settings().HOME_CALLSIGN, message, addressee);
+}
+
+void TelnetSession::telnetBulletinCommand(const QString& commandLine) {
+    // "BULLETIN id text": the id is 0-9 or A-Z, a digit may carry a group ("1WX").
+    const QString rest = trimBlanks(commandLine.mid(8));
+    const qsizetype blank = rest.indexOf(Blank);
+    if (blank < 0) {
+        send(texts.telnetNewline + QStringLiteral("Usage: BULLETIN [id] [text]"));
+        return;
+    }
+    const QString refusal = host.sendBulletin(rest.left(blank), trimBlanks(rest.mid(blank)));
+    if (!refusal.isEmpty())
+        send(texts.telnetNewline + refusal);
 }
 
 void TelnetSession::send(const QString& text) {

@@ -29,6 +29,12 @@ public:
     virtual void sendMessage(const QString& toCall, const QString& message) = 0;
     virtual void displayMessage(const QString& sender, const QString& text,
                                 const QString& addressee) = 0;
+    // As ConsoleHost::sendBulletin.
+    virtual QString sendBulletin(const QString& id, const QString& text) {
+        Q_UNUSED(id);
+        Q_UNUSED(text);
+        return QStringLiteral("Bulletins cannot be sent from here");
+    }
 };
 
 class TelnetSession {
@@ -55,6 +61,7 @@ private:
     void handleLine(const QString& line);
     void telnetLogon(const QString& line);
     void telnetSendCommand(const QString& commandLine);
+    void telnetBulletinCommand(const QString& commandLine);
     void rescanPassword();
     void send(const QString& text);
     void flushEcho();

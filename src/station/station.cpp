@@ -2,6 +2,7 @@
 
 #include "console/telnet_server.h"
 #include "station/link_factory.h"
+#include "station/station_bulletins.h"
 #include "station/station_console_host.h"
 #include "transport/link.h"
 #include "transport/uiview32/addon_registration.h"
@@ -31,6 +32,7 @@ Station::Station(DataFolder folder, const Clock* clock, QObject* parent)
     consoleHost = std::make_unique<StationConsoleHost>(*this);
     telnet = std::make_unique<TelnetServer>(*consoleHost);
     connect(this, &Station::consoleBroadcast, telnet.get(), &TelnetServer::telnetBroadcast);
+    bulletinDesk = std::make_unique<StationBulletins>(*this);
 }
 
 Station::~Station() = default;
@@ -78,6 +80,8 @@ void Station::attachLink(std::unique_ptr<Link> newLink, LinkKind kind) {
     connect(activeLink.get(), &Link::stationHeard, this, &Station::stationHeard);
     connect(activeLink.get(), &Link::messageForUser, this, &Station::displayMessage);
     connect(activeLink.get(), &Link::ackForUser, this, &Station::ackReceived);
+    connect(activeLink.get(), &Link::bulletinReceived, bulletinDesk.get(),
+            &StationBulletins::bulletinReceived);
     activeLink->start();
 }
 

@@ -26,6 +26,7 @@ class TelnetServer;
 class UiView32Automation;
 class UiView32Link;
 class StationConsoleHost;
+class StationBulletins;
 
 class Station : public QObject {
     Q_OBJECT
@@ -116,6 +117,9 @@ public:
     using LinkFactory = std::function<std::unique_ptr<Link>(LinkKind, Station&)>;
     void setLinkFactory(LinkFactory factory) { linkFactory = std::move(factory); }
 
+    // Bulletins: the board, the user's own and their repeats.
+    StationBulletins& bulletins() const { return *bulletinDesk; }
+
     // The remote console, opened by start-up.
     TelnetServer& telnetServer() const { return *telnet; }
 
@@ -195,4 +199,6 @@ private:
 
     UiView32Factory uiView32Factory;
     std::unique_ptr<UiView32Link> uiView32Link;
+
+    std::unique_ptr<StationBulletins> bulletinDesk;
 };

@@ -1,6 +1,7 @@
 #include "station/station_console_host.h"
 
 #include "station/station.h"
+#include "station/station_bulletins.h"
 
 const Settings& StationConsoleHost::settings() const {
     return station.settings();
@@ -25,4 +26,8 @@ void StationConsoleHost::sendMessage(const QString& toCall, const QString& messa
 void StationConsoleHost::displayMessage(const QString& sender, const QString& text,
                                         const QString& addressee) {
     station.displayMessage(sender, text, addressee);
+}
+
+QString StationConsoleHost::sendBulletin(const QString& id, const QString& text) {
+    return station.bulletins().sendBulletin(id, text);
 }

@@ -15,6 +15,7 @@ public:
     void sendMessage(const QString& toCall, const QString& message) override;
     void displayMessage(const QString& sender, const QString& text,
                         const QString& addressee) override;
+    QString sendBulletin(const QString& id, const QString& text) override;
 
 private:
     Station& station;

@@ -1,6 +1,7 @@
 // The station's side of the UI-View32 link: attaching to the other program and sending
 // through it. Its events reach the same operations as the other links' signals.
 #include "station/station.h"
+#include "station/station_bulletins.h"
 #include "transport/uiview32/uiview32_link.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,8 @@ bool Station::startupUI_View32() {
     connect(link, &UiView32Link::stationHeard, this, &Station::stationHeard);
     connect(link, &UiView32Link::messageForUser, this, &Station::displayMessage);
     connect(link, &UiView32Link::ackForUser, this, &Station::ackReceived);
+    connect(link, &UiView32Link::bulletinReceived, bulletinDesk.get(),
+            &StationBulletins::bulletinReceived);
     // The other program is closing: end at once, as File > Exit does, without the
     // window's close-down.
     connect(link, &UiView32Link::closing, this, [] { QCoreApplication::exit(0); });

@@ -28,6 +28,9 @@ Q_SIGNALS:
     void messageForUser(const QString& sender, const QString& text, const QString& addressee);
     // An ack addressed to the user: the acknowledging station and the ack text.
     void ackForUser(const QString& sender, const QString& ackText);
+    // A bulletin or announcement (addressee "BLN..."): sender, addressee as received
+    // (blanks trimmed) and text without a "{" tail. Never acknowledged.
+    void bulletinReceived(const QString& sender, const QString& addressee, const QString& text);
     // Something worth telling the user in the status line.
     void statusText(const QString& text);
     // The connection indicator: true green, false red.

@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 
+#include "ui/bulletin_board_view.h"
 #include "ui/conversation_pane.h"
 #include "ui/fonts.h"
 #include "ui/frm_splash.h"
@@ -64,6 +65,7 @@ Form1::Form1(const DataFolder& folder, QWidget* parent)
 
     buildControls();
     buildMenus();
+    attachBulletinBoard(*this, core);
     connectContactControls();
     connectComposeControls();
     connectKeyboard();

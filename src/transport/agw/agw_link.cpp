@@ -152,6 +152,10 @@ bool AgwLink::handleFrame(const agw::Frame& frame) {
         return false;
     if (decoded.ackForUser)
         Q_EMIT ackForUser(decoded.from, decoded.other);
+    if (!alive)
+        return false;
+    if (decoded.bulletin)
+        Q_EMIT bulletinReceived(decoded.from, decoded.toStation, decoded.other);
     return alive;
 }
 

@@ -1,6 +1,7 @@
 #include "transport/agw/agw_monitor_decoder.h"
 
 #include "messaging/aprs_text.h"
+#include "messaging/bulletin_address.h"
 
 #include <optional>
 
@@ -154,6 +155,12 @@ AgwDecoded decodeRXAGW(const QString& DataIN, const QString& homeCall) {
     const QStringView body = rest.sliced(colon + 1);
     if (!isAckText(body)) {
         d.other = cutBeforeBrace(body).toString();
+        if (bulletinAddressOf(addressee)) {
+            d.toStation = addressee.toString();
+            d.result = QStringLiteral("M");
+            d.bulletin = true;
+            return d;
+        }
         forHome(addressee);
         return d;
     }

@@ -19,6 +19,7 @@ struct AgwDecoded {
     QString ackPayload;      // send this auto-ack when not empty
     bool forUser = false;    // show `other` from `from` to the user
     bool ackForUser = false; // pass the ack `other` from `from` to the pending queue
+    bool bulletin = false;   // a message to "BLN...": report it as a bulletin, never ack it
 
     // Why the frame was dropped as malformed; empty when it was not.
     QString failure;

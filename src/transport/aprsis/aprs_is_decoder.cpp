@@ -2,6 +2,7 @@
 
 #include "base/text_bytes.h"
 #include "messaging/aprs_text.h"
+#include "messaging/bulletin_address.h"
 #include "transport/aprsis/aprs_is_line_splitter.h"
 
 namespace {
@@ -53,6 +54,10 @@ bool decodeMessageOrAck(QByteArrayView payload, const QString& home, InterNetLin
     }
     out.kind = InterNetLine::Kind::Message;
     out.other = textOf(before(body, '{'));
+    if (bulletinAddressOf(out.toStation)) {
+        out.bulletin = true;
+        return true;
+    }
     out.autoAck = payload.contains('{') && out.toStation == home;
     out.show = stripSSID(out.toStation) == stripSSID(home);
     return true;

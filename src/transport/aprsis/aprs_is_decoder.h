@@ -26,6 +26,7 @@ struct InterNetLine {
     bool autoAck = false;    // acknowledge it: carries an id and names the home call exactly
     bool show = false;       // show it: addressed to the home call, SSIDs aside
     bool ackForUser = false; // an ack addressed to the home call exactly
+    bool bulletin = false;   // a message to "BLN...": a bulletin, never acked nor shown
 
     // The decoder's "M": a message, an ack or a tilde text was recognised.
     bool recognised() const {

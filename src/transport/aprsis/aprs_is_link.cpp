@@ -126,6 +126,8 @@ void AprsIsLink::handleLine(QByteArrayView line) {
         Q_EMIT messageForUser(found.from, found.other, home);
     if (found.ackForUser)
         Q_EMIT ackForUser(found.from, found.other);
+    if (found.bulletin)
+        Q_EMIT bulletinReceived(found.from, found.toStation, found.other);
 }
 
 void AprsIsLink::APRSServer_Close() {

@@ -1,6 +1,7 @@
 #include "transport/uiview32/uiview32_link.h"
 
 #include "messaging/aprs_text.h"
+#include "messaging/bulletin_address.h"
 
 UiView32Link::UiView32Link(std::unique_ptr<UiView32Automation> automation, QObject* parent)
     : QObject(parent), mUIV(std::move(automation)) {
@@ -55,6 +56,10 @@ void UiView32Link::mUIV_NotifyMessage(const QString& strFrom, const QString& str
     Q_UNUSED(strType);
     // The other program acknowledges on its own; only messages to its own call sign
     // (any SSID) are shown, addressed to that call sign as it stands.
+    if (bulletinAddressOf(strTo)) {
+        Q_EMIT bulletinReceived(strFrom, strTo.trimmed(), strMess);
+        return;
+    }
     const QString own = mUIV->ownCallsign();
     if (stripSSID(strTo) == stripSSID(own))
         Q_EMIT messageForUser(strFrom, strMess, own);

@@ -46,6 +46,7 @@ Q_SIGNALS:
     void stationHeard(const QString& callsign);
     void messageForUser(const QString& sender, const QString& text, const QString& addressee);
     void ackForUser(const QString& sender, const QString& ackText);
+    void bulletinReceived(const QString& sender, const QString& addressee, const QString& text);
     // The other program is closing: this program ends with it.
     void closing();
 

@@ -1,0 +1,24 @@
+#include "messaging/bulletin_text.h"
+
+#include "messaging/aprs_text.h"
+
+QString bulletinTextProblem(const QString& text) {
+    if (text.trimmed().isEmpty())
+        return QStringLiteral("The bulletin has no text");
+    const qsizetype bytes = text.toUtf8().size();
+    if (bytes > maxBulletinTextBytes)
+        return QStringLiteral("The bulletin is %1 bytes long; at most %2 fit")
+            .arg(bytes)
+            .arg(maxBulletinTextBytes);
+    if (text.contains(u'{'))
+        return QStringLiteral("A bulletin cannot hold \"{\"");
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control) // C0, DEL and C1
+            return QStringLiteral("A bulletin cannot hold control characters");
+    }
+    return {};
+}
+
+QString bulletinPayload(const BulletinAddress& address, const QString& text) {
+    return QLatin1Char(':') + padr(address.addressee(), 9) + QLatin1Char(':') + text;
+}

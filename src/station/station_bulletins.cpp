@@ -1,0 +1,122 @@
+#include "station/station_bulletins.h"
+
+#include "messaging/bulletin_groups.h"
+#include "messaging/bulletin_text.h"
+#include "messaging/message_archive.h"
+#include "station/station.h"
+#include "transport/link.h"
+
+#include <algorithm>
+
+StationBulletins::StationBulletins(Station& station, QObject* parent)
+    : QObject(parent), station(station) {
+    repeatTimer.setSingleShot(true);
+    connect(&repeatTimer, &QTimer::timeout, this, &StationBulletins::sendDueBulletins);
+}
+
+void StationBulletins::bulletinReceived(const QString& sender, const QString& addressee,
+                                        const QString& text) {
+    const std::optional<BulletinAddress> address = bulletinAddressOf(addressee);
+    if (!address || sender.isEmpty())
+        return;
+    if (!BulletinGroupFilter(station.settings().BULLETIN_GROUPS).accepts(*address))
+        return;
+    if (post(sender, *address, text) == BulletinBoard::Change::Refreshed)
+        return;
+    if (const BulletinEntry* entry = bulletinBoard.find(sender, *address))
+        Q_EMIT bulletinArrived(*entry);
+}
+
+BulletinBoard::Change StationBulletins::post(const QString& sender, const BulletinAddress& address,
+                                             const QString& text) {
+    const BulletinBoard::Change change =
+        bulletinBoard.post(sender, address, text, station.clock().now());
+    Q_EMIT boardChanged();
+    if (change != BulletinBoard::Change::Refreshed) {
+        const QString addressee = address.addressee();
+        station.telnetBroadcast(
+            station.consoleTexts().telnetNewline +
+            QStringLiteral("Bulletin %1 from %2: %3").arg(addressee, sender, text));
+        archive(sender, addressee, text);
+    }
+    return change;
+}
+
+void StationBulletins::archive(const QString& sender, const QString& addressee,
+                               const QString& text) {
+    const QString path = station.folder().file(QLatin1String(messagearchive::fileName));
+    const QString error =
+        messagearchive::archiveMessage(path, station.clock().now(), sender, addressee, text);
+    if (!error.isEmpty())
+        station.setStatus(QStringLiteral("Cannot write the archive %1: %2").arg(path, error));
+}
+
+QString StationBulletins::transportProblem() const {
+    const LinkKind kind = linkKindFor(station.settings().COMMS_TYPE);
+    if (kind == LinkKind::UIView32)
+        return QStringLiteral("Bulletins cannot be sent through UI-View32");
+    if (kind != LinkKind::AGW && kind != LinkKind::Internet)
+        return QStringLiteral("No transport is configured to send bulletins through");
+    return {};
+}
+
+QString StationBulletins::sendBulletin(const QString& id, const QString& text) {
+    const std::optional<BulletinAddress> address = bulletinAddressFromId(id);
+    if (!address)
+        return QStringLiteral("\"%1\" is no bulletin id: 0-9 or A-Z, or a digit and a group of "
+                              "up to 5 characters (1WX)")
+            .arg(id);
+    if (QString problem = bulletinTextProblem(text); !problem.isEmpty())
+        return problem;
+    if (QString problem = transportProblem(); !problem.isEmpty())
+        return problem;
+    if (!ownSchedule.start(*address, text, station.clock().now()))
+        return QStringLiteral("%1 bulletins are being repeated already: cancel one first")
+            .arg(BulletinSchedule::maxActive);
+    post(station.settings().HOME_CALLSIGN, *address, text);
+    sendDueBulletins();
+    return {};
+}
+
+bool StationBulletins::cancelBulletin(const QString& id) {
+    const std::optional<BulletinAddress> address = bulletinAddressFromId(id);
+    if (!address || !ownSchedule.cancel(*address))
+        return false;
+    bulletinBoard.setNextSend(station.settings().HOME_CALLSIGN, *address, std::nullopt);
+    Q_EMIT boardChanged();
+    armTimer();
+    return true;
+}
+
+bool StationBulletins::sendPayload(const QString& payload) {
+    const LinkKind kind = linkKindFor(station.settings().COMMS_TYPE);
+    Link* link = station.link();
+    return link && station.linkKind() == kind && link->sendPayload(payload);
+}
+
+void StationBulletins::sendDueBulletins() {
+    const QString home = station.settings().HOME_CALLSIGN;
+    const QList<BulletinSchedule::Sending> due = ownSchedule.takeDue(station.clock().now());
+    for (const BulletinSchedule::Sending& sending : due) {
+        const ScheduledBulletin& b = sending.bulletin;
+        if (!sendPayload(bulletinPayload(b.address, b.text)))
+            station.setStatus(
+                QStringLiteral("Bulletin %1 not sent: no connection").arg(b.address.addressee()));
+        bulletinBoard.post(home, b.address, b.text, station.clock().now());
+        bulletinBoard.setNextSend(home, b.address,
+                                  sending.last ? std::nullopt : std::optional(b.nextSend));
+    }
+    if (!due.isEmpty())
+        Q_EMIT boardChanged();
+    armTimer();
+}
+
+void StationBulletins::armTimer() {
+    const std::optional<QDateTime> next = ownSchedule.nextDue();
+    if (!next) {
+        repeatTimer.stop();
+        return;
+    }
+    const qint64 wait = station.clock().now().msecsTo(*next);
+    repeatTimer.start(int(std::clamp<qint64>(wait, 0, longestWaitMs)));
+}
