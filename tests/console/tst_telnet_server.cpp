@@ -46,6 +46,7 @@ void TelnetServerTest::greetingLogonAndStatus() {
     c.type("?\r\n");
     EXPECT_RECEIVED(c, "?\r\n\r-Tarnby Help\n\r\n\r"
                        ">SEND   - Send Message Usage: SEND callsign message\n\r"
+                       ">BULLETIN - Send Bulletin Usage: BULLETIN id text\n\r"
                        ">LOGON  - Logon Usage: LOGON username password\n\r"
                        ">TIME   - Current Time\n\r>Help   - This File\n\r"
                        ">Quit   - Ends Telnet Session" +

@@ -13,6 +13,7 @@ const QByteArray notLoggedOn =
     "\n\rNot Logged On\n\r>LOGON  - Logon usage: LOGON username password";
 const QByteArray helpText = "\n\r-Tarnby Help\n\r\n\r"
                             ">SEND   - Send Message Usage: SEND callsign message\n\r"
+                            ">BULLETIN - Send Bulletin Usage: BULLETIN id text\n\r"
                             ">LOGON  - Logon Usage: LOGON username password\n\r"
                             ">TIME   - Current Time\n\r"
                             ">Help   - This File\n\r"
