@@ -100,6 +100,8 @@ void BulletinBoardView::applyGroups() {
 
 void BulletinBoardView::rowClicked(const QModelIndex& index) {
     // One of the user's own lines fills the form, to change or cancel it.
+    if (!index.isValid() || index.row() >= model->rowCount())
+        return;
     const BulletinEntry& entry = model->entryAt(index.row());
     if (entry.sender != station.settings().HOME_CALLSIGN)
         return;

@@ -9,10 +9,13 @@ QString timeText(const QDateTime& when) {
 } // namespace
 
 BulletinTableModel::BulletinTableModel(const StationBulletins& bulletins, QObject* parent)
-    : QAbstractTableModel(parent), bulletins(bulletins) {}
+    : QAbstractTableModel(parent), bulletins(&bulletins) {
+    // Drawn empty from the moment the bulletins go.
+    connect(&bulletins, &QObject::destroyed, this, &BulletinTableModel::refresh);
+}
 
 int BulletinTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(bulletins.board().entries().size());
+    return parent.isValid() || !bulletins ? 0 : int(bulletins->board().entries().size());
 }
 
 int BulletinTableModel::columnCount(const QModelIndex& parent) const {
@@ -20,7 +23,7 @@ int BulletinTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 const BulletinEntry& BulletinTableModel::entryAt(int row) const {
-    return bulletins.board().entries().at(size_t(row));
+    return bulletins->board().entries().at(size_t(row));
 }
 
 QVariant BulletinTableModel::data(const QModelIndex& index, int role) const {

@@ -2,6 +2,7 @@
 // The bulletin board as a table: sender, id, text, time heard (or sent), and for the
 // user's own bulletins the time of the next transmission. The latest stand first.
 #include <QAbstractTableModel>
+#include <QPointer>
 
 class StationBulletins;
 struct BulletinEntry;
@@ -19,10 +20,13 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
+    // The line of `row`, which must be below rowCount().
     const BulletinEntry& entryAt(int row) const;
     // Draws the board again (it changed).
     void refresh();
 
 private:
-    const StationBulletins& bulletins;
+    // The main window's station goes before the window's children: the table is then
+    // empty rather than reading what is gone.
+    QPointer<const StationBulletins> bulletins;
 };
