@@ -3,6 +3,7 @@
 #include "base/line_file.h"
 #include "messaging/message_archive.h"
 #include "station/station.h"
+#include "station/station_bulletins.h"
 #include "transport/link.h"
 
 #include <QFile>
@@ -43,6 +44,7 @@ private Q_SLOTS:
     void sentMessageGoesOnAirAndItsAckComesBack();
     void relayedMessageIsAckedToItsInnerSender();
     void stationShowsAcksAndGetsItsMessageAcked();
+    void bulletinIsPostedUnackedAndOwnGoesOnAir();
 
 private:
     // Runs one of the peer's scripts without blocking the event loop; its standard output.
@@ -180,6 +182,19 @@ void AgwDirewolfTest::stationShowsAcksAndGetsItsMessageAcked() {
     QCOMPARE(onAir(), QStringLiteral("N0CALL>APRS,WIDE2-2::K0CALL   :Typed to K0CALL{") + number);
     QVERIFY(inject(QStringLiteral("K0CALL>APRS,WIDE2-2::N0CALL   :ack") + number));
     QTRY_COMPARE_WITH_TIMEOUT(pending(), 0, timeout);
+}
+
+// A bulletin heard is posted and never acked: the next frame on air is the user's own
+// bulletin, in its wire form without a message number.
+void AgwDirewolfTest::bulletinIsPostedUnackedAndOwnGoesOnAir() {
+    const StationBulletins& bulletins = station->bulletins();
+    QVERIFY(inject(QStringLiteral("K0CALL>APRS,WIDE2-2::BLN4WX   :Frost tonight{6b")));
+    QTRY_VERIFY_WITH_TIMEOUT(bulletins.board().find("K0CALL", {u'4', "WX"}), timeout);
+    QCOMPARE(bulletins.board().find("K0CALL", {u'4', "WX"})->text, QStringLiteral("Frost tonight"));
+
+    QCOMPARE(station->bulletins().sendBulletin("3", "Net tonight 20:00"), QString());
+    QCOMPARE(onAir(), QStringLiteral("N0CALL>APRS,WIDE2-2::BLN3     :Net tonight 20:00"));
+    QCOMPARE(bulletins.board().entries().size(), size_t(2)); // our own heard back: one line
 }
 
 QTEST_GUILESS_MAIN(AgwDirewolfTest)
