@@ -45,7 +45,7 @@ BulletinBoardView::BulletinBoardView(Station& station, QWidget* parent)
         QStringLiteral("Text, at most %1 bytes").arg(maxBulletinTextBytes));
     sendButton = named(new QPushButton(QStringLiteral("&Send")), "bulletinSend");
     cancelButton = named(new QPushButton(QStringLiteral("&Cancel repeats")), "bulletinCancel");
-    groupsEdit = named(new QLineEdit(station.settings().BULLETIN_GROUPS), "bulletinGroups");
+    groupsEdit = named(new QLineEdit, "bulletinGroups");
     groupsEdit->setToolTip(QStringLiteral("Groups shown: * for all, or names such as WX, SKY; "
                                           "empty for none. Bulletins to everyone always show."));
     problem = named(new QLabel, "bulletinProblem");
@@ -93,6 +93,10 @@ void BulletinBoardView::cancelClicked() {
 }
 
 void BulletinBoardView::applyGroups() {
+    // Only what the user typed is saved: the field may still show an older value.
+    if (!groupsEdit->isModified())
+        return;
+    groupsEdit->setModified(false);
     const QString groups = groupsEdit->text().trimmed();
     if (groups != station.settings().BULLETIN_GROUPS)
         station.changeConfig(QStringLiteral("BULLETIN_GROUPS="), groups, true);
@@ -116,6 +120,8 @@ void BulletinBoardView::bulletinArrived() {
 
 void BulletinBoardView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // The board is made before the settings file is read: show the setting as it is now.
+    groupsEdit->setText(station.settings().BULLETIN_GROUPS);
     setUnread(0);
 }
 

@@ -27,11 +27,12 @@ private Q_SLOTS:
 
 namespace {
 struct Window {
-    Window() {
+    explicit Window(const QByteArray& extraSettings = {}) {
         QFile ini(dir.filePath("tarnby.ini"));
         if (!ini.open(QIODevice::WriteOnly))
             qFatal("cannot write the settings file");
-        ini.write("HOME_CALLSIGN=N0CALL\r\nCOMMS_TYPE=AGW\r\nMINIMIZE_ON_STARTUP=false\r\n");
+        ini.write("HOME_CALLSIGN=N0CALL\r\nCOMMS_TYPE=AGW\r\nMINIMIZE_ON_STARTUP=false\r\n" +
+                  extraSettings);
         ini.close();
         form = std::make_unique<Form1>(DataFolder(dir.path()));
         RecordingLink::installIn(form->station());
@@ -92,7 +93,7 @@ void TestBulletinBoardView::unreadMarkWithoutPopup() {
 }
 
 void TestBulletinBoardView::sendRefuseAndCancelFromTheForm() {
-    Window w;
+    Window w("BULLETIN_GROUPS=WX\r\n");
     QVERIFY(w.board);
     auto* id = w.child<QLineEdit>("bulletinId");
     auto* text = w.child<QLineEdit>("bulletinText");
@@ -120,9 +121,15 @@ void TestBulletinBoardView::sendRefuseAndCancelFromTheForm() {
     QTest::mouseClick(w.child<QPushButton>("bulletinCancel"), Qt::LeftButton);
     QCOMPARE(problem->text(), QStringLiteral("No bulletin of yours is repeated as \"1WX\""));
 
+    // The groups field shows the setting read at start-up; leaving it untouched keeps it,
+    // and what the user types is saved.
     auto* groups = w.child<QLineEdit>("bulletinGroups");
-    QCOMPARE(groups->text(), QStringLiteral("*"));
-    groups->setText("wx sky");
+    w.menu->trigger();
+    QCOMPARE(groups->text(), QStringLiteral("WX"));
+    Q_EMIT groups->editingFinished();
+    QCOMPARE(w.form->station().settings().BULLETIN_GROUPS, QStringLiteral("WX"));
+    groups->clear();
+    QTest::keyClicks(groups, "wx sky");
     Q_EMIT groups->editingFinished();
     QCOMPARE(w.form->station().settings().BULLETIN_GROUPS, QStringLiteral("WX SKY"));
 }
