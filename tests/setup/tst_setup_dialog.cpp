@@ -241,7 +241,7 @@ private Q_SLOTS:
                                     "NET_VALIDATION_CODE=12345",
                                     "NET_FILTER=r/52/0/50|b/k0call",
                                     "MINIMIZE_ON_STARTUP=true",
-                                    "ACTUAL_PASSWORD=SECRET",
+                                    "ACTUAL_PASSWORD=secret", // kept as typed
                                     "ACTUAL_USERNAME=SYSOP",
                                     "REMOTE_PORT=8027",
                                     "REMOTE_ENABLED=true",

@@ -1,6 +1,7 @@
 // Tarnby as its user meets it, on a real X display with a notification area: the window
 // with its controls, the embedded tray icon, hiding and a click on the icon, the menus
 // worked from the keyboard, and a message arriving from a stand-in APRS-IS server.
+#include "conversation_lines.h"
 #include "temp_folder.h"
 #include "ui/form1.h"
 #include "ui/tray_icon.h"
@@ -157,10 +158,10 @@ void TestDesktopXvfb::messageFromAprsIsServerAppearsInThePane() {
 
     peer->write("# logresp G4XYZ unverified, server T2TEST\r\n"
                 "DL1ABC>APRS,TCPIP*,qAC,T2TEST::G4XYZ    :Are you on the net tonight?{12\r\n");
-    auto* pane = desktop.child<QTextEdit>("RichTextBox1");
+    auto* pane = desktop.child<QAbstractItemView>("RichTextBox1");
     QVERIFY(pane);
     QTRY_VERIFY_WITH_TIMEOUT(
-        pane->toPlainText().contains(QStringLiteral("DL1ABC: Are you on the net tonight?")),
+        conversationLines(pane).contains(QStringLiteral("DL1ABC: Are you on the net tonight?")),
         patience);
     QVERIFY(pane->isVisible());
     // The station acknowledges it through the same server.

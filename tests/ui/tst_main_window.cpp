@@ -5,6 +5,7 @@
 #include "ui/frm_splash.h"
 #include "ui/tray_icon.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -127,7 +128,8 @@ void TestMainWindow::indicatorStartsRed() {
     QVERIFY(text1);
     QCOMPARE(text1->palette().color(QPalette::Base), QColor(255, 0, 0));
     QCOMPARE(w.find<QListWidget>("List1")->font().family(), QStringLiteral("Verdana"));
-    QVERIFY(w.find<QTextEdit>("RichTextBox1")->isReadOnly());
+    QCOMPARE(w.find<QAbstractItemView>("RichTextBox1")->editTriggers(),
+             QAbstractItemView::NoEditTriggers);
     QVERIFY(!w.find<QTextEdit>("RichTextBox2")->isReadOnly());
     QCOMPARE(w.find<QLabel>("applicationDir")->text(), w.tmp.path());
     QVERIFY(!w.find<QLabel>("applicationDir")->isVisible());

@@ -36,6 +36,8 @@ struct Window {
     TempFolder tmp;
     Form1 form{tmp.folder()};
     Window() {
+        // A call sign of its own: at the first start Setup would open over the window.
+        tmp.write(QStringLiteral("tarnby.ini"), "HOME_CALLSIGN=G4XYZ\r\n");
         tmp.write(QStringLiteral("contacts.lst"),
                   "\"DL1ABC\",\"Anna\",\"\"\r\n\"PA3QRS\",\"Pieter\",\"\"\r\n");
         form.Form_Load();
@@ -106,7 +108,7 @@ void TestWindowLayout::tabWalksTheControlsInReadingOrder() {
     } while (at != w.find<QWidget>("List1"));
     // The menu bar is reached with Alt; the indicator and the labels take no focus.
     QCOMPARE(chain, (QStringList{"List1", "Command1", "Command3", "RichTextBox2", "Command2",
-                                 "RichTextBox1"}));
+                                 "RichTextBox1", "otherConversations", "addStation"}));
 }
 
 void TestWindowLayout::contactKeysAddAndDelete() {
