@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QTest>
 #include <QTextEdit>
 
@@ -156,6 +157,10 @@ void TestMainWindow::aboutBoxShowsVersionAndCloses() {
     QCOMPARE(box->findChild<QLabel*>("lblCompanyProduct")->text(), QStringLiteral("Tarnby"));
     QCOMPARE(box->findChild<QLabel*>("lblProductName")->text(), QStringLiteral("Zuduviziz"));
     QCOMPARE(box->findChild<QLabel*>("lblPlatform")->font().family(), QStringLiteral("Arial"));
+    // The system it really runs on, and no placeholder addresses.
+    QVERIFY(box->findChild<QLabel*>("lblPlatform")->text().contains(QSysInfo::prettyProductName()));
+    for (QLabel* label : box->findChildren<QLabel*>())
+        QVERIFY2(!label->text().contains(QStringLiteral("example")), qPrintable(label->text()));
     w.form.menuAbout_Click(); // a second request shows the same box
     QCOMPARE(w.form.findChildren<frmSplash*>().size(), 1);
 
