@@ -10,10 +10,16 @@
 #include <QFile>
 #include <QTest>
 #include <cstdio>
+#include <malloc.h>
 
 namespace {
 constexpr int shownLines = 100'000;
 constexpr int textLength = 40;
+
+// Bytes handed out by malloc and not yet freed.
+qint64 heapInUse() {
+    return qint64(mallinfo2().uordblks);
+}
 
 qint64 residentKiB() {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -57,6 +63,7 @@ private Q_SLOTS:
 
 void BenchConversationAppend::memoryPerLine() {
     const qint64 before = residentKiB();
+    const qint64 heapBefore = heapInUse();
     {
         ConversationStore store;
         ConversationModel model(store);
@@ -76,11 +83,11 @@ void BenchConversationAppend::memoryPerLine() {
         }
         QCoreApplication::processEvents();
         const qint64 after = residentKiB();
-        const double perLine = double(after - before) * 1024.0 / shownLines;
-        std::printf("memory: %d lines hold %lld KiB: %.0f bytes a line, %.0f beyond its text "
-                    "(%lld bytes)\n",
-                    shownLines, after - before, perLine, perLine - double(textBytes()),
-                    textBytes());
+        const double perLine = double(heapInUse() - heapBefore) / shownLines;
+        std::printf("memory: %d lines hold %lld bytes of heap (resident grew by %lld KiB): "
+                    "%.0f bytes a line, %.0f beyond its text (%lld bytes)\n",
+                    shownLines, heapInUse() - heapBefore, after - before, perLine,
+                    perLine - double(textBytes()), textBytes());
         QVERIFY2(perLine - double(textBytes()) <= 300,
                  "more than 300 bytes a line beside its text");
     }

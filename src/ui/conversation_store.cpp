@@ -37,18 +37,28 @@ void ConversationStore::add(const ConversationEntry& entry, bool seen) {
 }
 
 void ConversationStore::updateDelivery(const OutgoingMessage& message) {
-    deliveries.insert(message.id, message);
+    deliveries.insert(message.id,
+                      Delivery{message.state, message.seqNum, message.tries, message.when});
     const auto row = rowOfDelivery.constFind(message.id);
     if (row != rowOfDelivery.constEnd())
         Q_EMIT deliveryChanged(*row);
 }
 
 std::optional<OutgoingMessage> ConversationStore::delivery(int row) const {
-    const quint64 id = line(row).outgoingId;
-    const auto found = id ? deliveries.constFind(id) : deliveries.constEnd();
+    const ConversationEntry& entry = line(row);
+    const auto found =
+        entry.outgoingId ? deliveries.constFind(entry.outgoingId) : deliveries.constEnd();
     if (found == deliveries.constEnd())
         return std::nullopt;
-    return *found;
+    OutgoingMessage message;
+    message.id = entry.outgoingId;
+    message.toCall = entry.addressee;
+    message.text = entry.text;
+    message.seqNum = found->seqNum;
+    message.tries = found->tries;
+    message.state = found->state;
+    message.when = found->when;
+    return message;
 }
 
 QStringList ConversationStore::peers() const {

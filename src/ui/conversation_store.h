@@ -61,8 +61,15 @@ private:
 
     std::deque<ConversationEntry> lines;
     QHash<QString, Conversation> conversations;
-    QHash<QString, QString> callsigns;          // one shared copy of each call sign
-    QHash<quint64, OutgoingMessage> deliveries; // by OutgoingMessage::id
-    QHash<quint64, int> rowOfDelivery;          // the line that shows it
+    QHash<QString, QString> callsigns; // one shared copy of each call sign
+    // What a line shows of its delivery; the text and addressee are the line's own.
+    struct Delivery {
+        OutgoingMessage::State state;
+        qint16 seqNum;
+        int tries;
+        QDateTime when;
+    };
+    QHash<quint64, Delivery> deliveries; // by OutgoingMessage::id
+    QHash<quint64, int> rowOfDelivery;   // the line that shows it
     int unreadSum = 0;
 };

@@ -131,8 +131,18 @@ void ConversationView::rowsInserted(const QModelIndex& parent, int start, int en
 }
 
 void ConversationView::resizeEvent(QResizeEvent* event) {
+    // A view at its end stays there when it grows or shrinks.
+    const bool atEnd = verticalScrollBar()->value() >= verticalScrollBar()->maximum();
     QAbstractItemView::resizeEvent(event);
     updateGeometries();
+    if (atEnd)
+        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
+void ConversationView::reset() {
+    QAbstractItemView::reset();
+    updateGeometries();
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 
 void ConversationView::paintEvent(QPaintEvent* event) {

@@ -134,10 +134,10 @@ void Form1::OtherConversations_Click() {
 }
 
 void Form1::showConversationOf(const QString& peer) {
-    if (peer != shownConversation->shownPeer() || store->size() == 0)
+    if (peer != shownConversation->shownPeer())
         shownConversation->showConversation(peer);
-    RichTextBox1->scrollToBottom();
-    if (!isActiveWindow() && isVisible())
+    // Read once the user can see it: now, or when the window becomes active.
+    if (!isActiveWindow())
         return;
     if (peer.isEmpty())
         store->markAllRead();
@@ -258,5 +258,4 @@ void Form1::restoreHistory() {
                    true);
     }
     refreshOtherConversations();
-    RichTextBox1->scrollToBottom();
 }
