@@ -47,8 +47,10 @@ struct Desktop {
     std::unique_ptr<Form1> form;
 
     explicit Desktop(const QByteArray& settings = {}, const QByteArray& archive = {}) {
-        if (!settings.isEmpty())
-            tmp.write(QStringLiteral("tarnby.ini"), settings);
+        // A call sign of its own: at the first start Setup would open over the window.
+        tmp.write(QStringLiteral("tarnby.ini"), settings.contains("HOME_CALLSIGN=")
+                                                    ? settings
+                                                    : "HOME_CALLSIGN=G4XYZ\r\n" + settings);
         if (!archive.isEmpty())
             tmp.write(QStringLiteral("message.arc"), archive);
         form = std::make_unique<Form1>(tmp.folder());
