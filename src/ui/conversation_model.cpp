@@ -110,8 +110,13 @@ QVariant ConversationModel::data(const QModelIndex& index, int role) const {
         if (const auto delivery = store.delivery(row))
             return deliveryText(*delivery);
         return QString();
-    case TimeTextRole:
-        return QLocale().toString(line.time.toLocalTime(), QLocale::ShortFormat);
+    case TimeTextRole: {
+        // Today's lines show their time; older ones their date too.
+        const QDateTime local = line.time.toLocalTime();
+        if (local.date() == QDate::currentDate())
+            return QLocale().toString(local.time(), QLocale::ShortFormat);
+        return QLocale().toString(local, QLocale::ShortFormat);
+    }
     default:
         return {};
     }

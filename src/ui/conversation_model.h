@@ -20,7 +20,8 @@ public:
         OutgoingIdRole,    // quint64, 0 for received and restored lines
         DeliveryStateRole, // int (OutgoingMessage::State), invalid without a delivery
         DeliveryTextRole,  // the mark shown at the line's end
-        TimeTextRole,      // the local time in the locale's short format
+        TimeTextRole,      // the local time in the locale's short format (and the date
+                           // unless it is today's)
     };
 
     explicit ConversationModel(ConversationStore& store, QObject* parent = nullptr);

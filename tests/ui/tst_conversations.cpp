@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
@@ -83,6 +84,7 @@ private Q_SLOTS:
     void deliveryMarksFollowTheMessage();
     void menuCancelsAndSendsAgain();
     void historyIsRestoredFromTheArchiveEnd();
+    void paneFollowsTheEndUnlessScrolledUp();
     void unreadTotalInTitleTipAndNotification();
 };
 
@@ -105,10 +107,16 @@ void TestConversations::linesLandInTheirStationsConversation() {
     w.receive(received("PA3QRS", "73 Pieter"));
     QCOMPARE(conversationLines(w.pane()),
              QStringList({"PA3QRS: QSL", "G4XYZ: Thanks", "PA3QRS: 73 Pieter"}));
-    // Every line carries its time in the locale's format; own lines their recipient.
+    // Every line carries its time in the locale's format (with the date when it is not
+    // today's); own lines their recipient.
     const QModelIndex own = w.pane()->model()->index(1, 0);
     QCOMPARE(own.data(ConversationModel::TimeTextRole).toString(),
              QLocale().toString(at, QLocale::ShortFormat));
+    const QDateTime now = QDateTime::currentDateTime();
+    w.receive(
+        {QStringLiteral("PA3QRS"), QStringLiteral("G4XYZ"), QStringLiteral("now"), now, false, 0});
+    QCOMPARE(w.pane()->model()->index(3, 0).data(ConversationModel::TimeTextRole).toString(),
+             QLocale().toString(now.time(), QLocale::ShortFormat));
     QCOMPARE(own.data().toString(), QStringLiteral("G4XYZ to PA3QRS: Thanks"));
     // A call sign with an SSID is a station of its own.
     w.receive(received("DL1ABC-9", "mobile"));
@@ -278,6 +286,34 @@ void TestConversations::historyIsRestoredFromTheArchiveEnd() {
     QVERIFY(!store.delivery(1));
     w.contacts()->setCurrentRow(0);
     QCOMPARE(w.pane()->model()->rowCount(), Form1::historyLines);
+}
+
+void TestConversations::paneFollowsTheEndUnlessScrolledUp() {
+    Window w;
+    w.form->resize(1000, 540);
+    QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
+    QScrollBar* bar = w.pane()->verticalScrollBar();
+    for (int i = 0; i < 200; ++i)
+        w.receive(received("DL1ABC", QStringLiteral("line %1").arg(i)));
+    QVERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), bar->maximum());
+    const QModelIndex last = w.pane()->model()->index(199, 0);
+    QVERIFY(w.pane()->viewport()->rect().contains(w.pane()->visualRect(last)));
+    QCOMPARE(w.pane()->indexAt(w.pane()->visualRect(last).center()), last);
+
+    // Scrolled up to read: a new line does not move the view.
+    bar->setValue(0);
+    w.receive(received("DL1ABC", "new"));
+    QCOMPARE(bar->value(), 0);
+    // Back at the end, it follows again; another conversation shown starts at its end.
+    bar->setValue(bar->maximum());
+    w.receive(received("DL1ABC", "newer"));
+    QCOMPARE(bar->value(), bar->maximum());
+    w.contacts()->setCurrentRow(0);
+    QCOMPARE(bar->value(), bar->maximum());
+    w.others()->setCurrentRow(0);
+    QCOMPARE(w.pane()->model()->rowCount(), 202);
+    QCOMPARE(bar->value(), bar->maximum());
 }
 
 void TestConversations::unreadTotalInTitleTipAndNotification() {
