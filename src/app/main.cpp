@@ -15,24 +15,76 @@ namespace {
 
 struct Options {
     bool headless = false;
+    bool platformGiven = false; // -platform: Qt opens what it names
     QString dataDir;
 };
 
-bool displayAvailable() {
+bool displayAvailable(const Options& options) {
 #ifdef Q_OS_LINUX
-    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+    return options.platformGiven || !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 #else
+    Q_UNUSED(options);
     return true;
 #endif
+}
+
+// The options that QApplication takes itself. They are known here so that the command
+// line is accepted, and listed by --help-all; QApplication reads them from argv.
+struct QtOption {
+    const char* name;
+    const char* value; // nullptr for a flag
+    const char* description;
+};
+constexpr QtOption qtOptions[] = {
+    {"platform", "name[:options]", "The platform plugin to use (xcb, wayland, offscreen)."},
+    {"platformpluginpath", "path", "A folder to look for platform plugins in."},
+    {"platformtheme", "theme", "The platform theme to use."},
+    {"plugin", "plugin", "An additional plugin to load (may be given more than once)."},
+    {"qwindowgeometry", "geometry", "The main window's geometry, as WIDTHxHEIGHT+X+Y."},
+    {"qwindowicon", "icon", "The window's icon."},
+    {"qwindowtitle", "title", "The window's title."},
+    {"display", "display", "The X display to use (xcb)."},
+    {"geometry", "geometry", "The main window's geometry (xcb)."},
+    {"style", "style", "The widget style (Fusion, Windows)."},
+    {"stylesheet", "file", "A style sheet to apply to the window."},
+    {"reverse", nullptr, "Lays the window out from right to left."},
+    {"session", "session", "Restores the window from an earlier session."},
+    {"widgetcount", nullptr, "Prints how many widgets were made and left at the end."},
+    {"nograb", nullptr, "Never grabs the mouse or the keyboard (xcb)."},
+    {"dograb", nullptr, "Grabs the mouse and keyboard even under a debugger (xcb)."},
+    {"sync", nullptr, "Runs X requests one by one, for debugging (xcb)."},
+};
+
+QCommandLineOption qtOption(const QtOption& option) {
+    QCommandLineOption made(QLatin1String(option.name), QLatin1String(option.description));
+    if (option.value)
+        made.setValueName(QLatin1String(option.value));
+    made.setFlags(QCommandLineOption::HiddenFromHelp);
+    return made;
+}
+
+QString qtOptionsHelp() {
+    QString text = QStringLiteral("\nQt's own options (one dash or two):\n");
+    for (const QtOption& option : qtOptions) {
+        QString name = QStringLiteral("  -") + QLatin1String(option.name);
+        if (option.value)
+            name += QStringLiteral(" <") + QLatin1String(option.value) + QLatin1Char('>');
+        text += name.leftJustified(34) + QLatin1String(option.description) + QLatin1Char('\n');
+    }
+    return text;
 }
 
 // Parses the command line. Returns an exit code when the program should stop here.
 std::optional<int> parseOptions(const QStringList& arguments, Options& options) {
     QCommandLineParser parser;
+    // Qt's options are single-dash words (-platform, -stylesheet): read such a word as one
+    // option, not as a row of one-letter ones.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         QStringLiteral("Tarnby: a messenger for radio amateurs over the APRS network."));
+    // -h, --help and --help-all (which adds Qt's own options to the text).
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption(QStringLiteral("version"),
                                            QStringLiteral("Print the version and exit."));
@@ -46,15 +98,20 @@ std::optional<int> parseOptions(const QStringList& arguments, Options& options) 
     parser.addOption(versionOption);
     parser.addOption(headlessOption);
     parser.addOption(dataDirOption);
+    for (const QtOption& option : qtOptions)
+        parser.addOption(qtOption(option));
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "tarnby: %s\n", qPrintable(parser.errorText()));
         std::fprintf(stderr, "Try 'tarnby --help'.\n");
         return 2;
     }
-    if (parser.isSet(helpOption)) {
-        std::fputs(qPrintable(parser.helpText().replace(QStringLiteral("<executable_name>"),
-                                                        QStringLiteral("tarnby"))),
-                   stdout);
+    const bool helpAll = parser.isSet(QStringLiteral("help-all"));
+    if (parser.isSet(helpOption) || helpAll) {
+        QString text = parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                                 QStringLiteral("tarnby"));
+        if (helpAll)
+            text += qtOptionsHelp();
+        std::fputs(qPrintable(text), stdout);
         return 0;
     }
     if (parser.isSet(versionOption)) {
@@ -62,6 +119,7 @@ std::optional<int> parseOptions(const QStringList& arguments, Options& options) 
         return 0;
     }
     options.headless = parser.isSet(headlessOption);
+    options.platformGiven = parser.isSet(QStringLiteral("platform"));
     options.dataDir = parser.value(dataDirOption);
     return std::nullopt;
 }
@@ -105,7 +163,7 @@ int main(int argc, char** argv) {
         QCoreApplication app(argc, argv);
         return runStation(app, true, options.dataDir);
     }
-    if (!displayAvailable()) {
+    if (!displayAvailable(options)) {
         std::fprintf(stderr, "tarnby: no display found (DISPLAY is not set); "
                              "start it on a desktop or use --headless\n");
         return 2;

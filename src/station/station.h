@@ -42,6 +42,10 @@ public:
     // Rewrites one key of the settings file and reloads the settings.
     void changeConfig(const QString& Key, const QString& Value, bool upCase);
     const Settings& settings() const { return config; }
+    // Brings the running links and console in line with the settings after they changed
+    // from `before` (Setup's Save): the link starts again when the transport, its host,
+    // port or the call sign changed, the console when any of its settings changed.
+    void applySettings(const Settings& before);
 
     const DataFolder& folder() const { return dataFolder; }
     QString applicationDir() const { return dataFolder.path(); }
@@ -166,6 +170,8 @@ private:
     void attachLink(std::unique_ptr<Link> newLink, LinkKind kind);
     void contactHeard(const QString& callsign);
     void reportFileError(const QString& what, const QString& error);
+    void restartLink();
+    void restartConsole();
 
     DataFolder dataFolder;
     SettingsFile settingsFile;

@@ -1,7 +1,9 @@
 #include "ui/form1.h"
 
 #include "ui/bulletin_board_view.h"
-#include "ui/conversation_pane.h"
+#include "ui/conversation_model.h"
+#include "ui/conversation_store.h"
+#include "ui/conversation_view.h"
 #include "ui/fonts.h"
 #include "ui/frm_splash.h"
 #include "ui/help_window.h"
@@ -10,6 +12,7 @@
 #include "ui/send_on_ctrl_enter.h"
 #include "ui/setup.h"
 #include "ui/sound_player.h"
+#include "ui/status_line.h"
 #include "ui/tray_icon.h"
 
 #include <QApplication>
@@ -22,6 +25,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -63,6 +67,8 @@ Form1::Form1(const DataFolder& folder, QWidget* parent)
     connect(tray, &TrayIcon::restoreRequested, this, &Form1::restoreFromTray);
     connect(tray, &TrayIcon::raiseRequested, this, &Form1::raiseFromTray);
 
+    store = new ConversationStore(this);
+    shownConversation = new ConversationModel(*store, this);
     buildControls();
     buildMenus();
     attachBulletinBoard(*this, core);
@@ -70,7 +76,7 @@ Form1::Form1(const DataFolder& folder, QWidget* parent)
     connectComposeControls();
     connectKeyboard();
 
-    connect(&core, &Station::statusChanged, status, &QLabel::setText);
+    connect(&core, &Station::statusChanged, statusLine, &StatusLine::showEvent);
     connect(&core, &Station::indicatorChanged, this, &Form1::showIndicator);
     // Only the state changes: showMinimized() would show the window again right after the
     // minimise rule has hidden it into the tray.
@@ -78,10 +84,7 @@ Form1::Form1(const DataFolder& folder, QWidget* parent)
             [this] { setWindowState(windowState() | Qt::WindowMinimized); });
 
     sound = new SoundPlayer(this);
-    connect(&core, &Station::messageShown, this,
-            [this](const QString& sender, const QString& text, bool own) {
-                appendConversationLine(*RichTextBox1, sender, text, own);
-            });
+    connectConversations();
     connect(&core, &Station::messageAnnounced, this, &Form1::announceMessage);
     connect(&core, &Station::pendingCountChanged, Label5, &QLabel::setText);
 }
@@ -91,9 +94,45 @@ Form1::~Form1() {
     delete messageNotif;
 }
 
+namespace {
+// A widget holding `layout` without margins, for a side of a splitter.
+QWidget* pane(QLayout* layout) {
+    auto* widget = new QWidget;
+    layout->setContentsMargins(0, 0, 0, 0);
+    widget->setLayout(layout);
+    return widget;
+}
+
+QSplitter* splitter(const char* name, Qt::Orientation orientation, QWidget* first,
+                    QWidget* second) {
+    auto* split = new QSplitter(orientation);
+    split->setObjectName(QLatin1String(name));
+    split->setChildrenCollapsible(false);
+    split->addWidget(first);
+    split->addWidget(second);
+    // The second side takes what the window grows by.
+    split->setStretchFactor(0, 0);
+    split->setStretchFactor(1, 1);
+    return split;
+}
+} // namespace
+
 void Form1::buildControls() {
     auto* central = new QWidget;
-    auto* grid = new QGridLayout(central);
+    auto* grid = new QVBoxLayout(central);
+
+    auto* others = new QVBoxLayout;
+    auto* othersLabel = label("otherConversationsLabel", QStringLiteral("Conversations"));
+    otherConversations = named(new QListWidget, "otherConversations", fonts::verdana);
+    otherConversations->setToolTip(
+        QStringLiteral("All messages, and the stations that wrote to you and are no contact"));
+    otherConversations->setMinimumHeight(48);
+    addStation = button("addStation", QStringLiteral("Add to contacts"));
+    addStation->setToolTip(QStringLiteral("Add the chosen station to your contacts"));
+    addStation->setEnabled(false);
+    others->addWidget(othersLabel);
+    others->addWidget(otherConversations, 1);
+    others->addWidget(addStation);
 
     auto* left = new QVBoxLayout;
     Label1 = label("Label1", QStringLiteral("My Contacts"));
@@ -114,28 +153,33 @@ void Form1::buildControls() {
     left->addWidget(List1, 1);
     left->addLayout(contactButtons);
     left->addWidget(Image1, 0, Qt::AlignHCenter);
+    leftSplitter = splitter("leftSplitter", Qt::Vertical, pane(others), pane(left));
 
-    auto* right = new QVBoxLayout;
+    auto* compose = new QVBoxLayout;
     Label2 = label("Label2", QStringLiteral("Compose Message"));
     RichTextBox2 = new QTextEdit;
     RichTextBox2->setObjectName(QStringLiteral("RichTextBox2"));
     RichTextBox2->setAcceptRichText(false);
     RichTextBox2->setTabChangesFocus(true);
-    RichTextBox2->setMaximumHeight(90);
+    RichTextBox2->setMinimumHeight(40);
     Command2 = button("Command2", QStringLiteral("Send to ?"));
     sendOnCtrlEnter(RichTextBox2, Command2);
+    compose->addWidget(Label2);
+    compose->addWidget(RichTextBox2, 1);
+    compose->addWidget(Command2, 0, Qt::AlignRight);
+
+    auto* conversation = new QVBoxLayout;
     Label3 = label("Label3", QStringLiteral("My Messages Received"));
-    RichTextBox1 = new QTextEdit;
+    RichTextBox1 = new ConversationView;
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
-    RichTextBox1->setReadOnly(true);
-    RichTextBox1->setTabChangesFocus(true);
+    RichTextBox1->setModel(shownConversation);
+    RichTextBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     Label5 = label("Label5", QStringLiteral("000 Pending Outbound Messages"));
-    right->addWidget(Label2);
-    right->addWidget(RichTextBox2);
-    right->addWidget(Command2, 0, Qt::AlignRight);
-    right->addWidget(Label3);
-    right->addWidget(RichTextBox1, 1);
-    right->addWidget(Label5);
+    conversation->addWidget(Label3);
+    conversation->addWidget(RichTextBox1, 1);
+    conversation->addWidget(Label5);
+    rightSplitter = splitter("rightSplitter", Qt::Vertical, pane(compose), pane(conversation));
+    mainSplitter = splitter("mainSplitter", Qt::Horizontal, leftSplitter, rightSplitter);
 
     auto* bottom = new QHBoxLayout;
     Label4 = label("Label4", QStringLiteral("Connect Status"));
@@ -145,9 +189,9 @@ void Form1::buildControls() {
     Text1->setFocusPolicy(Qt::NoFocus);
     Text1->setFixedSize(24, 18);
     Text1->setAccessibleName(QStringLiteral("Connection indicator"));
-    status = label("status", QString());
-    status->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    statusLine = new StatusLine;
+    status = statusLine;
+    useFamily(status, fonts::comicSans);
     applicationDir = new QLabel(core.applicationDir());
     applicationDir->setObjectName(QStringLiteral("applicationDir"));
     applicationDir->hide();
@@ -156,17 +200,18 @@ void Form1::buildControls() {
     bottom->addWidget(status, 1);
     bottom->addWidget(applicationDir);
 
-    grid->addLayout(left, 0, 0);
-    grid->addLayout(right, 0, 1);
-    grid->addLayout(bottom, 1, 0, 1, 2);
-    grid->setColumnStretch(1, 1);
+    grid->addWidget(mainSplitter, 1);
+    grid->addLayout(bottom);
     setCentralWidget(central);
     showIndicator(false);
-    // Fits a 1280x720 screen with room for a panel; the conversation takes what is added.
     List1->setMinimumWidth(180);
     RichTextBox1->setMinimumHeight(120);
+    // The conversation starts larger than the compose box.
+    rightSplitter->setSizes({130, 400});
+    leftSplitter->setSizes({90, 400});
     setMinimumSize(640, 460);
-    resize(960, 620);
+    // Fits a 1024x600 netbook screen with room for a panel and the title bar.
+    resize(1000, 540);
 }
 
 void Form1::buildMenus() {
@@ -194,8 +239,13 @@ void Form1::buildMenus() {
 void Form1::Form_Load() {
     core.Form_Load();
     applicationDir->setText(core.applicationDir());
+    restoreHistory();
+    restoreWindowLayout();
     show();
     tray->add();
+    // At the first start the call sign is still the default: Setup says what to fill in.
+    if (core.settings().HOME_CALLSIGN == QLatin1String("NOCALL"))
+        menuSetup_Click();
 }
 
 void Form1::announceMessage(const QString& sender, const QString& text) {
@@ -265,6 +315,13 @@ void Form1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         Form_Resize();
+    // What the shown conversation received while the window was elsewhere is read now.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        if (shownConversation->showsAll())
+            store->markAllRead();
+        else
+            store->markRead(shownConversation->shownPeer());
+    }
 }
 
 void Form1::Form_Resize() {
@@ -280,6 +337,7 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::Form_Unload() {
+    saveWindowLayout();
     if (archiveViewer)
         archiveViewer->close();
     if (messageNotif)

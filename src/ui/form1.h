@@ -11,8 +11,15 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
+class QModelIndex;
 class QPushButton;
+class QSplitter;
 class QTextEdit;
+class ConversationModel;
+class ConversationStore;
+class ConversationView;
+class StatusLine;
 class MessageArchive;
 class TrayIcon;
 class frmSplash;
@@ -56,6 +63,27 @@ public:
     // A message after a quiet spell: the sound, the popup and the tray tip.
     void announceMessage(const QString& sender, const QString& text);
 
+    // Conversations: every shown line lands in the conversation with its other station;
+    // the contact list and the list of other conversations ("All" and stations that are
+    // no contact) show unread counts and the time of the last line.
+    ConversationStore& conversations() { return *store; }
+    ConversationModel& conversationModel() { return *shownConversation; }
+    // Shows the conversation with `peer` (empty: "All") and chooses it as the addressee:
+    // a contact through the contact list, another station through the other list.
+    void selectConversation(const QString& peer);
+    // Reply to a line: chooses its other station and puts the focus in the compose box.
+    void replyTo(const QModelIndex& line);
+    // Ctrl+R: reply to the chosen line of the pane, else to the last received one.
+    void replyToCurrent();
+    // Adds the station of the shown conversation, which is no contact, to the contacts.
+    void addShownStationAsContact();
+    // Who the send button sends to: the chosen contact, or the station of a conversation
+    // that is no contact; empty when none is chosen.
+    QString addressee() const;
+    // The last lines of message.arc, restored into the conversations at start.
+    static constexpr int historyLines = 500;
+    void restoreHistory();
+
 protected:
     void changeEvent(QEvent* event) override; // minimise to the tray
     void closeEvent(QCloseEvent* event) override;
@@ -69,6 +97,18 @@ private:
     void Form_Resize();
     void Form_Unload();
     void showIndicator(bool green);
+    void connectConversations();
+    void conversationMessage(const ConversationEntry& entry);
+    void showConversationOf(const QString& peer);
+    void refreshOtherConversations();
+    void decorateEntry(QListWidgetItem* entry, const QString& peer);
+    void decorateConversation(const QString& peer);
+    void showUnreadTotal(int total);
+    void conversationMenu(const QPoint& at);
+    void OtherConversations_Click();
+    void notifyOnDesktop(const ConversationEntry& entry);
+    void restoreWindowLayout();
+    void saveWindowLayout() const;
 
     Station core;
     TrayIcon* tray = nullptr;
@@ -89,7 +129,19 @@ private:
     QTextEdit* RichTextBox2 = nullptr;
     QPushButton* Command2 = nullptr;
     QLabel* Label3 = nullptr;
-    QTextEdit* RichTextBox1 = nullptr;
+    ConversationView* RichTextBox1 = nullptr;
+    QListWidget* otherConversations = nullptr;
+    QPushButton* addStation = nullptr;
+    QSplitter* mainSplitter = nullptr;
+    QSplitter* leftSplitter = nullptr;
+    QSplitter* rightSplitter = nullptr;
+    StatusLine* statusLine = nullptr;
+    ConversationStore* store = nullptr;
+    ConversationModel* shownConversation = nullptr;
+    // The station of a conversation that is no contact, chosen as the addressee.
+    QString otherAddressee;
+    // The conversation of the last desktop notification, opened by a click on it.
+    QString notifiedPeer;
     QLabel* Label5 = nullptr;
     QLabel* Label4 = nullptr;
     QLineEdit* Text1 = nullptr;

@@ -16,6 +16,6 @@ void Form1::Command2_Click() {
             QStringLiteral("Tarnby"));
         return;
     }
-    core.sendComposed(core.selectedContact().callsign, RichTextBox2->toPlainText());
+    core.sendComposed(addressee(), RichTextBox2->toPlainText());
     RichTextBox2->clear();
 }

@@ -71,6 +71,13 @@ void Form1::List1_Click() {
     const QList<QListWidgetItem*> selected = List1->selectedItems();
     if (selected.isEmpty() || !core.selectContact(callsignOf(selected.first())))
         return;
+    {
+        const QSignalBlocker quiet(otherConversations);
+        otherConversations->clearSelection();
+    }
+    otherAddressee.clear();
+    addStation->setEnabled(false);
+    showConversationOf(core.selectedContact().callsign);
     const Contact& contact = core.selectedContact();
     Command2->setText(QStringLiteral("Send to ") + contact.callsign + QStringLiteral(" (") +
                       contact.name + QStringLiteral(")"));
@@ -86,6 +93,10 @@ void Form1::refreshContactList() {
     List1->setUpdatesEnabled(false);
     List1->clear();
     List1->addItems(entries);
+    for (int row = 0; row < List1->count(); ++row)
+        decorateEntry(List1->item(row), callsignOf(List1->item(row)));
     List1->setUpdatesEnabled(true);
     Command3->setEnabled(!entries.isEmpty());
+    // A station added or deleted moves between the contacts and the other conversations.
+    refreshOtherConversations();
 }

@@ -2,13 +2,15 @@
 // contact buttons have keys of their own.
 #include "ui/form1.h"
 
+#include "ui/conversation_view.h"
 #include <QAction>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTextEdit>
 
 void Form1::connectKeyboard() {
-    QWidget* order[] = {List1, Command1, Command3, RichTextBox2, Command2, RichTextBox1};
+    QWidget* order[] = {List1,    Command1,     Command3,           RichTextBox2,
+                        Command2, RichTextBox1, otherConversations, addStation};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     List1->setFocus();

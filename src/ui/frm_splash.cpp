@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QVBoxLayout>
 #include <QVersionNumber>
 
@@ -45,11 +46,14 @@ frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
     company->setFont(big);
     addLabel(inner, "lblProductName", QStringLiteral("Zuduviziz"));
     addLabel(inner, "lblVersion", QString());
-    addLabel(inner, "lblPlatform", QStringLiteral("Platform 9x / XP"));
+    addLabel(inner, "lblPlatform", platformText());
     addLabel(inner, "lblCopyright", QStringLiteral("Written by the Tarnby developers"));
-    addLabel(inner, "lblCompany", QStringLiteral("https://tarnby.example.org"));
-    addLabel(inner, "Label1", QStringLiteral("https://tarnby.example.org/help"));
-    addLabel(inner, "Label2", QStringLiteral("tarnby@example.org"), false);
+    addLabel(inner, "lblLicence", licenceText());
+    // The project publishes no web site or address of its own: the box points to the
+    // guide and to the README, which says how to report a problem.
+    addLabel(inner, "lblCompany", QStringLiteral("The guide: Help > Help (F1)"));
+    addLabel(inner, "Label1", QStringLiteral("Manual, and how to report a problem: README.md"));
+    addLabel(inner, "Label2", QStringLiteral("A messenger for licensed radio amateurs"), false);
     // Clicks on the labels count as clicks on the frame around them.
     for (QLabel* label : Frame1->findChildren<QLabel*>())
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -69,6 +73,16 @@ QString frmSplash::versionText() {
         .arg(version.majorVersion())
         .arg(version.minorVersion())
         .arg(version.microVersion());
+}
+
+QString frmSplash::platformText() {
+    return QStringLiteral("Platform ") + QSysInfo::prettyProductName() + QStringLiteral(", Qt ") +
+           QLatin1String(qVersion());
+}
+
+QString frmSplash::licenceText() {
+    // No licence file ships with the program yet; the box says so instead of naming one.
+    return QStringLiteral("Licence: none declared yet; all rights reserved by the authors");
 }
 
 void frmSplash::Form_Load() {

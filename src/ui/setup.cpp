@@ -3,6 +3,7 @@
 #include "station/station.h"
 #include "transport/uiview32/uiview32_link.h"
 #include "ui/fonts.h"
+#include "ui/setup_checks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -83,7 +85,9 @@ void setup::buildPanels() {
     Command1 = named(new QPushButton(QStringLiteral("Auto Setup")), "Command1");
     Command2 = named(new QPushButton(QStringLiteral("Save Settings")), "Command2");
     Command3 = named(new QPushButton(QStringLiteral("Cancel")), "Command3");
-    Command2->setDefault(true);
+    // Enter saves, wherever the focus is; Space still presses the focused button.
+    Command1->setAutoDefault(false);
+    Command3->setAutoDefault(false);
     connect(Command1, &QPushButton::clicked, this, &setup::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &setup::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &setup::Command3_Click);
@@ -128,13 +132,34 @@ void setup::buildPanels() {
     actionLayout->addWidget(Command3);
     actionLayout->addStretch();
 
+    firstStartNote = named(new QLabel(firstStartText()), "firstStartNote");
+    firstStartNote->setWordWrap(true);
+    problem = named(new QLabel, "problem");
+    problem->setWordWrap(true);
+    problem->setForegroundRole(QPalette::BrightText);
+    problem->setBackgroundRole(QPalette::Highlight);
+    problem->setAutoFillBackground(true);
+    problem->setMargin(4);
+    problem->hide();
+
     auto* grid = new QGridLayout(this);
-    grid->addWidget(general, 0, 0);
-    grid->addWidget(uiView32, 0, 1);
-    grid->addWidget(agw, 1, 0);
-    grid->addWidget(telnet, 1, 1);
-    grid->addWidget(internet, 2, 0);
-    grid->addWidget(action, 2, 1);
+    grid->addWidget(firstStartNote, 0, 0, 1, 2);
+    grid->addWidget(general, 1, 0);
+    grid->addWidget(uiView32, 1, 1);
+    grid->addWidget(agw, 2, 0);
+    grid->addWidget(telnet, 2, 1);
+    grid->addWidget(internet, 3, 0);
+    grid->addWidget(action, 3, 1);
+    grid->addWidget(problem, 4, 0, 1, 2);
+    // The buttons have their dialog now: a default set before that would not take.
+    Command2->setDefault(true);
+}
+
+QString setup::firstStartText() {
+    return QStringLiteral(
+        "Welcome to Tarnby. Enter your call sign, choose the Communication Type (AGW for Dire "
+        "Wolf or another AGW Packet Engine, Internet for an APRS-IS server) and fill in its "
+        "panel, then press Save Settings.");
 }
 
 void setup::fill() {
@@ -159,6 +184,36 @@ void setup::fill() {
     telnet_enabled->setChecked(flagIsOn(settings.REMOTE_ENABLED));
     telnet_password_show->setChecked(false);
     net_val_code_show->setChecked(false);
+    // At the first start (the call sign still the default) the dialog says what to do.
+    firstStartNote->setVisible(settings.HOME_CALLSIGN == QLatin1String("NOCALL"));
+    // The note on the console's built-in password joins here.
+    problem->clear();
+    problem->hide();
+}
+
+QStringList setup::problems(QWidget** firstWrong) const {
+    const struct {
+        QWidget* field;
+        QString problem;
+    } checks[] = {
+        {callsign, setupchecks::callsign(callsign->text())},
+        {agw_host, setupchecks::hostName(QStringLiteral("AGW IP/Host Name"), agw_host->text())},
+        {agw_port, setupchecks::port(QStringLiteral("AGW Port"), agw_port->text())},
+        {net_host, setupchecks::hostName(QStringLiteral("Internet APRS Server IP/Host Name"),
+                                         net_host->text())},
+        {net_port,
+         setupchecks::port(QStringLiteral("Internet APRS Server Port"), net_port->text())},
+        {telnet_port, setupchecks::consolePort(QStringLiteral("Telnet Port"), telnet_port->text())},
+    };
+    QStringList found;
+    for (const auto& check : checks) {
+        if (check.problem.isEmpty())
+            continue;
+        if (found.isEmpty() && firstWrong)
+            *firstWrong = check.field;
+        found << check.problem;
+    }
+    return found;
 }
 
 void setup::Command1_Click() {
@@ -171,6 +226,14 @@ void setup::Command1_Click() {
 }
 
 void setup::Command2_Click() {
+    QWidget* firstWrong = nullptr;
+    if (const QStringList found = problems(&firstWrong); !found.isEmpty()) {
+        problem->setText(found.join(QLatin1Char('\n')));
+        problem->show();
+        firstWrong->setFocus();
+        return;
+    }
+    const Settings before = station.settings();
     // Every field is read before the first write: each write reloads the settings.
     const struct {
         const char* key;
@@ -187,7 +250,8 @@ void setup::Command2_Click() {
         {"NET_VALIDATION_CODE=", net_val_code->text(), false},
         {"NET_FILTER=", net_filter->text(), false},
         {"MINIMIZE_ON_STARTUP=", flagText(minimize), false},
-        {"ACTUAL_PASSWORD=", telnet_password->text(), true},
+        // Kept as typed: a password's letter case is part of it.
+        {"ACTUAL_PASSWORD=", telnet_password->text(), false},
         {"ACTUAL_USERNAME=", telnet_username->text(), true},
         {"REMOTE_PORT=", telnet_port->text(), false},
         {"REMOTE_ENABLED=", flagText(telnet_enabled), false},
@@ -195,6 +259,8 @@ void setup::Command2_Click() {
     for (const auto& field : fields)
         station.changeConfig(QLatin1String(field.key), field.value, field.upCase);
     close();
+    // The links and the console start again when their settings changed.
+    station.applySettings(before);
 }
 
 void setup::Command3_Click() {

@@ -1,14 +1,15 @@
 #pragma once
 // The setup dialog: the user's call sign, the transport, the start-up and console flags
 // and the parameters of the links and the console. It is filled from the settings when
-// opened and writes every field to the settings file when saved; a changed transport or
-// console setting takes effect at the next start.
+// opened, checks the fields and writes every one to the settings file when saved; a
+// changed transport, call sign or console setting takes effect at once.
 #include "ui/prompter.h"
 
 #include <QDialog>
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class Station;
@@ -24,9 +25,14 @@ public:
 
     // Said when Auto Setup cannot reach the other program.
     static QString unavailableText();
+    // The two sentences shown at the first start, while the call sign is NOCALL.
+    static QString firstStartText();
 
 private:
     void buildPanels();
+    // What is wrong with the fields, one sentence each; `firstWrong` gets the first field
+    // at fault.
+    QStringList problems(QWidget** firstWrong) const;
     void Command1_Click(); // Auto Setup
     void Command2_Click(); // Save Settings
     void Command3_Click(); // Cancel
@@ -54,4 +60,6 @@ private:
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
     QPushButton* Command3 = nullptr;
+    QLabel* firstStartNote = nullptr;
+    QLabel* problem = nullptr;
 };

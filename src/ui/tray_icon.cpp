@@ -2,15 +2,34 @@
 
 TrayIcon::TrayIcon(const QIcon& iconImage, QObject* parent) : QObject(parent), icon(iconImage) {
     connect(&icon, &QSystemTrayIcon::activated, this, &TrayIcon::activated);
+    connect(&icon, &QSystemTrayIcon::messageClicked, this, &TrayIcon::notificationClicked);
 }
 
 void TrayIcon::add() {
-    icon.setToolTip(QStringLiteral("Tarnby"));
+    tipText = QStringLiteral("Tarnby");
+    showTip();
     icon.show();
 }
 
 void TrayIcon::updateTip(const QString& text) {
-    icon.setToolTip(fitTip(text));
+    tipText = text;
+    showTip();
+}
+
+void TrayIcon::setUnread(int count) {
+    unread = count;
+    showTip();
+}
+
+void TrayIcon::showTip() {
+    const QString count = unread > 0 ? QStringLiteral("(%1 unread) ").arg(unread) : QString();
+    icon.setToolTip(fitTip(count + tipText));
+}
+
+void TrayIcon::notify(const QString& title, const QString& text) {
+    notified = title + QStringLiteral(": ") + text;
+    if (icon.isVisible() && QSystemTrayIcon::supportsMessages())
+        icon.showMessage(title, text, QSystemTrayIcon::Information, 15000);
 }
 
 void TrayIcon::remove() {

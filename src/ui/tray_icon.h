@@ -16,9 +16,15 @@ public:
 
     void add();                          // shows the icon with the tip "Tarnby"
     void updateTip(const QString& text); // a new tip, cut at 64 characters
+    // The count of unread messages, put before the tip while it is not 0.
+    void setUnread(int count);
     void remove();
     bool isShown() const { return icon.isVisible(); }
     QString tip() const { return icon.toolTip(); }
+    // A desktop notification (a balloon from the icon) for a new message; a click on it
+    // says notificationClicked.
+    void notify(const QString& title, const QString& text);
+    QString lastNotification() const { return notified; }
     QSystemTrayIcon& systemTrayIcon() { return icon; }
 
 Q_SIGNALS:
@@ -26,8 +32,14 @@ Q_SIGNALS:
     void restoreRequested();
     // A right click: only make the program the foreground application.
     void raiseRequested();
+    // The user clicked the last desktop notification.
+    void notificationClicked();
 
 private:
     void activated(QSystemTrayIcon::ActivationReason reason);
+    void showTip();
     QSystemTrayIcon icon;
+    QString tipText;
+    int unread = 0;
+    QString notified;
 };

@@ -59,6 +59,23 @@ void TestCommandLine::versionAndHelp() {
     for (const char* option : {"--headless", "--data-dir", "--version", "--help"})
         QVERIFY2(help.out.contains(option), option);
 
+    // --help-all adds Qt's own options; those are taken, one dash or two, before any
+    // display is opened.
+    const Run all = runTarnby({"--help-all"}, withoutDisplay());
+    QCOMPARE(all.exitCode, 0);
+    for (const char* option : {"--headless", "-platform", "-stylesheet", "-style"})
+        QVERIFY2(all.out.contains(option), option);
+    QVERIFY(!help.out.contains("-stylesheet"));
+    for (const QStringList& arguments :
+         {QStringList{"-platform", "offscreen", "--version"},
+          QStringList{"-stylesheet", "dark.qss", "--version"},
+          QStringList{"--platform=offscreen", "-reverse", "--version"}}) {
+        const Run withQt = runTarnby(arguments, withoutDisplay());
+        QCOMPARE(withQt.exitCode, 0);
+        QCOMPARE(withQt.out, QByteArray("Tarnby 1.1.0\n"));
+    }
+    QCOMPARE(runTarnby({"-h"}, withoutDisplay()).exitCode, 0);
+
     const Run wrong = runTarnby({"--no-such-option"}, withoutDisplay());
     QCOMPARE(wrong.exitCode, 2);
     QVERIFY(wrong.err.contains("no-such-option"));

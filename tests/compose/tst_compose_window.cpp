@@ -1,5 +1,6 @@
 // The send button end to end: a contact chosen, a text typed, Send pressed; what goes out
 // through the transport, what the pane shows, and the guard before any contact is chosen.
+#include "conversation_lines.h"
 #include "recording_link.h"
 #include "scripted_prompter.h"
 #include "temp_folder.h"
@@ -17,7 +18,7 @@ struct Window {
     std::unique_ptr<Form1> form;
     QPushButton* Command2 = nullptr;
     QTextEdit* RichTextBox2 = nullptr;
-    QTextEdit* RichTextBox1 = nullptr;
+    QAbstractItemView* RichTextBox1 = nullptr;
 
     explicit Window(const QByteArray& settings) {
         dir.write("tarnby.ini", settings);
@@ -28,7 +29,7 @@ struct Window {
         form->Form_Load();
         Command2 = form->findChild<QPushButton*>("Command2");
         RichTextBox2 = form->findChild<QTextEdit*>("RichTextBox2");
-        RichTextBox1 = form->findChild<QTextEdit*>("RichTextBox1");
+        RichTextBox1 = form->findChild<QAbstractItemView*>("RichTextBox1");
     }
     RecordingLink& link() { return *RecordingLink::of(form->station()); }
     void chooseFirstContact() {
@@ -67,7 +68,7 @@ void TestComposeWindow::workedExampleGoesOutQueuedAndShown() {
     const PendingMessage& queued = w.form->station().outbox().pendingMessages().slot(0);
     QVERIFY(queued.inUse);
     QCOMPARE(queued.ackKey, QStringLiteral("ack041"));
-    QCOMPARE(w.RichTextBox1->toPlainText(), QStringLiteral("N0CALL: See you at 8\n"));
+    QCOMPARE(conversationLines(w.RichTextBox1), QStringList{"N0CALL: See you at 8"});
     QCOMPARE(w.RichTextBox2->toPlainText(), QString());
     QVERIFY(w.dir.read("message.arc").endsWith(",\"N0CALL\",\"K0CALL\",\"See you at 8\"\r\n"));
 }
@@ -79,8 +80,8 @@ void TestComposeWindow::longTextGoesOutInNumberedPieces() {
     w.Command2->click();
     QCOMPARE(w.link().sent, (QStringList{":K0CALL   :" + QString(59, 'x') + "{998",
                                          ":K0CALL   :" + QString(40, 'y') + "{000"}));
-    QCOMPARE(w.RichTextBox1->toPlainText(),
-             "N0CALL: " + QString(59, 'x') + "\nN0CALL: " + QString(40, 'y') + "\n");
+    QCOMPARE(conversationLines(w.RichTextBox1),
+             QStringList({"N0CALL: " + QString(59, 'x'), "N0CALL: " + QString(40, 'y')}));
 }
 
 QTEST_MAIN(TestComposeWindow)

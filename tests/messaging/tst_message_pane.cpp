@@ -1,6 +1,9 @@
 // The main window's side of messaging: the conversation pane, the pending counter, and
 // the announcement's popup and tray tip.
+#include "conversation_lines.h"
 #include "messaging/aprs_text.h"
+#include "ui/conversation_store.h"
+#include "ui/conversation_view.h"
 #include "ui/form1.h"
 #include "ui/message_notif.h"
 #include "ui/tray_icon.h"
@@ -13,25 +16,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextEdit>
 
 namespace {
-// The pane's runs of text with their colours, line by line.
-QStringList colouredRuns(const QTextEdit& pane) {
-    QStringList runs;
-    for (QTextBlock block = pane.document()->begin(); block.isValid(); block = block.next()) {
-        QStringList line;
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            line << fragment.text() + QLatin1Char('|') +
-                        fragment.charFormat().foreground().color().name();
-        }
-        runs << line.join(QLatin1Char(' '));
-    }
-    return runs;
-}
-
 QList<MessageNotif*> popups() {
     QList<MessageNotif*> found;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -65,14 +51,14 @@ class TestMessagePane : public QObject {
 private Q_SLOTS:
     void init();
     void cleanup();
-    void paneShowsColouredLinesAtTheEnd();
+    void paneShowsLinesAtTheEndInReadableColours();
     void counterLabelFollowsTheQueue();
     void announcementShowsOnePopupAndTheTip();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<Form1> form;
-    QTextEdit* pane = nullptr;
+    ConversationView* pane = nullptr;
 };
 
 void TestMessagePane::init() {
@@ -84,7 +70,7 @@ void TestMessagePane::init() {
     ini.close();
     form = std::make_unique<Form1>(DataFolder(dir->path()));
     form->Form_Load();
-    pane = form->findChild<QTextEdit*>("RichTextBox1");
+    pane = form->findChild<ConversationView*>("RichTextBox1");
     QVERIFY(pane);
 }
 
@@ -93,23 +79,33 @@ void TestMessagePane::cleanup() {
     dir.reset();
 }
 
-void TestMessagePane::paneShowsColouredLinesAtTheEnd() {
+void TestMessagePane::paneShowsLinesAtTheEndInReadableColours() {
     Station& station = form->station();
     station.displayMessage("N0CALL", "Hi there", "K0CALL");
     station.displayMessage("K0CALL", "Hello", "N0CALL");
-    QVERIFY(pane->isReadOnly());
+    QCOMPARE(pane->editTriggers(), QAbstractItemView::NoEditTriggers);
 
-    // The user clicks at the very start and types: nothing changes, and the next line
-    // still goes to the end.
+    // The user clicks the first line and types: nothing changes, and the next line still
+    // goes to the end.
     QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, QPoint(3, 3));
     QTest::keyClicks(pane, "typed");
     station.displayMessage("N1ABC-9", "<b>not markup</b>", "N0CALL");
+    QCOMPARE(conversationLines(pane),
+             QStringList({"N0CALL: Hi there", "K0CALL: Hello", "N1ABC-9: <b>not markup</b>"}));
+    // The user's own line names its recipient.
+    QCOMPARE(pane->model()->index(0, 0).data().toString(),
+             QStringLiteral("N0CALL to K0CALL: Hi there"));
 
-    QCOMPARE(pane->toPlainText(),
-             QStringLiteral("N0CALL: Hi there\nK0CALL: Hello\nN1ABC-9: <b>not markup</b>\n"));
-    QCOMPARE(colouredRuns(*pane),
-             QStringList({"N0CALL: |#ff0000 Hi there|#000000", "K0CALL: |#0000ff Hello|#000000",
-                          "N1ABC-9: |#0000ff <b>not markup</b>|#000000", ""}));
+    // Red for the user's call sign, blue for others; lighter on a dark base, so that
+    // both stay readable.
+    QPalette light;
+    light.setColor(QPalette::Base, Qt::white);
+    QCOMPARE(ConversationDelegate::senderColour(light, true), QColor(255, 0, 0));
+    QCOMPARE(ConversationDelegate::senderColour(light, false), QColor(0, 0, 255));
+    QPalette dark;
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    for (bool own : {true, false})
+        QVERIFY(ConversationDelegate::senderColour(dark, own).lightness() > 150);
 }
 
 void TestMessagePane::counterLabelFollowsTheQueue() {
@@ -138,6 +134,7 @@ void TestMessagePane::announcementShowsOnePopupAndTheTip() {
     quietSpell();
     const QString longText(70, QLatin1Char('x'));
     station.displayMessage("K0CALL", longText, "N0CALL");
+    form->conversations().markAllRead(); // the tip without an unread count
     QCOMPARE(popups().size(), 1);
     QPointer<MessageNotif> popup = popups().first();
     QCOMPARE(popup->windowTitle(), QStringLiteral("K0CALL"));
@@ -148,6 +145,7 @@ void TestMessagePane::announcementShowsOnePopupAndTheTip() {
 
     quietSpell();
     station.displayMessage("N1ABC", "second", "N0CALL");
+    form->conversations().markAllRead();
     QCOMPARE(popups(), QList<MessageNotif*>{popup.data()});
     QCOMPARE(popup->windowTitle(), QStringLiteral("N1ABC"));
     QCOMPARE(popup->text(), QStringLiteral("second"));

@@ -1,10 +1,13 @@
 // The setup dialog, opened from the main window's menu against a real settings file.
 #include "base/line_file.h"
+#include "console/telnet_server.h"
 #include "fake_uiview32.h"
 #include "isolated_user_settings.h"
+#include "recording_link.h"
 #include "transport/uiview32/uiview32_link.h"
 #include "ui/form1.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -241,7 +244,7 @@ private Q_SLOTS:
                                     "NET_VALIDATION_CODE=12345",
                                     "NET_FILTER=r/52/0/50|b/k0call",
                                     "MINIMIZE_ON_STARTUP=true",
-                                    "ACTUAL_PASSWORD=SECRET",
+                                    "ACTUAL_PASSWORD=secret", // kept as typed
                                     "ACTUAL_USERNAME=SYSOP",
                                     "REMOTE_PORT=8027",
                                     "REMOTE_ENABLED=true",
@@ -292,6 +295,151 @@ private Q_SLOTS:
         box->button(QMessageBox::Ok)->click();
         QTRY_VERIFY_WITH_TIMEOUT(!f.dialog->findChild<QMessageBox*>(), 10000);
         QVERIFY(f.dialog->isVisible());
+    }
+
+    void enterSavesWhereverTheFocusIs_data() {
+        QTest::addColumn<QByteArray>("focus");
+        QTest::newRow("call sign") << QByteArray("callsign");
+        QTest::newRow("transport") << QByteArray("Combo1");
+        QTest::newRow("Auto Setup button") << QByteArray("Command1");
+        QTest::newRow("Cancel button") << QByteArray("Command3");
+    }
+    void enterSavesWhereverTheFocusIs() {
+        QFETCH(QByteArray, focus);
+        DialogFixture f;
+        f.type(f.text("callsign"), QStringLiteral("g4xyz"));
+        QWidget* at = f.field<QWidget>(focus.constData());
+        f.dialog->activateWindow();
+        at->setFocus();
+        QTest::keyClick(at, Qt::Key_Return);
+        QCOMPARE(f.window->station().settings().HOME_CALLSIGN, QStringLiteral("G4XYZ"));
+        QTRY_VERIFY_WITH_TIMEOUT(!f.dialog, 10000);
+    }
+
+    void wrongFieldsAreRefusedWithAClearMessage_data() {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("problem"); // empty: saved
+        QTest::newRow("port 0") << QByteArray("agw_port") << "0"
+                                << "AGW Port must be a whole number from 1 to 65535";
+        QTest::newRow("port 65536")
+            << QByteArray("net_port") << "65536"
+            << "Internet APRS Server Port must be a whole number from 1 to 65535";
+        QTest::newRow("port 65535") << QByteArray("net_port") << "65535"
+                                    << "";
+        QTest::newRow("port with letters") << QByteArray("agw_port") << "80a"
+                                           << "AGW Port must be";
+        QTest::newRow("console port 32768") << QByteArray("telnet_port") << "32768"
+                                            << "Telnet Port must be a whole number from 1 to 32767";
+        QTest::newRow("console port 32767") << QByteArray("telnet_port") << "32767"
+                                            << "";
+        QTest::newRow("empty host") << QByteArray("agw_host") << ""
+                                    << "AGW IP/Host Name is empty";
+        QTest::newRow("host with a blank") << QByteArray("net_host") << "rotate aprs2.net"
+                                           << "is not a host name or an IP address";
+        QTest::newRow("host with a leading hyphen") << QByteArray("net_host") << "-x.net"
+                                                    << "is not a host name";
+        QTest::newRow("IPv6 address") << QByteArray("agw_host") << "::1"
+                                      << "";
+        QTest::newRow("host name") << QByteArray("agw_host") << "radio-1.local"
+                                   << "";
+        QTest::newRow("empty call sign") << QByteArray("callsign") << ""
+                                         << "Callsign is empty";
+    }
+    void wrongFieldsAreRefusedWithAClearMessage() {
+        QFETCH(QByteArray, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, problem);
+        DialogFixture f;
+        const QByteArray before = f.fileBytes();
+        f.type(f.text(field.constData()), typed);
+        f.click("Command2");
+        auto* shown = f.dialog ? f.dialog->findChild<QLabel*>(QStringLiteral("problem")) : nullptr;
+        if (problem.isEmpty()) {
+            QTRY_VERIFY_WITH_TIMEOUT(!f.dialog, 10000);
+            return;
+        }
+        QVERIFY(shown && shown->isVisible());
+        QVERIFY2(shown->text().contains(problem), qPrintable(shown->text()));
+        QCOMPARE(f.fileBytes(), before); // nothing written
+        QVERIFY(f.dialog->isVisible());
+        QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                             : f.dialog->focusWidget()->objectName(),
+                 QString::fromLatin1(field));
+    }
+
+    void firstStartOpensSetupWithANote() {
+        DialogFixture first; // the call sign is still NOCALL
+        auto* note = first.dialog->findChild<QLabel*>(QStringLiteral("firstStartNote"));
+        QVERIFY(note && note->isVisible());
+        QCOMPARE(note->text().count(QLatin1Char('.')), 2); // two sentences
+        // Opened at start, without the menu: the fixture's menu call found it open.
+        QCOMPARE(first.window->findChildren<QDialog*>(QStringLiteral("setup")).size(), 1);
+
+        DialogFixture later(defaultFile + QStringList{QStringLiteral("HOME_CALLSIGN=G4XYZ")});
+        QVERIFY(!later.dialog->findChild<QLabel*>(QStringLiteral("firstStartNote"))->isVisible());
+    }
+
+    void passwordStaysMaskedAndIsKeptAsTyped() {
+        DialogFixture f;
+        QCOMPARE(f.text("telnet_password")->echoMode(), QLineEdit::Password);
+        QCOMPARE(f.text("net_val_code")->echoMode(), QLineEdit::Password);
+        f.type(f.text("telnet_password"), QStringLiteral("MixedCase9"));
+        f.click("Command2");
+        QCOMPARE(f.window->station().settings().ACTUAL_PASSWORD, QStringLiteral("MixedCase9"));
+    }
+
+    void savedSettingsTakeEffectAtOnce() {
+        DialogFixture f(defaultFile + QStringList{QStringLiteral("HOME_CALLSIGN=G4XYZ"),
+                                                  QStringLiteral("REMOTE_ENABLED=false")});
+        int linksMade = 0;
+        QStringList callsAtStart;
+        f.window->station().setLinkFactory(
+            [&](LinkKind, Station& station) -> std::unique_ptr<Link> {
+                ++linksMade;
+                callsAtStart << station.settings().HOME_CALLSIGN;
+                return std::make_unique<RecordingLink>();
+            });
+        // Nothing that a link or the console reads changed: nothing starts again.
+        f.click("Command2");
+        QCOMPARE(linksMade, 0);
+
+        f.window->menuSetup_Click();
+        f.dialog = f.window->findChild<QDialog*>(QStringLiteral("setup"));
+        f.type(f.combo()->lineEdit(), QStringLiteral("AGW"));
+        f.click("Command2");
+        QCOMPARE(linksMade, 1);
+        QCOMPARE(f.window->station().linkKind(), LinkKind::AGW);
+
+        // A new call sign: the link starts again under it.
+        f.window->menuSetup_Click();
+        f.dialog = f.window->findChild<QDialog*>(QStringLiteral("setup"));
+        f.type(f.text("callsign"), QStringLiteral("G4XYZ-7"));
+        f.click("Command2");
+        QCOMPARE(callsAtStart, (QStringList{"G4XYZ", "G4XYZ-7"}));
+        QVERIFY(f.window->station().status().contains(QStringLiteral("the link")));
+    }
+
+    void consoleStartsAgainWithItsSettings() {
+        QTemporaryDir dir;
+        QCOMPARE(linefile::replace(dir.filePath(QStringLiteral("tarnby.ini")),
+                                   {QStringLiteral("REMOTE_ENABLED=true")}),
+                 QString());
+        Station station{DataFolder(dir.path())};
+        station.telnetServer().overrideListenPort(0);
+        station.Form_Load();
+        QVERIFY(station.telnetServer().isListening());
+        const TelnetServer* first = &station.telnetServer();
+
+        Settings before = station.settings();
+        station.changeConfig(QStringLiteral("NET_FILTER="), QStringLiteral("m/50"), false);
+        station.applySettings(before);
+        QCOMPARE(&station.telnetServer(), first); // not a console setting: left alone
+
+        before = station.settings();
+        station.changeConfig(QStringLiteral("REMOTE_ENABLED="), QStringLiteral("false"), false);
+        station.applySettings(before);
+        QVERIFY(!station.telnetServer().isListening());
     }
 
     void closingTheWindowClosesIt() {

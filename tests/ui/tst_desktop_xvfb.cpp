@@ -1,6 +1,7 @@
 // Tarnby as its user meets it, on a real X display with a notification area: the window
 // with its controls, the embedded tray icon, hiding and a click on the icon, the menus
 // worked from the keyboard, and a message arriving from a stand-in APRS-IS server.
+#include "conversation_lines.h"
 #include "temp_folder.h"
 #include "ui/form1.h"
 #include "ui/tray_icon.h"
@@ -46,8 +47,10 @@ struct Desktop {
     std::unique_ptr<Form1> form;
 
     explicit Desktop(const QByteArray& settings = {}, const QByteArray& archive = {}) {
-        if (!settings.isEmpty())
-            tmp.write(QStringLiteral("tarnby.ini"), settings);
+        // A call sign of its own: at the first start Setup would open over the window.
+        tmp.write(QStringLiteral("tarnby.ini"), settings.contains("HOME_CALLSIGN=")
+                                                    ? settings
+                                                    : "HOME_CALLSIGN=G4XYZ\r\n" + settings);
         if (!archive.isEmpty())
             tmp.write(QStringLiteral("message.arc"), archive);
         form = std::make_unique<Form1>(tmp.folder());
@@ -157,10 +160,10 @@ void TestDesktopXvfb::messageFromAprsIsServerAppearsInThePane() {
 
     peer->write("# logresp G4XYZ unverified, server T2TEST\r\n"
                 "DL1ABC>APRS,TCPIP*,qAC,T2TEST::G4XYZ    :Are you on the net tonight?{12\r\n");
-    auto* pane = desktop.child<QTextEdit>("RichTextBox1");
+    auto* pane = desktop.child<QAbstractItemView>("RichTextBox1");
     QVERIFY(pane);
     QTRY_VERIFY_WITH_TIMEOUT(
-        pane->toPlainText().contains(QStringLiteral("DL1ABC: Are you on the net tonight?")),
+        conversationLines(pane).contains(QStringLiteral("DL1ABC: Are you on the net tonight?")),
         patience);
     QVERIFY(pane->isVisible());
     // The station acknowledges it through the same server.

@@ -5,6 +5,7 @@
 #include "ui/frm_splash.h"
 #include "ui/tray_icon.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QTest>
 #include <QTextEdit>
 
@@ -127,7 +129,8 @@ void TestMainWindow::indicatorStartsRed() {
     QVERIFY(text1);
     QCOMPARE(text1->palette().color(QPalette::Base), QColor(255, 0, 0));
     QCOMPARE(w.find<QListWidget>("List1")->font().family(), QStringLiteral("Verdana"));
-    QVERIFY(w.find<QTextEdit>("RichTextBox1")->isReadOnly());
+    QCOMPARE(w.find<QAbstractItemView>("RichTextBox1")->editTriggers(),
+             QAbstractItemView::NoEditTriggers);
     QVERIFY(!w.find<QTextEdit>("RichTextBox2")->isReadOnly());
     QCOMPARE(w.find<QLabel>("applicationDir")->text(), w.tmp.path());
     QVERIFY(!w.find<QLabel>("applicationDir")->isVisible());
@@ -154,6 +157,10 @@ void TestMainWindow::aboutBoxShowsVersionAndCloses() {
     QCOMPARE(box->findChild<QLabel*>("lblCompanyProduct")->text(), QStringLiteral("Tarnby"));
     QCOMPARE(box->findChild<QLabel*>("lblProductName")->text(), QStringLiteral("Zuduviziz"));
     QCOMPARE(box->findChild<QLabel*>("lblPlatform")->font().family(), QStringLiteral("Arial"));
+    // The system it really runs on, and no placeholder addresses.
+    QVERIFY(box->findChild<QLabel*>("lblPlatform")->text().contains(QSysInfo::prettyProductName()));
+    for (QLabel* label : box->findChildren<QLabel*>())
+        QVERIFY2(!label->text().contains(QStringLiteral("example")), qPrintable(label->text()));
     w.form.menuAbout_Click(); // a second request shows the same box
     QCOMPARE(w.form.findChildren<frmSplash*>().size(), 1);
 

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
+#include <QSplitter>
 #include <QTest>
 #include <QTextEdit>
 
@@ -22,6 +24,8 @@ private Q_SLOTS:
     void everyControlFitsAtScreenSizes();
     void conversationTakesTheExtraSpace();
     void tabWalksTheControlsInReadingOrder();
+    void sizePlaceAndSplittersAreRemembered();
+    void statusLineKeepsOneLine();
     void contactKeysAddAndDelete();
     void namedFontsFallBackToCloseSubstitutes_data();
     void namedFontsFallBackToCloseSubstitutes();
@@ -36,6 +40,8 @@ struct Window {
     TempFolder tmp;
     Form1 form{tmp.folder()};
     Window() {
+        // A call sign of its own: at the first start Setup would open over the window.
+        tmp.write(QStringLiteral("tarnby.ini"), "HOME_CALLSIGN=G4XYZ\r\n");
         tmp.write(QStringLiteral("contacts.lst"),
                   "\"DL1ABC\",\"Anna\",\"\"\r\n\"PA3QRS\",\"Pieter\",\"\"\r\n");
         form.Form_Load();
@@ -54,6 +60,7 @@ struct Window {
 void TestWindowLayout::everyControlFitsAtScreenSizes_data() {
     QTest::addColumn<QSize>("size");
     QTest::newRow("smallest") << QSize(0, 0); // the window keeps its minimum
+    QTest::newRow("1024x600 less a panel and title") << QSize(1024, 540);
     QTest::newRow("1280x720 less a panel") << QSize(1280, 680);
     QTest::newRow("1920x1080") << QSize(1920, 1080);
 }
@@ -62,8 +69,8 @@ void TestWindowLayout::everyControlFitsAtScreenSizes() {
     QFETCH(QSize, size);
     Window w;
     w.form.resize(size);
-    QVERIFY(w.form.width() <= qMax(size.width(), 1280));
-    QVERIFY(w.form.height() <= qMax(size.height(), 680));
+    if (!size.isNull())
+        QTRY_COMPARE(w.form.size(), size); // the window's minimum lets it be this small
     QTRY_VERIFY(w.form.centralWidget()->geometry().isValid());
     const QRect inside = w.form.centralWidget()->geometry();
     for (const char* name : controlNames) {
@@ -95,6 +102,44 @@ void TestWindowLayout::conversationTakesTheExtraSpace() {
     QCOMPARE(w.find<QWidget>("Image1")->size(), QSize(120, 120));
 }
 
+void TestWindowLayout::sizePlaceAndSplittersAreRemembered() {
+    QSettings(QStringLiteral("tarnby"), QStringLiteral("window")).clear();
+    QList<int> sizes;
+    {
+        Window first;
+        QVERIFY(first.form.width() <= 1024 && first.form.height() <= 560); // the first run
+        first.form.resize(900, 520);
+        QTRY_COMPARE(first.form.size(), QSize(900, 520));
+        auto* split = first.find<QSplitter>("mainSplitter");
+        split->setSizes({300, 580});
+        sizes = split->sizes();
+        first.form.close();
+    }
+    Window second;
+    QTRY_COMPARE(second.form.size(), QSize(900, 520));
+    QCOMPARE(second.find<QSplitter>("mainSplitter")->sizes(), sizes);
+    QSettings(QStringLiteral("tarnby"), QStringLiteral("window")).clear();
+}
+
+void TestWindowLayout::statusLineKeepsOneLine() {
+    Window w;
+    const int width = w.form.width();
+    auto* status = w.find<QLabel>("status");
+    const int height = status->height();
+    w.form.station().setStatus(QStringLiteral("First event"));
+    w.form.station().setStatus(QStringLiteral("A long event\nover two lines ") + QString(400, 'x'));
+    QVERIFY(!status->text().contains(QLatin1Char('\n')));
+    QVERIFY(status->text().startsWith(QStringLiteral("A long event over two lines")));
+    // The earlier event stands in the tooltip, under the latest.
+    const QStringList tip = status->toolTip().split(QLatin1Char('\n'));
+    QCOMPARE(tip.size(), 2);
+    QVERIFY(tip[1].endsWith(QStringLiteral("First event")));
+    // The layout does not move.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(w.form.width(), width);
+    QCOMPARE(status->height(), height);
+}
+
 void TestWindowLayout::tabWalksTheControlsInReadingOrder() {
     Window w;
     QStringList chain;
@@ -106,7 +151,7 @@ void TestWindowLayout::tabWalksTheControlsInReadingOrder() {
     } while (at != w.find<QWidget>("List1"));
     // The menu bar is reached with Alt; the indicator and the labels take no focus.
     QCOMPARE(chain, (QStringList{"List1", "Command1", "Command3", "RichTextBox2", "Command2",
-                                 "RichTextBox1"}));
+                                 "RichTextBox1", "otherConversations", "addStation"}));
 }
 
 void TestWindowLayout::contactKeysAddAndDelete() {

@@ -1,0 +1,261 @@
+// The main window's conversations: where each shown line lands, the unread counts and
+// last times beside the contacts and the other conversations, replying, delivery marks
+// with their context menu, the desktop notification and the history restored at start.
+#include "messaging/archive_tail.h"
+#include "ui/conversation_entry_delegate.h"
+#include "ui/conversation_model.h"
+#include "ui/conversation_store.h"
+#include "ui/conversation_view.h"
+#include "ui/form1.h"
+#include "ui/tray_icon.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+const QString allEntry = QStringLiteral("All");
+
+QString callsignOf(const QListWidgetItem* entry) {
+    return entry->text().mid(2); // after the presence mark
+}
+} // namespace
+
+void Form1::connectConversations() {
+    List1->setItemDelegate(new ConversationEntryDelegate(List1));
+    otherConversations->setItemDelegate(new ConversationEntryDelegate(otherConversations));
+    connect(&core, &Station::conversationMessage, this, &Form1::conversationMessage);
+    connect(&core, &Station::outgoingChanged, store, &ConversationStore::updateDelivery);
+    connect(store, &ConversationStore::conversationChanged, this, &Form1::decorateConversation);
+    connect(store, &ConversationStore::unreadTotalChanged, this, &Form1::showUnreadTotal);
+    connect(otherConversations, &QListWidget::itemSelectionChanged, this,
+            &Form1::OtherConversations_Click);
+    connect(addStation, &QPushButton::clicked, this, &Form1::addShownStationAsContact);
+    connect(RichTextBox1, &QAbstractItemView::doubleClicked, this, &Form1::replyTo);
+    connect(RichTextBox1, &QWidget::customContextMenuRequested, this, &Form1::conversationMenu);
+    connect(tray, &TrayIcon::notificationClicked, this, [this] {
+        restoreFromTray();
+        selectConversation(notifiedPeer);
+    });
+
+    auto* reply = new QAction(this);
+    reply->setObjectName(QStringLiteral("replyAction"));
+    reply->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    reply->setShortcutContext(Qt::WindowShortcut);
+    connect(reply, &QAction::triggered, this, &Form1::replyToCurrent);
+    addAction(reply);
+    RichTextBox1->setToolTip(
+        QStringLiteral("Double-click a received line, or press Ctrl+R, to reply to its sender"));
+    refreshOtherConversations();
+}
+
+void Form1::conversationMessage(const ConversationEntry& entry) {
+    const QString peer = ConversationStore::peerOf(entry);
+    const bool shown = shownConversation->showsAll() || shownConversation->shownPeer() == peer;
+    const bool knownPeer = store->conversation(peer) != nullptr;
+    store->add(entry, shown && isActiveWindow());
+    if (!knownPeer && core.findContact(peer) < 0)
+        refreshOtherConversations();
+    if (!entry.own && !isActiveWindow())
+        notifyOnDesktop(entry);
+}
+
+void Form1::notifyOnDesktop(const ConversationEntry& entry) {
+    notifiedPeer = ConversationStore::peerOf(entry);
+    tray->notify(entry.sender, entry.text);
+}
+
+void Form1::showUnreadTotal(int total) {
+    setWindowTitle(total > 0 ? QStringLiteral("Tarnby (%1 unread)").arg(total)
+                             : QStringLiteral("Tarnby"));
+    tray->setUnread(total);
+}
+
+void Form1::decorateEntry(QListWidgetItem* entry, const QString& peer) {
+    const ConversationStore::Conversation* conversation = store->conversation(peer);
+    entry->setData(conversationentry::UnreadRole, conversation ? conversation->unread : 0);
+    entry->setData(conversationentry::LastTimeRole,
+                   conversation ? conversation->last : QDateTime());
+}
+
+void Form1::decorateConversation(const QString& peer) {
+    for (int row = 0; row < List1->count(); ++row)
+        if (callsignOf(List1->item(row)) == peer)
+            decorateEntry(List1->item(row), peer);
+    for (int row = 1; row < otherConversations->count(); ++row)
+        if (otherConversations->item(row)->data(conversationentry::PeerRole).toString() == peer)
+            decorateEntry(otherConversations->item(row), peer);
+    QListWidgetItem* all = otherConversations->item(0);
+    if (all)
+        all->setData(conversationentry::UnreadRole, store->unreadTotal());
+}
+
+void Form1::refreshOtherConversations() {
+    const QString chosen = otherAddressee;
+    const bool allChosen = shownConversation->showsAll();
+    const QSignalBlocker quiet(otherConversations);
+    otherConversations->clear();
+    auto* all = new QListWidgetItem(allEntry, otherConversations);
+    all->setData(conversationentry::PeerRole, QString());
+    all->setData(conversationentry::UnreadRole, store->unreadTotal());
+    if (allChosen)
+        all->setSelected(true);
+    for (const QString& peer : store->peers()) {
+        if (core.findContact(peer) >= 0)
+            continue;
+        auto* entry = new QListWidgetItem(peer, otherConversations);
+        entry->setData(conversationentry::PeerRole, peer);
+        entry->setToolTip(QStringLiteral("%1 is not in your contacts").arg(peer));
+        decorateEntry(entry, peer);
+        if (!allChosen && peer == chosen)
+            entry->setSelected(true);
+    }
+    addStation->setEnabled(!otherAddressee.isEmpty() && core.findContact(otherAddressee) < 0);
+}
+
+void Form1::OtherConversations_Click() {
+    const QList<QListWidgetItem*> selected = otherConversations->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const QString peer = selected.first()->data(conversationentry::PeerRole).toString();
+    {
+        const QSignalBlocker quiet(List1);
+        List1->clearSelection();
+    }
+    otherAddressee = peer;
+    if (!peer.isEmpty())
+        Command2->setText(QStringLiteral("Send to ") + peer);
+    addStation->setEnabled(!peer.isEmpty());
+    showConversationOf(peer);
+}
+
+void Form1::showConversationOf(const QString& peer) {
+    if (peer != shownConversation->shownPeer())
+        shownConversation->showConversation(peer);
+    // Read once the user can see it: now, or when the window becomes active.
+    if (!isActiveWindow())
+        return;
+    if (peer.isEmpty())
+        store->markAllRead();
+    else
+        store->markRead(peer);
+}
+
+void Form1::selectConversation(const QString& peer) {
+    if (!peer.isEmpty()) {
+        for (int row = 0; row < List1->count(); ++row) {
+            if (callsignOf(List1->item(row)) == peer) {
+                List1->setCurrentRow(row);
+                List1_Click(); // also when it was the current row already
+                return;
+            }
+        }
+        if (core.findContact(peer) < 0 && !store->conversation(peer))
+            return;
+    }
+    for (int row = 0; row < otherConversations->count(); ++row) {
+        QListWidgetItem* entry = otherConversations->item(row);
+        if (entry->data(conversationentry::PeerRole).toString() == peer) {
+            otherConversations->setCurrentItem(entry);
+            OtherConversations_Click();
+            return;
+        }
+    }
+}
+
+void Form1::replyTo(const QModelIndex& line) {
+    if (!line.isValid())
+        return;
+    selectConversation(line.data(ConversationModel::PeerRole).toString());
+    RichTextBox2->setFocus();
+}
+
+void Form1::replyToCurrent() {
+    QModelIndex line = RichTextBox1->currentIndex();
+    if (!line.isValid() || line.data(ConversationModel::OwnRole).toBool()) {
+        line = QModelIndex();
+        for (int row = shownConversation->rowCount() - 1; row >= 0 && !line.isValid(); --row) {
+            const QModelIndex candidate = shownConversation->index(row);
+            if (!candidate.data(ConversationModel::OwnRole).toBool())
+                line = candidate;
+        }
+    }
+    replyTo(line);
+}
+
+QString Form1::addressee() const {
+    return otherAddressee.isEmpty() ? core.selectedContact().callsign : otherAddressee;
+}
+
+void Form1::addShownStationAsContact() {
+    const QString callsign = otherAddressee;
+    if (callsign.isEmpty() || core.findContact(callsign) >= 0)
+        return;
+    prompter->inputBox(QStringLiteral("Enter Name"), QStringLiteral("Add Contact"), QString(),
+                       [this, callsign](const QString& name) {
+                           const QString refusal =
+                               core.addContact(callsign, name, QStringLiteral("noimage.jpg"));
+                           if (!refusal.isEmpty()) {
+                               prompter->messageBox(refusal, QStringLiteral("Tarnby"));
+                               return;
+                           }
+                           otherAddressee.clear();
+                           refreshOtherConversations();
+                           selectConversation(callsign);
+                       });
+}
+
+void Form1::conversationMenu(const QPoint& at) {
+    const QModelIndex line = RichTextBox1->indexAt(at);
+    if (!line.isValid())
+        return;
+    // Shown without waiting for the choice: the event loop runs on meanwhile.
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("conversationMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QString peer = line.data(ConversationModel::PeerRole).toString();
+    const quint64 id = line.data(ConversationModel::OutgoingIdRole).toULongLong();
+    const QVariant state = line.data(ConversationModel::DeliveryStateRole);
+    const QString text = line.data(Qt::DisplayRole).toString();
+    menu->addAction(QStringLiteral("Reply to %1").arg(peer), this, [this, peer] {
+        selectConversation(peer);
+        RichTextBox2->setFocus();
+    });
+    if (state.isValid() && state.toInt() == int(OutgoingMessage::State::Waiting))
+        menu->addAction(QStringLiteral("Cancel sending"), this, [this, id] {
+            if (!core.cancelOutgoing(id))
+                core.setStatus(QStringLiteral("That message is no longer waiting"));
+        });
+    if (state.isValid() && (state.toInt() == int(OutgoingMessage::State::NotDelivered) ||
+                            state.toInt() == int(OutgoingMessage::State::Cancelled)))
+        menu->addAction(QStringLiteral("Send again"), this, [this, id] {
+            if (!core.sendAgain(id))
+                core.setStatus(QStringLiteral("That message cannot be sent again"));
+        });
+    if (core.findContact(peer) < 0)
+        menu->addAction(QStringLiteral("Add %1 to contacts").arg(peer), this, [this, peer] {
+            selectConversation(peer);
+            addShownStationAsContact();
+        });
+    menu->addAction(QStringLiteral("Copy"), this,
+                    [text] { QApplication::clipboard()->setText(text); });
+    menu->popup(RichTextBox1->viewport()->mapToGlobal(at));
+}
+
+void Form1::restoreHistory() {
+    const archivetail::Tail tail = archivetail::readLastRecords(
+        core.folder().file(QLatin1String("message.arc")), historyLines);
+    if (!tail.error.isEmpty())
+        core.setStatus(tail.error);
+    const QString me = core.settings().HOME_CALLSIGN;
+    for (const ArchiveRecord& record : tail.records) {
+        const bool own = record.from == me;
+        store->add(ConversationEntry{record.from, record.to, record.text, record.when, own, 0},
+                   true);
+    }
+    refreshOtherConversations();
+}

@@ -1,0 +1,340 @@
+// The main window's conversations: which conversation a line lands in, unread counts,
+// stations that are no contact, reply, delivery marks with their menu actions, the
+// history restored at start, and the unread total in the title, tray tip and desktop
+// notification.
+#include "conversation_lines.h"
+#include "scripted_prompter.h"
+#include "temp_folder.h"
+#include "ui/conversation_entry_delegate.h"
+#include "ui/conversation_model.h"
+#include "ui/conversation_store.h"
+#include "ui/conversation_view.h"
+#include "ui/form1.h"
+#include "ui/tray_icon.h"
+
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextEdit>
+
+namespace {
+const QDateTime at = QDateTime(QDate(2026, 12, 12), QTime(18, 4, 31));
+
+ConversationEntry received(const QString& from, const QString& text) {
+    return {from, QStringLiteral("G4XYZ"), text, at, false, 0};
+}
+ConversationEntry sent(const QString& to, const QString& text, quint64 id) {
+    return {QStringLiteral("G4XYZ"), to, text, at, true, id};
+}
+OutgoingMessage delivery(quint64 id, OutgoingMessage::State state, int tries) {
+    OutgoingMessage message;
+    message.id = id;
+    message.toCall = QStringLiteral("DL1ABC");
+    message.text = QStringLiteral("Hi");
+    message.tries = tries;
+    message.state = state;
+    message.when = at;
+    return message;
+}
+
+struct Window {
+    TempFolder tmp;
+    ScriptedPrompter prompter;
+    std::unique_ptr<Form1> form;
+    explicit Window(const QByteArray& archive = {}) {
+        tmp.write(QStringLiteral("tarnby.ini"), "HOME_CALLSIGN=G4XYZ\r\nCOMMS_TYPE=NONE\r\n");
+        tmp.write(QStringLiteral("contacts.lst"),
+                  "\"DL1ABC\",\"Anna\",\"\"\r\n\"PA3QRS\",\"Pieter\",\"\"\r\n");
+        if (!archive.isEmpty())
+            tmp.write(QStringLiteral("message.arc"), archive);
+        form = std::make_unique<Form1>(tmp.folder());
+        form->setPrompter(&prompter);
+        form->Form_Load();
+    }
+    // A line from the station as its signal brings it.
+    void receive(const ConversationEntry& entry) {
+        Q_EMIT form->station().conversationMessage(entry);
+    }
+    template <typename W> W* find(const char* name) { return form->findChild<W*>(name); }
+    ConversationView* pane() { return find<ConversationView>("RichTextBox1"); }
+    QListWidget* contacts() { return find<QListWidget>("List1"); }
+    QListWidget* others() { return find<QListWidget>("otherConversations"); }
+    QStringList otherEntries() {
+        QStringList entries;
+        for (int row = 0; row < others()->count(); ++row)
+            entries << others()->item(row)->text();
+        return entries;
+    }
+    int contactUnread(int row) {
+        return contacts()->item(row)->data(conversationentry::UnreadRole).toInt();
+    }
+};
+} // namespace
+
+class TestConversations : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void linesLandInTheirStationsConversation();
+    void unreadCountsUntilTheConversationIsOpened();
+    void stationThatIsNoContactGetsItsOwnConversation();
+    void replySelectsTheSender();
+    void deliveryMarksFollowTheMessage();
+    void menuCancelsAndSendsAgain();
+    void historyIsRestoredFromTheArchiveEnd();
+    void paneFollowsTheEndUnlessScrolledUp();
+    void unreadTotalInTitleTipAndNotification();
+};
+
+void TestConversations::linesLandInTheirStationsConversation() {
+    Window w;
+    w.receive(received("DL1ABC", "Are you on tonight?"));
+    w.receive(sent("DL1ABC", "Yes from eight", 1));
+    w.receive(received("PA3QRS", "QSL"));
+    w.receive(sent("PA3QRS", "Thanks", 2));
+
+    // "All" is the combined pane, in arrival order.
+    QVERIFY(w.form->conversationModel().showsAll());
+    QCOMPARE(conversationLines(w.pane()),
+             QStringList({"DL1ABC: Are you on tonight?", "G4XYZ: Yes from eight", "PA3QRS: QSL",
+                          "G4XYZ: Thanks"}));
+    w.contacts()->setCurrentRow(1); // PA3QRS
+    QCOMPARE(conversationLines(w.pane()), QStringList({"PA3QRS: QSL", "G4XYZ: Thanks"}));
+    // The conversation follows: a new line of PA3QRS joins, one of DL1ABC does not.
+    w.receive(received("DL1ABC", "73"));
+    w.receive(received("PA3QRS", "73 Pieter"));
+    QCOMPARE(conversationLines(w.pane()),
+             QStringList({"PA3QRS: QSL", "G4XYZ: Thanks", "PA3QRS: 73 Pieter"}));
+    // Every line carries its time in the locale's format (with the date when it is not
+    // today's); own lines their recipient.
+    const QModelIndex own = w.pane()->model()->index(1, 0);
+    QCOMPARE(own.data(ConversationModel::TimeTextRole).toString(),
+             QLocale().toString(at, QLocale::ShortFormat));
+    const QDateTime now = QDateTime::currentDateTime();
+    w.receive(
+        {QStringLiteral("PA3QRS"), QStringLiteral("G4XYZ"), QStringLiteral("now"), now, false, 0});
+    QCOMPARE(w.pane()->model()->index(3, 0).data(ConversationModel::TimeTextRole).toString(),
+             QLocale().toString(now.time(), QLocale::ShortFormat));
+    QCOMPARE(own.data().toString(), QStringLiteral("G4XYZ to PA3QRS: Thanks"));
+    // A call sign with an SSID is a station of its own.
+    w.receive(received("DL1ABC-9", "mobile"));
+    QVERIFY(w.otherEntries().contains(QStringLiteral("DL1ABC-9")));
+}
+
+void TestConversations::unreadCountsUntilTheConversationIsOpened() {
+    Window w;
+    ConversationStore& store = w.form->conversations();
+    w.contacts()->setCurrentRow(1); // PA3QRS shown
+    const bool active = w.form->isActiveWindow();
+    w.receive(received("DL1ABC", "one"));
+    w.receive(received("DL1ABC", "two"));
+    w.receive(received("PA3QRS", "shown"));
+    w.receive(sent("DL1ABC", "own lines are never unread", 3));
+    QCOMPARE(store.unread("DL1ABC"), 2);
+    QCOMPARE(store.unread("PA3QRS"), active ? 0 : 1);
+    QCOMPARE(w.contactUnread(0), 2);
+    QCOMPARE(w.contacts()->item(0)->data(conversationentry::LastTimeRole).toDateTime(), at);
+
+    w.contacts()->setCurrentRow(0);
+    QCOMPARE(store.unread("DL1ABC"), active ? 0 : 2);
+    store.markRead("DL1ABC");
+    QCOMPARE(w.contactUnread(0), 0);
+    // A rebuild of the contact list keeps the counts beside the entries.
+    w.receive(received("DL1ABC", "three"));
+    w.form->refreshContactList();
+    QCOMPARE(w.contactUnread(0), store.unread("DL1ABC"));
+    QCOMPARE(conversationentry::decoration(2, QDateTime()), QStringLiteral("2 new"));
+}
+
+void TestConversations::stationThatIsNoContactGetsItsOwnConversation() {
+    Window w;
+    QCOMPARE(w.otherEntries(), QStringList{"All"});
+    w.receive(received("EI7MNO", "Hello from Cork"));
+    QCOMPARE(w.otherEntries(), (QStringList{"All", "EI7MNO"}));
+
+    // Choosing it shows its lines and makes it the addressee of the send button.
+    w.others()->setCurrentRow(1);
+    QCOMPARE(conversationLines(w.pane()), QStringList{"EI7MNO: Hello from Cork"});
+    QCOMPARE(w.form->addressee(), QStringLiteral("EI7MNO"));
+    QCOMPARE(w.find<QPushButton>("Command2")->text(), QStringLiteral("Send to EI7MNO"));
+
+    // One action adds it: it moves to the contacts and keeps its conversation.
+    auto* add = w.find<QPushButton>("addStation");
+    QVERIFY(add->isEnabled());
+    w.prompter.texts.push_back(QStringLiteral("Siobhan"));
+    add->click();
+    QCOMPARE(w.form->station().findContact("EI7MNO"), qint16(2));
+    QCOMPARE(w.otherEntries(), QStringList{"All"});
+    QCOMPARE(w.contacts()->currentItem()->text().mid(2), QStringLiteral("EI7MNO"));
+    QCOMPARE(w.find<QPushButton>("Command2")->text(), QStringLiteral("Send to EI7MNO (Siobhan)"));
+    QCOMPARE(conversationLines(w.pane()), QStringList{"EI7MNO: Hello from Cork"});
+}
+
+void TestConversations::replySelectsTheSender() {
+    Window w;
+    w.contacts()->setCurrentRow(1); // PA3QRS chosen before
+    w.others()->setCurrentRow(0);   // then "All"
+    w.receive(received("DL1ABC", "Are you there?"));
+    w.receive(sent("PA3QRS", "later", 4));
+    w.receive(received("EI7MNO", "Hi"));
+
+    // Double-click on a received line: its sender, not the contact chosen before.
+    const QRect first = w.pane()->visualRect(w.pane()->model()->index(0, 0));
+    QTest::mouseClick(w.pane()->viewport(), Qt::LeftButton, {}, first.center());
+    QTest::mouseDClick(w.pane()->viewport(), Qt::LeftButton, {}, first.center());
+    QCOMPARE(w.form->addressee(), QStringLiteral("DL1ABC"));
+    QCOMPARE(w.find<QPushButton>("Command2")->text(), QStringLiteral("Send to DL1ABC (Anna)"));
+
+    // Ctrl+R with no line chosen replies to the last received line: here a non-contact.
+    w.others()->setCurrentRow(0);
+    w.pane()->setCurrentIndex({});
+    w.form->replyToCurrent();
+    QCOMPARE(w.form->addressee(), QStringLiteral("EI7MNO"));
+    QCOMPARE(w.find<QPushButton>("Command2")->text(), QStringLiteral("Send to EI7MNO"));
+}
+
+void TestConversations::deliveryMarksFollowTheMessage() {
+    Window w;
+    Station& station = w.form->station();
+    // The station says Waiting before the line itself arrives.
+    Q_EMIT station.outgoingChanged(delivery(7, OutgoingMessage::State::Waiting, 1));
+    w.receive(sent("DL1ABC", "Hi", 7));
+    w.contacts()->setCurrentRow(0);
+    QSignalSpy changed(w.pane()->model(), &QAbstractItemModel::dataChanged);
+    const auto mark = [&] {
+        return w.pane()->model()->index(0, 0).data(ConversationModel::DeliveryTextRole).toString();
+    };
+    QCOMPARE(mark(), QStringLiteral("waiting (sent once)"));
+
+    const struct {
+        OutgoingMessage::State state;
+        int tries;
+        QString mark;
+    } steps[] = {
+        {OutgoingMessage::State::Waiting, 3, QStringLiteral("waiting (3 tries)")},
+        {OutgoingMessage::State::NotDelivered, 7, QStringLiteral("not delivered: No Ack Received")},
+        {OutgoingMessage::State::Delivered, 7,
+         QStringLiteral("delivered ") + QLocale().toString(at.time(), QLocale::ShortFormat)},
+        {OutgoingMessage::State::Cancelled, 2, QStringLiteral("cancelled")},
+    };
+    for (const auto& step : steps) {
+        Q_EMIT station.outgoingChanged(delivery(7, step.state, step.tries));
+        QCOMPARE(mark(), step.mark);
+    }
+    QCOMPARE(changed.size(), 4); // each change redraws its line, live
+    // A delivery of another message, or of one on a conversation not shown, touches nothing
+    // here; received lines carry no mark.
+    Q_EMIT station.outgoingChanged(delivery(99, OutgoingMessage::State::Delivered, 1));
+    QCOMPARE(changed.size(), 4);
+    w.receive(received("DL1ABC", "ok"));
+    QCOMPARE(w.pane()->model()->index(1, 0).data(ConversationModel::DeliveryTextRole).toString(),
+             QString());
+}
+
+void TestConversations::menuCancelsAndSendsAgain() {
+    Window w;
+    Station& station = w.form->station();
+    Q_EMIT station.outgoingChanged(delivery(5, OutgoingMessage::State::Waiting, 2));
+    w.receive(sent("DL1ABC", "waiting one", 5));
+    Q_EMIT station.outgoingChanged(delivery(6, OutgoingMessage::State::NotDelivered, 7));
+    w.receive(sent("DL1ABC", "given up", 6));
+    const auto actionsAt = [&](int row) {
+        const QPoint point = w.pane()->visualRect(w.pane()->model()->index(row, 0)).center();
+        Q_EMIT w.pane()->customContextMenuRequested(point);
+        QMenu* menu = w.form->findChild<QMenu*>("conversationMenu");
+        QStringList texts;
+        for (QAction* action : menu->actions())
+            texts << action->text();
+        return std::make_pair(menu, texts);
+    };
+    auto [waitingMenu, waitingTexts] = actionsAt(0);
+    QVERIFY(waitingTexts.contains(QStringLiteral("Cancel sending")));
+    QVERIFY(!waitingTexts.contains(QStringLiteral("Send again")));
+    QSignalSpy status(&station, &Station::statusChanged);
+    waitingMenu->actions()[waitingTexts.indexOf(QStringLiteral("Cancel sending"))]->trigger();
+    // The station's answer: it knows no such message waiting.
+    QCOMPARE(status.size(), 1);
+    waitingMenu->close();
+    QTRY_VERIFY(!w.form->findChild<QMenu*>("conversationMenu"));
+
+    auto [failedMenu, failedTexts] = actionsAt(1);
+    QVERIFY(failedTexts.contains(QStringLiteral("Send again")));
+    QVERIFY(!failedTexts.contains(QStringLiteral("Cancel sending")));
+    failedMenu->close();
+}
+
+void TestConversations::historyIsRestoredFromTheArchiveEnd() {
+    QByteArray archive;
+    for (int i = 0; i < 700; ++i)
+        archive += QStringLiteral("#2026-12-10 19:%1:00#,\"%2\",\"%3\",\"line %4\"\r\n")
+                       .arg(i % 60, 2, 10, QLatin1Char('0'))
+                       .arg(i % 2 ? "G4XYZ" : "DL1ABC", i % 2 ? "DL1ABC" : "G4XYZ")
+                       .arg(i)
+                       .toUtf8();
+    Window w(archive);
+    ConversationStore& store = w.form->conversations();
+    QCOMPARE(store.size(), Form1::historyLines);
+    QCOMPARE(store.line(0).text, QStringLiteral("line 200"));
+    QCOMPARE(store.line(Form1::historyLines - 1).text, QStringLiteral("line 699"));
+    QVERIFY(store.line(1).own);
+    QCOMPARE(store.line(1).addressee, QStringLiteral("DL1ABC"));
+    QCOMPARE(store.line(0).time, QDateTime(QDate(2026, 12, 10), QTime(19, 20)));
+    // Restored lines are read, and carry no delivery mark.
+    QCOMPARE(store.unreadTotal(), 0);
+    QVERIFY(!store.delivery(1));
+    w.contacts()->setCurrentRow(0);
+    QCOMPARE(w.pane()->model()->rowCount(), Form1::historyLines);
+}
+
+void TestConversations::paneFollowsTheEndUnlessScrolledUp() {
+    Window w;
+    w.form->resize(1000, 540);
+    QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
+    QScrollBar* bar = w.pane()->verticalScrollBar();
+    for (int i = 0; i < 200; ++i)
+        w.receive(received("DL1ABC", QStringLiteral("line %1").arg(i)));
+    QVERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), bar->maximum());
+    const QModelIndex last = w.pane()->model()->index(199, 0);
+    QVERIFY(w.pane()->viewport()->rect().contains(w.pane()->visualRect(last)));
+    QCOMPARE(w.pane()->indexAt(w.pane()->visualRect(last).center()), last);
+
+    // Scrolled up to read: a new line does not move the view.
+    bar->setValue(0);
+    w.receive(received("DL1ABC", "new"));
+    QCOMPARE(bar->value(), 0);
+    // Back at the end, it follows again; another conversation shown starts at its end.
+    bar->setValue(bar->maximum());
+    w.receive(received("DL1ABC", "newer"));
+    QCOMPARE(bar->value(), bar->maximum());
+    w.contacts()->setCurrentRow(0);
+    QCOMPARE(bar->value(), bar->maximum());
+    w.others()->setCurrentRow(0);
+    QCOMPARE(w.pane()->model()->rowCount(), 202);
+    QCOMPARE(bar->value(), bar->maximum());
+}
+
+void TestConversations::unreadTotalInTitleTipAndNotification() {
+    Window w;
+    w.form->hide(); // not the active window
+    QVERIFY(!w.form->isActiveWindow());
+    w.receive(received("DL1ABC", "one"));
+    w.receive(received("EI7MNO", "two"));
+    QCOMPARE(w.form->windowTitle(), QStringLiteral("Tarnby (2 unread)"));
+    QVERIFY(w.form->trayIcon().tip().startsWith(QStringLiteral("(2 unread) ")));
+    QCOMPARE(w.form->trayIcon().lastNotification(), QStringLiteral("EI7MNO: two"));
+
+    // A click on the notification opens that conversation.
+    Q_EMIT w.form->trayIcon().systemTrayIcon().messageClicked();
+    QVERIFY(w.form->isVisible());
+    QCOMPARE(w.form->addressee(), QStringLiteral("EI7MNO"));
+    QCOMPARE(conversationLines(w.pane()), QStringList{"EI7MNO: two"});
+    w.form->conversations().markAllRead();
+    QCOMPARE(w.form->windowTitle(), QStringLiteral("Tarnby"));
+    QCOMPARE(w.form->trayIcon().tip(), QStringLiteral("Tarnby"));
+}
+
+QTEST_MAIN(TestConversations)
+#include "tst_conversations.moc"
