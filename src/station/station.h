@@ -4,6 +4,7 @@
 // show what it signals and act only through its operations.
 #include "base/clock.h"
 #include "base/data_folder.h"
+#include "base/line_appender.h"
 #include "base/settings.h"
 #include "base/settings_file.h"
 #include "console/console_host.h"
@@ -162,6 +163,10 @@ private:
     void attachLink(std::unique_ptr<Link> newLink, LinkKind kind);
     void contactHeard(const QString& callsign);
     void reportFileError(const QString& what, const QString& error);
+    void reportArchiveError(const QString& error);
+    // Writes what a full disk or a failing folder kept in memory: the settings, the
+    // contacts and the archive records. Runs on every Timer1 tick.
+    void writeUnsavedFiles();
 
     DataFolder dataFolder;
     SettingsFile settingsFile;
@@ -195,4 +200,7 @@ private:
 
     UiView32Factory uiView32Factory;
     std::unique_ptr<UiView32Link> uiView32Link;
+
+    LineAppender archiveLines;
+    bool contactsUnsaved = false;
 };

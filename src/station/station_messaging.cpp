@@ -102,11 +102,10 @@ void Station::displayMessage(const QString& sender, const QString& text, const Q
 }
 
 void Station::archiveMessage(const QString& sender, const QString& addressee, const QString& text) {
-    const QString path = dataFolder.file(QLatin1String(messagearchive::fileName));
+    // A record that cannot be written now stays in memory and goes out ahead of the next.
     const QString error =
-        messagearchive::archiveMessage(path, clock().now(), sender, addressee, text);
-    if (!error.isEmpty())
-        setStatus(QStringLiteral("Cannot write the archive %1: %2").arg(path, error));
+        archiveLines.append(messagearchive::record(clock().now(), sender, addressee, text));
+    reportArchiveError(error);
 }
 
 void Station::ackReceived(const QString& station, const QString& ackText) {
