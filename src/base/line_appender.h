@@ -22,6 +22,9 @@ public:
     // Lines dropped, oldest first, because too many waited.
     qsizetype droppedCount() const { return dropped; }
     const QString& path() const { return filePath; }
+    // The file can be found under another spelling later (a data folder that matches
+    // names without regard to case); the lines still waiting go there.
+    void setPath(const QString& path) { filePath = path; }
 
 private:
     QString filePath;

@@ -103,6 +103,7 @@ void Station::displayMessage(const QString& sender, const QString& text, const Q
 
 void Station::archiveMessage(const QString& sender, const QString& addressee, const QString& text) {
     // A record that cannot be written now stays in memory and goes out ahead of the next.
+    archiveLines.setPath(dataFolder.file(QLatin1String(messagearchive::fileName)));
     const QString error =
         archiveLines.append(messagearchive::record(clock().now(), sender, addressee, text));
     reportArchiveError(error);
