@@ -11,7 +11,7 @@ const std::array<Settings::Key, 17>& Settings::keys() {
         {"SEQUENCE_NUMBER=", "0", &Settings::SEQUENCE_NUMBER},
         {"UNPROTO=", "WIDE2-2", &Settings::UNPROTO},
         {"UIVIEW32=", "true", &Settings::UIVIEW32},
-        {"ACTUAL_PASSWORD=", "RESETTHISKEYFIRST", &Settings::ACTUAL_PASSWORD},
+        {"ACTUAL_PASSWORD=", builtInPassword, &Settings::ACTUAL_PASSWORD},
         {"ACTUAL_USERNAME=", "SYSMSG", &Settings::ACTUAL_USERNAME},
         {"REMOTE_PORT=", "8026", &Settings::REMOTE_PORT},
         {"REMOTE_ENABLED=", "false", &Settings::REMOTE_ENABLED},
@@ -62,4 +62,9 @@ void Settings::readLines(const QStringList& lines) {
             }
         }
     }
+}
+
+bool usesBuiltInPassword(const Settings& settings) {
+    return settings.ACTUAL_PASSWORD.trimmed().compare(QLatin1String(builtInPassword),
+                                                      Qt::CaseInsensitive) == 0;
 }

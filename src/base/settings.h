@@ -38,5 +38,11 @@ struct Settings {
     void readLines(const QStringList& lines);
 };
 
+// The console password a new installation starts with (ACTUAL_PASSWORD's default).
+inline constexpr const char* builtInPassword = "RESETTHISKEYFIRST";
+// True while ACTUAL_PASSWORD is still the built-in one; logons compare it without
+// regard to letter case, so any spelling of it counts.
+bool usesBuiltInPassword(const Settings& settings);
+
 // The default APRS-IS server.
 inline constexpr const char* defaultNetHost = "rotate.aprs2.net";
