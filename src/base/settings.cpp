@@ -1,5 +1,7 @@
 #include "base/settings.h"
 
+#include "base/callsign.h"
+
 #include <cmath>
 #include <optional>
 
@@ -56,6 +58,9 @@ void Settings::readLines(const QStringList& lines) {
             // The value is what follows the key, wherever the key stands in the line.
             const QString value = line.mid(at + qsizetype(qstrlen(key.text)));
             this->*key.field = value;
+            // The user's call sign goes into lines and frames: kept trimmed and upper-case.
+            if (key.field == &Settings::HOME_CALLSIGN)
+                HOME_CALLSIGN = normalizedCallsign(value);
             if (key.field == &Settings::SEQUENCE_NUMBER) {
                 if (const auto number = sequenceFrom(value))
                     sequenceNumber = *number;
@@ -64,7 +69,6 @@ void Settings::readLines(const QStringList& lines) {
     }
 }
 
-bool usesBuiltInPassword(const Settings& settings) {
-    return settings.ACTUAL_PASSWORD.trimmed().compare(QLatin1String(builtInPassword),
-                                                      Qt::CaseInsensitive) == 0;
+bool isBuiltInPassword(const QString& password) {
+    return password.trimmed().compare(QLatin1String(builtInPassword), Qt::CaseInsensitive) == 0;
 }

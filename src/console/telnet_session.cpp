@@ -1,5 +1,6 @@
 #include "console/telnet_session.h"
 
+#include "base/callsign.h"
 #include "base/settings.h"
 #include "base/text_bytes.h"
 #include "console/regional_time.h"
@@ -232,6 +233,11 @@ void TelnetSession::telnetSendCommand(const QString& commandLine) {
     if (blank < 0)
         return; // a call sign without a message
     const QString addressee = rest.left(blank).toUpper();
+    // An addressee that would be cut or would break the message line goes nowhere.
+    if (const QString problem = addresseeProblem(addressee); !problem.isEmpty()) {
+        send(texts.telnetNewline + QStringLiteral("Not sent: ") + problem);
+        return;
+    }
     const QString message = trimBlanks(rest.mid(blank));
     host.sendMessage(addressee, message);
     host.displayMessage(host.settings().HOME_CALLSIGN, message, addressee);

@@ -1,5 +1,6 @@
 #include "ui/setup.h"
 
+#include "base/callsign.h"
 #include "station/station.h"
 #include "transport/uiview32/uiview32_link.h"
 #include "ui/fonts.h"
@@ -10,6 +11,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -113,6 +115,7 @@ void setup::buildPanels() {
     telnetForm->addRow(
         QStringLiteral("Password"),
         withShowToggle(telnet_password, telnet_password_show, "telnet_password_show"));
+    addBuiltInPasswordNote(telnetForm);
 
     QGroupBox* internet = panel(QStringLiteral("Internet APRS Server"));
     auto* internetForm = new QFormLayout(internet);
@@ -171,6 +174,8 @@ void setup::Command1_Click() {
 }
 
 void setup::Command2_Click() {
+    if (!callsignAccepted())
+        return;
     // Every field is read before the first write: each write reloads the settings.
     const struct {
         const char* key;
@@ -195,6 +200,33 @@ void setup::Command2_Click() {
     for (const auto& field : fields)
         station.changeConfig(QLatin1String(field.key), field.value, field.upCase);
     close();
+}
+
+bool setup::callsignAccepted() {
+    const QString call = normalizedCallsign(callsign->text());
+    const CallsignRule rule =
+        Combo1->currentText() == QLatin1String("AGW") ? CallsignRule::Ax25 : CallsignRule::Aprs;
+    if (const QString problem = callsignProblem(call, rule); !problem.isEmpty()) {
+        prompter.messageBox(QStringLiteral("Not saved: ") + problem, QStringLiteral("Tarnby"));
+        callsign->setFocus();
+        return false;
+    }
+    callsign->setText(call);
+    return true;
+}
+
+void setup::addBuiltInPasswordNote(QFormLayout* telnetForm) {
+    builtInPasswordNote = named(
+        new QLabel(QStringLiteral("While the password is the built-in one, the console answers "
+                                  "this computer only. Choose your own to reach it from others.")),
+        "builtInPasswordNote");
+    builtInPasswordNote->setWordWrap(true);
+    telnetForm->addRow(builtInPasswordNote);
+    connect(telnet_password, &QLineEdit::textChanged, this, &setup::showBuiltInPasswordNote);
+}
+
+void setup::showBuiltInPasswordNote() {
+    builtInPasswordNote->setVisible(isBuiltInPassword(telnet_password->text()));
 }
 
 void setup::Command3_Click() {

@@ -9,6 +9,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class Station;
@@ -30,6 +32,13 @@ private:
     void Command1_Click(); // Auto Setup
     void Command2_Click(); // Save Settings
     void Command3_Click(); // Cancel
+    // Save refuses a call sign that the chosen transport cannot use, with a message; an
+    // accepted one is shown trimmed and in upper case.
+    bool callsignAccepted();
+    // The note under the console password: while it is the built-in one, the console
+    // serves this computer only.
+    void addBuiltInPasswordNote(QFormLayout* telnetForm);
+    void showBuiltInPasswordNote();
 
     Station& station;
     // Told without blocking: the rest of the program keeps running meanwhile.
@@ -51,6 +60,7 @@ private:
     QLineEdit* telnet_username = nullptr;
     QLineEdit* telnet_password = nullptr;
     QCheckBox* telnet_password_show = nullptr;
+    QLabel* builtInPasswordNote = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
     QPushButton* Command3 = nullptr;
