@@ -3,6 +3,7 @@
 #include "console/logon_throttle.h"
 #include "console/regional_time.h"
 #include "console_fixture.h"
+#include "recording_link.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ private Q_SLOTS:
     void sessionWithoutLogonIsClosed();
     void failedLogonsSlowTheAddressDown();
     void waitDoublesUpToAMinute();
+    void failedSendReachesTheConsole();
     void builtInPasswordKeepsTheConsoleLocal_data();
     void builtInPasswordKeepsTheConsoleLocal();
     void listenerFailureKeepsTheProgramRunning_data();
@@ -229,6 +231,23 @@ void TelnetServerTest::waitDoublesUpToAMinute() {
     throttle.succeeded(QStringLiteral("192.0.2.7"));
     QCOMPARE(throttle.remainingWait(QStringLiteral("192.0.2.7")).count(), 0);
     QCOMPARE(throttle.failed(QStringLiteral("192.0.2.7")).count(), 1000);
+}
+
+void TelnetServerTest::failedSendReachesTheConsole() {
+    ConsoleStation s({"REMOTE_ENABLED=true", "COMMS_TYPE=AGW", "HOME_CALLSIGN=G4ABC"}, quint16(0),
+                     RecordingLink::installIn);
+    RecordingLink* link = RecordingLink::of(*s.station);
+    QVERIFY(link);
+    link->connected = false;
+    link->refusal = QStringLiteral("Not sent: no connection to the AGW engine at 127.0.0.1:8000");
+    ConsoleClient c(s.port());
+    LOG_ON(c);
+    c.type("SEND k0call hello\r");
+    const QString notice = link->refusal + ": the message to K0CALL waits for its next sending";
+    EXPECT_RECEIVED(c, "SEND k0call hello\r\n\r" + notice.toLatin1() + "\n\r\n\rG4ABC: hello\n\r" +
+                           commonEnd);
+    QVERIFY(s.statuses.contains(notice));
+    QCOMPARE(link->refused.size(), 1); // queued for its next sending all the same
 }
 
 void TelnetServerTest::builtInPasswordKeepsTheConsoleLocal_data() {

@@ -87,6 +87,8 @@ private Q_SLOTS:
     void timeReply();
     void sendHandsTheMessageOver_data();
     void sendHandsTheMessageOver();
+    void badAddresseeIsRefused_data();
+    void badAddresseeIsRefused();
     void quitClosesWithoutReply();
     void chunking_data();
     void chunking();
@@ -249,6 +251,30 @@ void TelnetSessionTest::sendHandsTheMessageOver() {
         f.host.events,
         (QStringList{QStringLiteral("send ") + toCall + QLatin1Char('|') + message,
                      QStringLiteral("display G4ABC-9|") + message + QLatin1Char('|') + toCall}));
+}
+
+void TelnetSessionTest::badAddresseeIsRefused_data() {
+    QTest::addColumn<QByteArray>("addressee");
+    QTest::addColumn<QByteArray>("why");
+    QTest::newRow("ten characters, never cut to nine")
+        << QByteArray("toolongcall1")
+        << QByteArray("the addressee \"TOOLONGCALL1\" is longer "
+                      "than 9 characters");
+    const QByteArray badCharacter =
+        "the addressee holds a blank, \":\" or a character that is not printable ASCII";
+    QTest::newRow("colon") << QByteArray("K0CALL:") << badCharacter;
+    QTest::newRow("tab") << QByteArray("K0\tCALL") << badCharacter;
+    QTest::newRow("control character") << QByteArray("K0\x01") << badCharacter;
+    QTest::newRow("8-bit character") << QByteArray("K0\xe9") << badCharacter;
+}
+
+void TelnetSessionTest::badAddresseeIsRefused() {
+    QFETCH(QByteArray, addressee);
+    QFETCH(QByteArray, why);
+    Fixture f;
+    f.logOn();
+    QCOMPARE(f.replyTo("SEND " + addressee + " hello"), "\n\rNot sent: " + why + commonEnd);
+    QVERIFY(f.host.events.isEmpty()); // neither sent nor shown
 }
 
 void TelnetSessionTest::quitClosesWithoutReply() {
