@@ -30,6 +30,7 @@ TelnetServer::~TelnetServer() {
 }
 
 void TelnetServer::startTelnetListener() {
+    listener.close(); // started again after a change of settings: listen afresh
     const Settings& settings = host.settings();
     if (settings.REMOTE_ENABLED == QLatin1String("false"))
         return;
