@@ -32,7 +32,7 @@ QList<TelnetInputFilter::Piece> TelnetInputFilter::split(const QByteArray& chunk
     data.reserve(chunk.size());
     const auto endData = [&] {
         if (!data.isEmpty())
-            result.append({std::exchange(data, QByteArray()), false});
+            result.append({std::exchange(data, QByteArray()), false, serverEchoes()});
     };
     for (const char c : chunk) {
         const auto byte = static_cast<unsigned char>(c);
@@ -110,7 +110,7 @@ void TelnetInputFilter::refuse(Option& state, unsigned char option) {
 
 void TelnetInputFilter::reply(unsigned char replyVerb, unsigned char option) {
     const char bytes[] = {char(IAC), char(replyVerb), char(option)};
-    pieces->append({QByteArray(bytes, 3), true});
+    pieces->append({QByteArray(bytes, 3), true, false});
 }
 
 QByteArray toTelnetBytes(const QString& text) {

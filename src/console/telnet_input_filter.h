@@ -18,6 +18,9 @@ public:
     struct Piece {
         QByteArray bytes;
         bool isReply = false;
+        // For data: whether the server echoes it (the client may switch the echo off
+        // in the middle of a chunk).
+        bool echoed = true;
     };
     // `chunk` as data and answers in the order they arise; a sequence cut between two
     // chunks is handled across them. An escaped IAC (255 255) is one data byte 255.

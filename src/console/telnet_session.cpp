@@ -59,6 +59,7 @@ void TelnetSession::receive(const QByteArray& chunk) {
             continue;
         }
         untaken += fromBytes(piece.bytes).left(maxUntakenInput - untaken.size());
+        echoing = piece.echoed;
         takeInput();
     }
 }
@@ -84,7 +85,7 @@ void TelnetSession::takeInput() {
 
 void TelnetSession::echo(QChar c) {
     // A client that echoes by itself (it refused the server's echo) gets nothing back.
-    if (input.serverEchoes())
+    if (echoing)
         pendingEcho += c;
 }
 

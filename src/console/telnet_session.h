@@ -99,6 +99,7 @@ private:
     // Input received but not yet taken, while the session waits.
     QString untaken;
     bool waiting = false;
+    bool echoing = true;
     int failedLogons = 0;
     bool ended = false;
 };

@@ -335,7 +335,8 @@ void TelnetSessionTest::chunking() {
 void TelnetSessionTest::sameResultHoweverTheStreamIsCut() {
     const QByteArray stream =
         QByteArrayLiteral("help\r\nLOGON sysmsg x\r\nlogon sysmsg resetthiskeyfirst\r\n"
-                          "SEND n0call hi\bo there\r\n\xff\xfb\x01?\r\0TIME\rMESS\r\nQUIT\r\n");
+                          "SEND n0call hi\bo there\r\n\xff\xfb\x01?\r\0TI\xff\xfe\x01ME\rMESS\r\n"
+                          "QUIT\r\n");
     Fixture whole;
     whole.session.receive(stream);
     QVERIFY(whole.host.events.contains(QStringLiteral("send N0CALL|ho there")));
