@@ -1,6 +1,8 @@
 // The settings file reader and the change of one key, on any bytes. Besides crashes it
-// checks that a changed key always reads back as the value it was given, and that every
+// checks that a changed key always reads back as the value it was given (the call sign
+// trimmed and upper-cased), and that every
 // other line survives the change unchanged.
+#include "base/callsign.h"
 #include "base/line_file.h"
 #include "base/settings.h"
 #include "base/settings_file.h"
@@ -36,6 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString expected = upCase ? value.toUpper() : value;
     QString expectedRead = expected;
     expectedRead.replace(QLatin1Char('|'), QLatin1Char(','));
+    if (key.field == &Settings::HOME_CALLSIGN)
+        expectedRead = normalizedCallsign(expectedRead); // read trimmed and upper-cased
     if (after.*key.field != expectedRead)
         std::abort();
 

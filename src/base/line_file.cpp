@@ -47,7 +47,11 @@ QString replace(const QString& path, const QStringList& lines) {
         bytes += toBytes(line);
         bytes += "\r\n";
     }
-    if (file.write(bytes) != bytes.size()) {
+    // QSaveFile buffers: a write that fails for lack of space shows only at the flush,
+    // and commit() alone would still rename the short file over the old one. Each step is
+    // checked, and on any failure the temporary file is dropped and the old file stays.
+    if (file.write(bytes) != bytes.size() || !file.flush() ||
+        file.error() != QFileDevice::NoError) {
         const QString error = file.errorString();
         file.cancelWriting();
         return error;
@@ -58,18 +62,39 @@ QString replace(const QString& path, const QStringList& lines) {
 }
 
 QString append(const QString& path, const QString& line) {
+    return append(path, QStringList{line});
+}
+
+QString append(const QString& path, const QStringList& lines) {
+    // Unbuffered: every write reaches the system at once, so its failure is seen here and
+    // nothing is left in a buffer to be written after the file is cut back.
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
         return file.errorString();
-    QByteArray bytes = toBytes(line) + "\r\n";
+    const qint64 oldSize = file.size();
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += toBytes(line);
+        bytes += "\r\n";
+    }
     // A last line cut short (a write that was interrupted) is ended first, so that the
     // new line does not run on from it.
-    if (!file.isSequential() && file.size() > 0 && file.seek(file.size() - 1) &&
-        file.read(1) != "\n")
+    if (!file.isSequential() && oldSize > 0 && file.seek(oldSize - 1) && file.read(1) != "\n")
         bytes.prepend("\r\n");
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return file.errorString();
-    return {};
+    const qint64 written = file.write(bytes);
+    if (written == bytes.size() && file.flush())
+        return {};
+    // A write cut short by a full disk or a size limit may end without an error of its
+    // own: the count tells.
+    const QString error = file.error() != QFileDevice::NoError
+                              ? file.errorString()
+                              : QStringLiteral("only %1 of %2 bytes could be written (disk full?)")
+                                    .arg(qMax<qint64>(written, 0))
+                                    .arg(bytes.size());
+    // Whatever part of the lines did reach the disk is taken back: the file stays as it
+    // was, and the caller can write the same lines again later.
+    file.resize(oldSize);
+    return error;
 }
 
 } // namespace linefile

@@ -23,11 +23,15 @@ ReadResult read(const QString& path);
 QStringList splitLines(const QByteArray& bytes);
 
 // Writes the lines, each ended by CR LF, to a temporary file beside `path` and renames it
-// over `path` only once it is completely written. Returns an error text, empty on success.
+// over `path` only once it is completely written and flushed. Returns an error text,
+// empty on success; on failure the old file at `path` is left whole.
 QString replace(const QString& path, const QStringList& lines);
 
 // Appends one line ended by CR LF, creating the file when missing; a last line without its
-// line end is ended first. Returns an error text.
+// line end is ended first. Returns an error text; on failure (a full disk, a file size
+// limit) the file is cut back to what it held, so no part of the line stays in it.
 QString append(const QString& path, const QString& line);
+// The same for several lines, written in one piece: all of them or none.
+QString append(const QString& path, const QStringList& lines);
 
 } // namespace linefile

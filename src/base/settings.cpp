@@ -1,5 +1,7 @@
 #include "base/settings.h"
 
+#include "base/callsign.h"
+
 #include <cmath>
 #include <optional>
 
@@ -11,7 +13,7 @@ const std::array<Settings::Key, 18>& Settings::keys() {
         {"SEQUENCE_NUMBER=", "0", &Settings::SEQUENCE_NUMBER},
         {"UNPROTO=", "WIDE2-2", &Settings::UNPROTO},
         {"UIVIEW32=", "true", &Settings::UIVIEW32},
-        {"ACTUAL_PASSWORD=", "RESETTHISKEYFIRST", &Settings::ACTUAL_PASSWORD},
+        {"ACTUAL_PASSWORD=", builtInPassword, &Settings::ACTUAL_PASSWORD},
         {"ACTUAL_USERNAME=", "SYSMSG", &Settings::ACTUAL_USERNAME},
         {"REMOTE_PORT=", "8026", &Settings::REMOTE_PORT},
         {"REMOTE_ENABLED=", "false", &Settings::REMOTE_ENABLED},
@@ -58,10 +60,17 @@ void Settings::readLines(const QStringList& lines) {
             // The value is what follows the key, wherever the key stands in the line.
             const QString value = line.mid(at + qsizetype(qstrlen(key.text)));
             this->*key.field = value;
+            // The user's call sign goes into lines and frames: kept trimmed and upper-case.
+            if (key.field == &Settings::HOME_CALLSIGN)
+                HOME_CALLSIGN = normalizedCallsign(value);
             if (key.field == &Settings::SEQUENCE_NUMBER) {
                 if (const auto number = sequenceFrom(value))
                     sequenceNumber = *number;
             }
         }
     }
+}
+
+bool isBuiltInPassword(const QString& password) {
+    return password.trimmed().compare(QLatin1String(builtInPassword), Qt::CaseInsensitive) == 0;
 }

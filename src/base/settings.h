@@ -39,5 +39,15 @@ struct Settings {
     void readLines(const QStringList& lines);
 };
 
+// The console password a new installation starts with (ACTUAL_PASSWORD's default).
+inline constexpr const char* builtInPassword = "RESETTHISKEYFIRST";
+// True for the built-in password in any spelling (logons compare it without regard to
+// letter case) and with surrounding blanks.
+bool isBuiltInPassword(const QString& password);
+// True while ACTUAL_PASSWORD is still the built-in one.
+inline bool usesBuiltInPassword(const Settings& settings) {
+    return isBuiltInPassword(settings.ACTUAL_PASSWORD);
+}
+
 // The default APRS-IS server.
 inline constexpr const char* defaultNetHost = "rotate.aprs2.net";

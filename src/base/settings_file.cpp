@@ -42,10 +42,13 @@ QStringList SettingsFile::changedLines(const QStringList& lines, const QString& 
 }
 
 QString SettingsFile::changeConfig(Settings& settings, const QString& key, const QString& value,
-                                   bool upCase) const {
+                                   bool upCase) {
     const QString target = path();
     QStringList current;
-    if (QFile::exists(target)) {
+    if (unsavedLines) {
+        // An earlier change is still only in memory: it is newer than the file.
+        current = *unsavedLines;
+    } else if (QFile::exists(target)) {
         const linefile::ReadResult file = linefile::read(target);
         if (!file.error.isEmpty()) {
             // The file is left as it stands rather than replaced by a copy that would lack
@@ -56,12 +59,22 @@ QString SettingsFile::changeConfig(Settings& settings, const QString& key, const
         current = file.lines;
     }
     const QStringList changed = changedLines(current, key, value, upCase);
-    const QString error = linefile::replace(target, changed);
-    // A leftover temporary file of an interrupted change is never needed again.
-    QFile::remove(folder.file(QStringLiteral("tarnby.tmp")));
+    unsavedLines = changed;
+    const QString error = writeUnsaved();
 
     // The in-memory settings mirror the new lines even when the file could not be written.
     settings.resetToDefaults();
     settings.readLines(changed);
+    return error;
+}
+
+QString SettingsFile::writeUnsaved() {
+    if (!unsavedLines)
+        return {};
+    const QString error = linefile::replace(path(), *unsavedLines);
+    // A leftover temporary file of an interrupted change is never needed again.
+    QFile::remove(folder.file(QStringLiteral("tarnby.tmp")));
+    if (error.isEmpty())
+        unsavedLines.reset();
     return error;
 }

@@ -2,6 +2,8 @@
 #include "base/data_folder.h"
 #include "base/settings.h"
 
+#include <optional>
+
 // tarnby.ini: creating it, loading it over the defaults and changing one key.
 // Every operation reports failure as a text (empty on success) and leaves the in-memory
 // settings loaded, so the program goes on with what it has.
@@ -18,8 +20,14 @@ public:
     QString loadConfig(Settings& settings) const;
     // Replaces every line that holds `key` (or appends one) with key + value, where each
     // comma of the value is stored as "|" and `upCase` asks for upper case, then reloads.
-    QString changeConfig(Settings& settings, const QString& key, const QString& value,
-                         bool upCase) const;
+    // When the file cannot be written (a full disk) it is left whole, the new lines are
+    // kept here, and the next change or writeUnsaved() starts from them, so no change
+    // made in memory is lost.
+    QString changeConfig(Settings& settings, const QString& key, const QString& value, bool upCase);
+    // Writes the lines of a change that could not be written before. Returns an error
+    // text, empty when nothing waits any more.
+    QString writeUnsaved();
+    bool hasUnsavedChange() const { return unsavedLines.has_value(); }
 
     // The file's lines after such a change: the pure step of changeConfig.
     static QStringList changedLines(const QStringList& lines, const QString& key,
@@ -27,4 +35,5 @@ public:
 
 private:
     DataFolder folder;
+    std::optional<QStringList> unsavedLines;
 };

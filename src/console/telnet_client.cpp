@@ -2,6 +2,7 @@
 
 #include "base/text_bytes.h"
 #include "console/console_host.h"
+#include "console/logon_throttle.h"
 
 #include <QVersionNumber>
 
@@ -17,9 +18,18 @@ QString dottedPeerAddress(const QTcpSocket& socket) {
     return isIPv4 ? QHostAddress(ipv4).toString() : address.toString();
 }
 
-TelnetClient::TelnetClient(QTcpSocket* socket, qint16 slot, ConsoleHost& host, QObject* parent)
+TelnetClient::TelnetClient(QTcpSocket* socket, qint16 slot, ConsoleHost& host,
+                           LogonThrottle& throttle, std::chrono::milliseconds logonTimeout,
+                           QObject* parent)
     : QObject(parent), socket(socket), slotNumber(slot), host(host),
-      peerAddress(dottedPeerAddress(*socket)), session(*this, host.consoleTexts()) {
+      peerAddress(dottedPeerAddress(*socket)), throttle(throttle),
+      session(*this, host.consoleTexts()) {
+    logonTimer.setSingleShot(true);
+    logonTimer.setInterval(logonTimeout);
+    connect(&logonTimer, &QTimer::timeout, this, &TelnetClient::logonTimedOut);
+    logonTimer.start();
+    waitTimer.setSingleShot(true);
+    connect(&waitTimer, &QTimer::timeout, this, &TelnetClient::waitEnded);
     socket->setParent(this);
     socket->setReadBufferSize(readChunkLimit);
     connect(socket, &QTcpSocket::readyRead, this, &TelnetClient::Telnet_DataArrival);
@@ -35,14 +45,70 @@ void TelnetClient::greet() {
     const ConsoleTexts texts = host.consoleTexts();
     const QString& nl = texts.telnetNewline;
     const QString version = QVersionNumber::fromString(QStringLiteral(TARNBY_VERSION)).toString();
+    // The option offer first: a telnet client then leaves the echo to the server.
+    writeToClient(session.offerOptions());
     writeToClient(toTelnetBytes(QStringLiteral("Tarnby V") + version + nl + nl +
                                 QStringLiteral("Type 'Help' for Help") + nl));
     writeToClient(toTelnetBytes(texts.telnetPrompt));
 }
 
 void TelnetClient::Telnet_DataArrival() {
-    while (isOpen() && socket->bytesAvailable() > 0)
+    // While the session waits, what the client sends stays in the socket (bounded by its
+    // read buffer), and TCP holds the client back.
+    while (isOpen() && !session.isWaiting() && socket->bytesAvailable() > 0)
         session.receive(socket->read(readChunkLimit));
+    if (isLoggedOn() && logonTimer.isActive()) {
+        logonTimer.stop();
+        throttle.succeeded(peerAddress);
+    }
+}
+
+bool TelnetClient::logonMustWait() {
+    const std::chrono::milliseconds wait = throttle.remainingWait(peerAddress);
+    if (wait.count() <= 0)
+        return false;
+    if (!waitTimer.isActive())
+        waitTimer.start(wait);
+    return true;
+}
+
+void TelnetClient::waitEnded() {
+    if (!isOpen())
+        return;
+    session.resume();
+    Telnet_DataArrival();
+}
+
+void TelnetClient::logonFailed() {
+    const std::chrono::milliseconds wait = throttle.failed(peerAddress);
+    host.setStatus(QStringLiteral("Telnet Logon Failed: [%1] %2 failed logon(s) from this "
+                                  "address; it waits %3 s before the next")
+                       .arg(peerAddress)
+                       .arg(throttle.failureCount(peerAddress))
+                       .arg(wait.count() / 1000.0));
+}
+
+void TelnetClient::logonTimedOut() {
+    if (isOpen() && !isLoggedOn())
+        closeWithNotice(End::NoLogon, QStringLiteral("No logon within %1 s: closing")
+                                          .arg(logonTimer.intervalAsDuration().count() / 1000.0));
+}
+
+void TelnetClient::replace() {
+    closeWithNotice(End::Replaced,
+                    QStringLiteral("Closed to make room for a new connection: all sessions are "
+                                   "in use"));
+}
+
+void TelnetClient::closeWithNotice(End how, const QString& notice) {
+    if (closedByServer)
+        return;
+    const QString& nl = host.consoleTexts().telnetNewline;
+    writeToClient(toTelnetBytes(nl + notice + nl));
+    closedByServer = true;
+    endedHow = how;
+    session.end();
+    socket->disconnectFromHost(); // sends the notice, then closes
 }
 
 void TelnetClient::writeToClient(const QByteArray& bytes) {

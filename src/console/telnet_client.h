@@ -6,27 +6,37 @@
 
 #include <QObject>
 #include <QTcpSocket>
+#include <QTimer>
+#include <chrono>
 
 class ConsoleHost;
+class LogonThrottle;
 
 class TelnetClient : public QObject, public TelnetSessionHost {
     Q_OBJECT
 public:
     // How a connection ended.
-    enum class End { ByPeer, ByServer, NotReading };
+    enum class End { ByPeer, ByServer, NotReading, NoLogon, Replaced };
 
     // Output that a client leaves unread beyond this closes its connection, so a client
     // that never reads cannot make the program hold traffic without bound.
     static constexpr qint64 maxUnreadOutput = 1 << 20;
 
-    // Takes `socket` (connected) over as its child.
-    TelnetClient(QTcpSocket* socket, qint16 slot, ConsoleHost& host, QObject* parent = nullptr);
+    // Takes `socket` (connected) over as its child. A client that has not logged on
+    // within `logonTimeout` is closed; `throttle` makes it wait after failed logons from
+    // its address.
+    TelnetClient(QTcpSocket* socket, qint16 slot, ConsoleHost& host, LogonThrottle& throttle,
+                 std::chrono::milliseconds logonTimeout, QObject* parent = nullptr);
 
     qint16 slot() const { return slotNumber; }
     QString peerAddressText() const { return peerAddress; }
     // Connected and not closed by the server.
     bool isOpen() const;
     bool isLoggedOn() const { return session.isLoggedOn(); }
+    // Closes the connection, with a word to the client, to make room for a new one.
+    void replace();
+    // Which of the open connections came first (set by the server).
+    quint64 arrival = 0;
 
     // The greeting and the prompt that a new client receives.
     void greet();
@@ -39,6 +49,8 @@ public:
     void displayMessage(const QString& sender, const QString& text,
                         const QString& addressee) override;
     QString sendBulletin(const QString& id, const QString& text) override;
+    bool logonMustWait() override;
+    void logonFailed() override;
 
 Q_SIGNALS:
     // The connection is gone; the client may be deleted later.
@@ -49,12 +61,18 @@ private:
     void Telnet_Error(QAbstractSocket::SocketError error);
     void Telnet_Close();
     void closeNow(End how);
+    void closeWithNotice(End how, const QString& notice);
+    void logonTimedOut();
+    void waitEnded();
 
     QTcpSocket* socket;
     const qint16 slotNumber;
     ConsoleHost& host;
     const QString peerAddress;
+    LogonThrottle& throttle;
     TelnetSession session;
+    QTimer logonTimer;
+    QTimer waitTimer;
     bool closedByServer = false;
     End endedHow = End::ByPeer;
 };

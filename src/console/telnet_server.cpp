@@ -10,6 +10,12 @@
 #include <QTcpSocket>
 #include <vector>
 
+namespace {
+const char loopbackOnlyText[] =
+    "Telnet console: this computer only (127.0.0.1) while ACTUAL_PASSWORD is the built-in "
+    "password; change it in Setup to reach the console from other computers";
+} // namespace
+
 TelnetServer::TelnetServer(ConsoleHost& host, QObject* parent) : QObject(parent), host(host) {
     connect(&listener, &QTcpServer::newConnection, this, &TelnetServer::Telnet_ConnectionRequest);
     connect(&listener, &QTcpServer::acceptError, this, &TelnetServer::Telnet_Error);
@@ -24,6 +30,7 @@ TelnetServer::~TelnetServer() {
 }
 
 void TelnetServer::startTelnetListener() {
+    listener.close(); // started again after a change of settings: listen afresh
     const Settings& settings = host.settings();
     if (settings.REMOTE_ENABLED == QLatin1String("false"))
         return;
@@ -40,10 +47,18 @@ void TelnetServer::startTelnetListener() {
         }
         port = quint16(configured);
     }
-    if (!listener.listen(QHostAddress::Any, port))
+    // With the password every installation starts with, anybody who can reach the port
+    // could log on: the console then serves this computer only.
+    const bool loopbackOnly = usesBuiltInPassword(settings);
+    const QHostAddress address = loopbackOnly ? QHostAddress::LocalHost : QHostAddress::Any;
+    if (!listener.listen(address, port)) {
         host.setStatus(QStringLiteral("Telnet console off: cannot listen on port %1: %2")
                            .arg(port)
                            .arg(listener.errorString()));
+        return;
+    }
+    if (loopbackOnly)
+        host.setStatus(QLatin1String(loopbackOnlyText));
 }
 
 void TelnetServer::Telnet_Error(QAbstractSocket::SocketError error) {
@@ -59,21 +74,58 @@ void TelnetServer::Telnet_ConnectionRequest() {
 }
 
 void TelnetServer::accept(QTcpSocket* socket) {
-    if (openSessionCount() >= maxOpenSessions) {
+    if (openSessionCount() >= maxOpenSessions && !makeRoomFor(dottedPeerAddress(*socket))) {
         refuse(socket, QStringLiteral("Too many sessions open, try again later"));
         return;
     }
-    if (lastTelnetSlot >= highestSlot) {
-        refuse(socket, QStringLiteral("No more sessions until the program restarts"));
+    const std::optional<qint16> slot = freeSlot();
+    if (!slot) {
+        refuse(socket, QStringLiteral("No free session slot, try again later"));
         return;
     }
-    const qint16 slot = ++lastTelnetSlot;
-    auto* client = new TelnetClient(socket, slot, host, this);
-    sessions[slot] = client;
+    lastTelnetSlot = qMax(lastTelnetSlot, *slot);
+    auto* client = new TelnetClient(socket, *slot, host, throttle, logonTimeout, this);
+    client->arrival = ++arrivals;
+    sessions[*slot] = client;
     connect(client, &TelnetClient::ended, this, &TelnetServer::removeSession);
     client->greet();
     host.setStatus(QStringLiteral("Telnet Connected: [") + client->peerAddressText() +
                    QStringLiteral("] ") + nowText());
+}
+
+bool TelnetServer::makeRoomFor(const QString& newPeer) {
+    TelnetClient* oldest = nullptr;
+    for (const auto& [slot, client] : sessions) {
+        if (client->isOpen() && !client->isLoggedOn() &&
+            (!oldest || client->arrival < oldest->arrival))
+            oldest = client;
+    }
+    if (!oldest)
+        return false;
+    const QString peer = oldest->peerAddressText();
+    oldest->replace();
+    host.setStatus(QStringLiteral("Telnet Closed: [%1] had not logged on; replaced by [%2]")
+                       .arg(peer, newPeer));
+    return true;
+}
+
+std::optional<qint16> TelnetServer::freeSlot() const {
+    qint16 candidate = 1;
+    for (const auto& [slot, client] : sessions) { // in slot order
+        if (slot != candidate)
+            break;
+        if (candidate == highestSlot)
+            return std::nullopt;
+        ++candidate;
+    }
+    return candidate;
+}
+
+QList<qint16> TelnetServer::slotsInUse() const {
+    QList<qint16> slots;
+    for (const auto& [slot, client] : sessions)
+        slots.append(slot);
+    return slots;
 }
 
 void TelnetServer::refuse(QTcpSocket* socket, const QString& reason) {
@@ -103,7 +155,12 @@ void TelnetServer::removeSession(qint16 slot, TelnetClient::End how) {
         host.setStatus(QStringLiteral("Telnet Closed: [") + peer +
                        QStringLiteral("] the client stopped reading"));
         break;
+    case TelnetClient::End::NoLogon:
+        host.setStatus(QStringLiteral("Telnet Closed: [") + peer +
+                       QStringLiteral("] no logon within %1 s").arg(logonTimeout.count() / 1000.0));
+        break;
     case TelnetClient::End::ByServer:
+    case TelnetClient::End::Replaced:
         break;
     }
 }

@@ -1,11 +1,14 @@
 #pragma once
 // The remote console: listens on REMOTE_PORT, numbers each accepted connection with the
-// next slot, greets it, and sends the station's traffic lines to every session that has
-// logged on.
+// lowest free slot, greets it, and sends the station's traffic lines to every session that
+// has logged on. No client can keep the owner out: sessions that do not log on are closed
+// after a while or replaced by newer ones, and failed logons slow their address down.
+#include "console/logon_throttle.h"
 #include "console/telnet_client.h"
 
 #include <QObject>
 #include <QTcpServer>
+#include <chrono>
 #include <map>
 #include <optional>
 
@@ -15,24 +18,31 @@ class QTcpSocket;
 class TelnetServer : public QObject {
     Q_OBJECT
 public:
-    // Sessions open at once; a further client is told so and closed.
+    // Sessions open at once. When all are taken, a new client replaces the oldest session
+    // that has not logged on; when every one has logged on, it is told so and closed.
     static constexpr int maxOpenSessions = 32;
-    // The highest slot number handed out; after it new clients are refused until the
-    // program starts again.
+    // The highest slot number; numbers of closed sessions are handed out again, lowest
+    // first.
     static constexpr qint16 highestSlot = 32767;
+    // A session that has not logged on after this long is closed.
+    static constexpr std::chrono::milliseconds defaultLogonTimeout{60000};
 
     explicit TelnetServer(ConsoleHost& host, QObject* parent = nullptr);
     ~TelnetServer() override;
 
     // Opens the listener unless REMOTE_ENABLED is exactly "false". A port that is not a
     // number from 1 to 32767, or that cannot be opened, leaves the console off and says
-    // why in the status line.
+    // why in the status line. While ACTUAL_PASSWORD is the built-in one, the listener
+    // takes connections from this computer only (loopback), and the status says why.
     void startTelnetListener();
     // Listens on `port` instead of REMOTE_PORT (0: any free port). Tests use it to stay
     // off fixed ports; it must come before startTelnetListener.
     void overrideListenPort(quint16 port) { portOverride = port; }
+    // For tests: a shorter wait for the logon of a new session.
+    void setLogonTimeout(std::chrono::milliseconds timeout) { logonTimeout = timeout; }
     bool isListening() const { return listener.isListening(); }
     quint16 serverPort() const { return listener.serverPort(); }
+    QHostAddress serverAddress() const { return listener.serverAddress(); }
 
     // Sends `text` and the console line end to every open session that has logged on,
     // in slot order, unless REMOTE_ENABLED is exactly "false".
@@ -40,14 +50,18 @@ public:
 
     // Sessions that are connected and not closed by the server.
     int openSessionCount() const;
+    // The slot numbers in use (open sessions and those still closing), lowest first.
+    QList<qint16> slotsInUse() const;
 
-    // The highest slot handed out so far; slots are never reused during a run.
+    // The highest slot handed out so far.
     qint16 lastTelnetSlot = 0;
 
 private:
     void Telnet_ConnectionRequest();
     void Telnet_Error(QAbstractSocket::SocketError error);
     void accept(QTcpSocket* socket);
+    bool makeRoomFor(const QString& newPeer);
+    std::optional<qint16> freeSlot() const;
     void refuse(QTcpSocket* socket, const QString& reason);
     void removeSession(qint16 slot, TelnetClient::End how);
     QString nowText() const;
@@ -55,5 +69,8 @@ private:
     ConsoleHost& host;
     QTcpServer listener;
     std::optional<quint16> portOverride;
+    std::chrono::milliseconds logonTimeout = defaultLogonTimeout;
+    LogonThrottle throttle;
+    quint64 arrivals = 0;
     std::map<qint16, TelnetClient*> sessions; // by slot; free slots are absent
 };

@@ -1,5 +1,6 @@
 #include "console/telnet_session.h"
 
+#include "base/callsign.h"
 #include "base/settings.h"
 #include "base/text_bytes.h"
 #include "console/regional_time.h"
@@ -13,6 +14,7 @@ constexpr QChar BS{8};
 constexpr QChar LF{10};
 constexpr QChar CR{13};
 constexpr QChar Blank{32};
+constexpr QChar DEL{127};
 
 // `text` without leading and trailing blanks (character 32 only: tabs stay).
 QString trimBlanks(const QString& text) {
@@ -47,13 +49,45 @@ TelnetSession::TelnetSession(TelnetSessionHost& host, ConsoleTexts texts)
     : host(host), texts(std::move(texts)) {}
 
 void TelnetSession::receive(const QByteArray& chunk) {
-    const QString data = fromBytes(input.filter(chunk));
-    for (const QChar c : data) {
+    // What waits untaken is bounded: a client that goes on sending while it must wait
+    // loses what comes beyond.
+    // Answers to the client's negotiation go out in their place among the echoes.
+    for (const TelnetInputFilter::Piece& piece : input.split(chunk)) {
         if (ended)
             return;
-        takeCharacter(c);
+        if (piece.isReply) {
+            host.writeToClient(piece.bytes);
+            continue;
+        }
+        untaken += fromBytes(piece.bytes).left(maxUntakenInput - untaken.size());
+        echoing = piece.echoed;
+        takeInput();
     }
+}
+
+void TelnetSession::resume() {
+    waiting = false;
+    takeInput();
+}
+
+void TelnetSession::takeInput() {
+    qsizetype taken = 0;
+    while (taken < untaken.size() && !ended) {
+        // A session that has not logged on takes nothing while its address must wait.
+        if (!logon && host.logonMustWait()) {
+            waiting = true;
+            break;
+        }
+        takeCharacter(untaken.at(taken++));
+    }
+    untaken.remove(0, taken);
     flushEcho();
+}
+
+void TelnetSession::echo(QChar c) {
+    // A client that echoes by itself (it refused the server's echo) gets nothing back.
+    if (echoing)
+        pendingEcho += c;
 }
 
 void TelnetSession::takeCharacter(QChar c) {
@@ -67,17 +101,18 @@ void TelnetSession::takeCharacter(QChar c) {
     }
     if (TelnetTxtData.isEmpty() && (c == LF || c == NUL))
         return; // the tail of the previous line's CR LF or CR NUL
-    if (c == BS) {
+    if (c == BS || c == DEL) {
         if (!TelnetTxtData.isEmpty()) {
             TelnetTxtData.chop(1);
             rescanPassword();
             // Back, blank, back: erases the character on the client's screen.
-            pendingEcho.append(BS).append(Blank).append(BS);
+            for (const QChar erase : {BS, Blank, BS})
+                echo(erase);
         }
         return;
     }
     if (c == CR) {
-        pendingEcho += c;
+        echo(c);
         flushEcho();
         const QString line = std::exchange(TelnetTxtData, QString());
         logonForm = LogonForm::LeadingBlanks;
@@ -92,7 +127,7 @@ void TelnetSession::takeCharacter(QChar c) {
     }
     followLogonForm(c);
     // The password of a LOGON line never goes back in the clear.
-    pendingEcho += logonForm == LogonForm::Password ? QChar(u'*') : c;
+    echo(logonForm == LogonForm::Password ? QChar(u'*') : c);
     TelnetTxtData += c;
 }
 
@@ -184,6 +219,7 @@ void TelnetSession::telnetLogon(const QString& line) {
         return;
     }
     send(QStringLiteral("Logon Failed"));
+    host.logonFailed();
     if (++failedLogons >= maxFailedLogons) {
         send(texts.telnetNewline + QStringLiteral("Too many failed logons") + texts.telnetNewline);
         ended = true;
@@ -201,6 +237,11 @@ void TelnetSession::telnetSendCommand(const QString& commandLine) {
     if (blank < 0)
         return; // a call sign without a message
     const QString addressee = rest.left(blank).toUpper();
+    // An addressee that would be cut or would break the message line goes nowhere.
+    if (const QString problem = addresseeProblem(addressee); !problem.isEmpty()) {
+        send(texts.telnetNewline + QStringLiteral("Not sent: ") + problem);
+        return;
+    }
     const QString message = trimBlanks(rest.mid(blank));
     host.sendMessage(addressee, message);
     host.displayMessage(host.settings().HOME_CALLSIGN, message, addressee);

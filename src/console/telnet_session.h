@@ -4,9 +4,9 @@
 // window, so tests and fuzzers can drive a session with plain bytes.
 //
 // Bytes are taken one at a time, so the result does not depend on how the network cuts
-// the stream: every complete line is handled, a backspace erases one character wherever
-// it stands, and the LF or NUL that follows a CR (a CR LF or CR NUL line end) is dropped
-// at the start of the next line.
+// the stream: every complete line is handled, a backspace (or DEL, which many terminals
+// send for the backspace key) erases one character wherever it stands, and the LF or NUL
+// that follows a CR (a CR LF or CR NUL line end) is dropped at the start of the next line.
 #include "console/console_host.h"
 #include "console/telnet_input_filter.h"
 
@@ -35,19 +35,33 @@ public:
         Q_UNUSED(text);
         return QStringLiteral("Bulletins cannot be sent from here");
     }
+    // True while a session that has not logged on must wait before it takes more input
+    // (its address failed a logon a short while ago); the host then calls
+    // TelnetSession::resume() when the wait is over.
+    virtual bool logonMustWait() { return false; }
+    // A LOGON of this session has failed.
+    virtual void logonFailed() {}
 };
 
 class TelnetSession {
 public:
     // The longest line a session keeps; a longer one is discarded up to its CR.
     static constexpr qsizetype maxLineLength = 1024;
+    // Input kept at most while the session waits.
+    static constexpr qsizetype maxUntakenInput = 64 * 1024;
     // Failed LOGONs after which the server closes the session.
     static constexpr int maxFailedLogons = 3;
 
     TelnetSession(TelnetSessionHost& host, ConsoleTexts texts);
 
-    // Handles one chunk of bytes as it arrived from the client.
+    // Handles one chunk of bytes as it arrived from the client. Input that arrives while
+    // the session waits (see TelnetSessionHost::logonMustWait) is kept for resume().
     void receive(const QByteArray& chunk);
+    // Goes on with the input kept while the session waited.
+    void resume();
+    bool isWaiting() const { return waiting; }
+    // The option offer for a new connection (see TelnetInputFilter::offerOptions).
+    QByteArray offerOptions() { return input.offerOptions(); }
     // The connection has ended: nothing more is handled or sent.
     void end() { ended = true; }
     bool hasEnded() const { return ended; }
@@ -57,7 +71,9 @@ public:
     const QString& lineBuffer() const { return TelnetTxtData; }
 
 private:
+    void takeInput();
     void takeCharacter(QChar c);
+    void echo(QChar c);
     void handleLine(const QString& line);
     void telnetLogon(const QString& line);
     void telnetSendCommand(const QString& commandLine);
@@ -87,6 +103,10 @@ private:
     int logonLettersMatched = 0;
     void followLogonForm(QChar c);
     bool discardingLongLine = false;
+    // Input received but not yet taken, while the session waits.
+    QString untaken;
+    bool waiting = false;
+    bool echoing = true;
     int failedLogons = 0;
     bool ended = false;
 };

@@ -1,6 +1,7 @@
 #include "station/station.h"
 
 #include "console/telnet_server.h"
+#include "messaging/message_archive.h"
 #include "station/link_factory.h"
 #include "station/station_bulletins.h"
 #include "station/station_console_host.h"
@@ -16,7 +17,8 @@ Station::Station(DataFolder folder, const Clock* clock, QObject* parent)
       clockSource(clock ? clock : &systemClock), linkFactory(createLink),
       pending([this](const QString& payload) { resendPending(payload); },
               [this] { return retryLinkDown(); }),
-      uiView32Factory(createUiView32Automation) {
+      uiView32Factory(createUiView32Automation),
+      archiveLines(dataFolder.file(QLatin1String(messagearchive::fileName))) {
     config.resetToDefaults();
     connectMessaging();
 
@@ -92,8 +94,29 @@ void Station::changeConfig(const QString& Key, const QString& Value, bool upCase
 void Station::reportFileError(const QString& what, const QString& error) {
     if (error.isEmpty())
         return;
-    setStatus(
-        QStringLiteral("Cannot %1 the settings file %2: %3").arg(what, settingsFile.path(), error));
+    QString text =
+        QStringLiteral("Cannot %1 the settings file %2: %3").arg(what, settingsFile.path(), error);
+    if (settingsFile.hasUnsavedChange())
+        text += QStringLiteral(" (the file is left as it was; the change is kept and written "
+                               "at the next chance)");
+    setStatus(text);
+}
+
+void Station::reportArchiveError(const QString& error) {
+    if (error.isEmpty())
+        return;
+    setStatus(QStringLiteral("Cannot write the archive %1: %2 (%3 record(s) kept to write later)")
+                  .arg(archiveLines.path(), error)
+                  .arg(archiveLines.waitingCount()));
+}
+
+void Station::writeUnsavedFiles() {
+    if (settingsFile.hasUnsavedChange())
+        reportFileError(QStringLiteral("write"), settingsFile.writeUnsaved());
+    if (contactsUnsaved)
+        saveContacts();
+    if (archiveLines.waitingCount() > 0)
+        reportArchiveError(archiveLines.retry());
 }
 
 void Station::setStatus(const QString& text) {
@@ -107,6 +130,7 @@ void Station::setIndicator(bool green) {
 }
 
 void Station::Timer1_Timer() {
+    writeUnsavedFiles();
     quietTicks = qint16(qMin(quietTicks + 1, 8));
     contactRefreshTicks = qint16(contactRefreshTicks + 1);
     if (contactRefreshTicks >= 20) {

@@ -4,6 +4,7 @@
 // show what it signals and act only through its operations.
 #include "base/clock.h"
 #include "base/data_folder.h"
+#include "base/line_appender.h"
 #include "base/settings.h"
 #include "base/settings_file.h"
 #include "console/console_host.h"
@@ -172,6 +173,10 @@ private:
     void reportFileError(const QString& what, const QString& error);
     void restartLink();
     void restartConsole();
+    void reportArchiveError(const QString& error);
+    // Writes what a full disk or a failing folder kept in memory: the settings, the
+    // contacts and the archive records. Runs on every Timer1 tick.
+    void writeUnsavedFiles();
 
     DataFolder dataFolder;
     SettingsFile settingsFile;
@@ -207,4 +212,6 @@ private:
     std::unique_ptr<UiView32Link> uiView32Link;
 
     std::unique_ptr<StationBulletins> bulletinDesk;
+    LineAppender archiveLines;
+    bool contactsUnsaved = false;
 };

@@ -40,8 +40,12 @@ void Station::loadContacts() {
 void Station::saveContacts() {
     const QString path = dataFolder.file(ContactsFile::fileName);
     const QString error = contactsFile.save(path, contacts);
-    if (!error.isEmpty())
-        setStatus(QStringLiteral("Cannot save the contacts to %1: %2").arg(path, error));
+    // The table in memory stays as it is; it is saved again at the next chance.
+    contactsUnsaved = !error.isEmpty();
+    if (contactsUnsaved)
+        setStatus(QStringLiteral("Cannot save the contacts to %1: %2 (the file is left as it "
+                                 "was; the contacts are kept and saved at the next chance)")
+                      .arg(path, error));
 }
 
 QStringList Station::contactListEntries() const {

@@ -1,5 +1,6 @@
 // The station's messaging operations: numbering and sending messages, the queue of
 // messages waiting for their ack, and showing and archiving what the user sees.
+#include "base/callsign.h"
 #include "messaging/aprs_text.h"
 #include "messaging/compose.h"
 #include "messaging/message_archive.h"
@@ -42,6 +43,11 @@ bool Station::sendThroughLink(LinkKind kind, const QString& payload) {
 }
 
 void Station::sendMessage(const QString& toCall, const QString& message) {
+    // Never cut to another station's call: the faces refuse such an addressee first.
+    if (const QString problem = addresseeProblem(toCall); !problem.isEmpty()) {
+        setStatus(QStringLiteral("Not sent: ") + problem);
+        return;
+    }
     const LinkKind kind = linkKindFor(config.COMMS_TYPE);
     if (kind == LinkKind::UIView32) {
         // The other program numbers, sends and repeats the message itself; it is queued
@@ -54,9 +60,16 @@ void Station::sendMessage(const QString& toCall, const QString& message) {
         return;
     qint16 seqNum = 0;
     const QString payload = constructMessage(toCall, message, seqNum);
-    if (!sendThroughLink(kind, payload))
-        setStatus(QStringLiteral("Not connected: the message to %1 waits for its next sending")
-                      .arg(toCall));
+    if (!sendThroughLink(kind, payload)) {
+        // Said on the status line and to the console, where SEND may have come from.
+        const QString reason = activeLink && !activeLink->lastSendProblem().isEmpty()
+                                   ? activeLink->lastSendProblem()
+                                   : QStringLiteral("Not connected");
+        const QString notice =
+            QStringLiteral("%1: the message to %2 waits for its next sending").arg(reason, toCall);
+        setStatus(notice);
+        telnetBroadcast(texts.telnetNewline + notice);
+    }
     // Queued even when the link was down, so that the retries still deliver it.
     queuePendingMessage(toCall, message, ackKeyFor(seqNum), seqNum);
 }
@@ -102,11 +115,11 @@ void Station::displayMessage(const QString& sender, const QString& text, const Q
 }
 
 void Station::archiveMessage(const QString& sender, const QString& addressee, const QString& text) {
-    const QString path = dataFolder.file(QLatin1String(messagearchive::fileName));
+    // A record that cannot be written now stays in memory and goes out ahead of the next.
+    archiveLines.setPath(dataFolder.file(QLatin1String(messagearchive::fileName)));
     const QString error =
-        messagearchive::archiveMessage(path, clock().now(), sender, addressee, text);
-    if (!error.isEmpty())
-        setStatus(QStringLiteral("Cannot write the archive %1: %2").arg(path, error));
+        archiveLines.append(messagearchive::record(clock().now(), sender, addressee, text));
+    reportArchiveError(error);
 }
 
 void Station::ackReceived(const QString& station, const QString& ackText) {

@@ -19,6 +19,8 @@ public:
     // Sends one APRS information field (a message, retry or ack text) from the user's
     // station. Returns false when it could not be handed over (link down).
     virtual bool sendPayload(const QString& payload) = 0;
+    // Why the last sendPayload failed, in words; empty when it succeeded.
+    const QString& lastSendProblem() const { return sendProblem; }
 
 Q_SIGNALS:
     // A station was heard (the sender of any decoded packet).
@@ -35,4 +37,8 @@ Q_SIGNALS:
     void statusText(const QString& text);
     // The connection indicator: true green, false red.
     void connectedChanged(bool connected);
+
+protected:
+    // Set by each send: the reason it failed, or empty.
+    QString sendProblem;
 };

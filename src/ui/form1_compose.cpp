@@ -2,6 +2,8 @@
 // chosen contact, cut into messages of at most 67 characters.
 #include "ui/form1.h"
 
+#include "base/callsign.h"
+
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -14,6 +16,12 @@ void Form1::Command2_Click() {
         prompter->messageBox(
             QStringLiteral("You must select a contact from the ' My Contacts ' list first"),
             QStringLiteral("Tarnby"));
+        return;
+    }
+    // A contact's call that would be cut to another station's, or break the message line,
+    // is refused before anything is sent or shown.
+    if (const QString problem = addresseeProblem(addressee()); !problem.isEmpty()) {
+        prompter->messageBox(QStringLiteral("Not sent: ") + problem, QStringLiteral("Tarnby"));
         return;
     }
     core.sendComposed(addressee(), RichTextBox2->toPlainText());

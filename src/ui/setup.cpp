@@ -1,5 +1,6 @@
 #include "ui/setup.h"
 
+#include "base/callsign.h"
 #include "station/station.h"
 #include "transport/uiview32/uiview32_link.h"
 #include "ui/fonts.h"
@@ -117,6 +118,7 @@ void setup::buildPanels() {
     telnetForm->addRow(
         QStringLiteral("Password"),
         withShowToggle(telnet_password, telnet_password_show, "telnet_password_show"));
+    addBuiltInPasswordNote(telnetForm);
 
     QGroupBox* internet = panel(QStringLiteral("Internet APRS Server"));
     auto* internetForm = new QFormLayout(internet);
@@ -196,7 +198,7 @@ QStringList setup::problems(QWidget** firstWrong) const {
         QWidget* field;
         QString problem;
     } checks[] = {
-        {callsign, setupchecks::callsign(callsign->text())},
+        {callsign, setupchecks::callsign(callsign->text(), callsignRule())},
         {agw_host, setupchecks::hostName(QStringLiteral("AGW IP/Host Name"), agw_host->text())},
         {agw_port, setupchecks::port(QStringLiteral("AGW Port"), agw_port->text())},
         {net_host, setupchecks::hostName(QStringLiteral("Internet APRS Server IP/Host Name"),
@@ -233,6 +235,7 @@ void setup::Command2_Click() {
         firstWrong->setFocus();
         return;
     }
+    callsign->setText(normalizedCallsign(callsign->text()));
     const Settings before = station.settings();
     // Every field is read before the first write: each write reloads the settings.
     const struct {
@@ -261,6 +264,24 @@ void setup::Command2_Click() {
     close();
     // The links and the console start again when their settings changed.
     station.applySettings(before);
+}
+
+CallsignRule setup::callsignRule() const {
+    return Combo1->currentText() == QLatin1String("AGW") ? CallsignRule::Ax25 : CallsignRule::Aprs;
+}
+
+void setup::addBuiltInPasswordNote(QFormLayout* telnetForm) {
+    builtInPasswordNote = named(
+        new QLabel(QStringLiteral("While the password is the built-in one, the console answers "
+                                  "this computer only. Choose your own to reach it from others.")),
+        "builtInPasswordNote");
+    builtInPasswordNote->setWordWrap(true);
+    telnetForm->addRow(builtInPasswordNote);
+    connect(telnet_password, &QLineEdit::textChanged, this, &setup::showBuiltInPasswordNote);
+}
+
+void setup::showBuiltInPasswordNote() {
+    builtInPasswordNote->setVisible(isBuiltInPassword(telnet_password->text()));
 }
 
 void setup::Command3_Click() {

@@ -3,12 +3,14 @@
 // and the parameters of the links and the console. It is filled from the settings when
 // opened, checks the fields and writes every one to the settings file when saved; a
 // changed transport, call sign or console setting takes effect at once.
+#include "base/callsign.h"
 #include "ui/prompter.h"
 
 #include <QDialog>
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -36,6 +38,14 @@ private:
     void Command1_Click(); // Auto Setup
     void Command2_Click(); // Save Settings
     void Command3_Click(); // Cancel
+    // Save refuses a call sign that the chosen transport cannot use, with a message; an
+    // accepted one is shown trimmed and in upper case.
+    // The call sign rules of the transport chosen in the dialog.
+    CallsignRule callsignRule() const;
+    // The note under the console password: while it is the built-in one, the console
+    // serves this computer only.
+    void addBuiltInPasswordNote(QFormLayout* telnetForm);
+    void showBuiltInPasswordNote();
 
     Station& station;
     // Told without blocking: the rest of the program keeps running meanwhile.
@@ -57,6 +67,7 @@ private:
     QLineEdit* telnet_username = nullptr;
     QLineEdit* telnet_password = nullptr;
     QCheckBox* telnet_password_show = nullptr;
+    QLabel* builtInPasswordNote = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
     QPushButton* Command3 = nullptr;

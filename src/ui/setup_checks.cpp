@@ -42,10 +42,12 @@ QString hostName(const QString& caption, const QString& typed) {
         .arg(caption, typed);
 }
 
-QString callsign(const QString& typed) {
+QString callsign(const QString& typed, CallsignRule rule) {
     if (typed.trimmed().isEmpty())
         return QStringLiteral("Callsign is empty: enter your call sign, such as G4XYZ or G4XYZ-7.");
-    return {};
+    const QString problem = callsignProblem(normalizedCallsign(typed), rule);
+    return problem.isEmpty() ? QString()
+                             : QStringLiteral("Callsign: ") + problem + QLatin1Char('.');
 }
 
 } // namespace setupchecks

@@ -1,6 +1,8 @@
 #pragma once
 // The checks the setup dialog runs on its fields before it saves: each gives the
 // sentence to show the user, or nothing when the field is fine.
+#include "base/callsign.h"
+
 #include <QString>
 
 namespace setupchecks {
@@ -11,8 +13,8 @@ QString port(const QString& caption, const QString& typed, int highest = 65535);
 QString consolePort(const QString& caption, const QString& typed);
 // A host name or an IPv4/IPv6 address.
 QString hostName(const QString& caption, const QString& typed);
-// The user's call sign. Its check lives with the call sign's rules; until they join, any
-// text that is not empty is taken.
-QString callsign(const QString& typed);
+// The user's call sign, as it will be saved (trimmed, upper-cased), under the rules of the
+// transport chosen.
+QString callsign(const QString& typed, CallsignRule rule);
 
 } // namespace setupchecks

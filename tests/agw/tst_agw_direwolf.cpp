@@ -4,6 +4,7 @@
 #include "messaging/message_archive.h"
 #include "station/station.h"
 #include "station/station_bulletins.h"
+#include "transport/agw/agw_link.h"
 #include "transport/link.h"
 
 #include <QFile>
@@ -45,6 +46,7 @@ private Q_SLOTS:
     void relayedMessageIsAckedToItsInnerSender();
     void stationShowsAcksAndGetsItsMessageAcked();
     void bulletinIsPostedUnackedAndOwnGoesOnAir();
+    void txPortBeyondDireWolfsPortsIsTold();
 
 private:
     // Runs one of the peer's scripts without blocking the event loop; its standard output.
@@ -129,6 +131,26 @@ void AgwDirewolfTest::initTestCase() {
             break;
     }
     QVERIFY2(!heard.isEmpty(), "Dire Wolf never reported a received packet");
+}
+
+// Dire Wolf reports one radio port here: a link told to send on the second says so as
+// soon as the engine's answer comes in.
+void AgwDirewolfTest::txPortBeyondDireWolfsPortsIsTold() {
+    Settings settings;
+    settings.resetToDefaults();
+    settings.HOME_CALLSIGN = QStringLiteral("N0CALL");
+    settings.AGW_HOST = QStringLiteral("127.0.0.1");
+    settings.AGW_PORT = QString::number(port);
+    settings.AGW_TX_PORT = QStringLiteral("2");
+    AgwLink second(settings, work.filePath(QStringLiteral("second-vandrel.err")));
+    QStringList statuses;
+    connect(&second, &Link::statusText, [&statuses](const QString& text) { statuses << text; });
+    second.start();
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        statuses.contains(QStringLiteral("AGW_TX_PORT 2 is above the 1 radio port(s) the AGW "
+                                         "engine reports: nothing sent will go on air; correct "
+                                         "it in Setup")),
+        qPrintable(statuses.join(QLatin1Char('|'))), timeout);
 }
 
 void AgwDirewolfTest::cleanupTestCase() {

@@ -72,6 +72,8 @@ class AgwLinkTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void asksVersionPortsAndMonitoringOnConnect();
+    void txPortBeyondTheEnginesPortsIsTold_data();
+    void txPortBeyondTheEnginesPortsIsTold();
     void actsOnMonitoredFramesInOrder();
     void sendsPayloadAsUnproto_data();
     void sendsPayloadAsUnproto();
@@ -89,6 +91,31 @@ void AgwLinkTest::asksVersionPortsAndMonitoringOnConnect() {
     QCOMPARE(f.engine.received(), bareRequest('R') + bareRequest('G') + bareRequest('m'));
     QCOMPARE(f.indicator, QList<bool>{true});
     QVERIFY(f.statuses.isEmpty());
+}
+
+void AgwLinkTest::txPortBeyondTheEnginesPortsIsTold_data() {
+    QTest::addColumn<QString>("txPort");
+    QTest::addColumn<QByteArray>("portInformation");
+    QTest::addColumn<QString>("status");
+    const QByteArray twoPorts("2;Port1 first soundcard;Port2 second soundcard;\0", 48);
+    QTest::newRow("last port") << "2" << twoPorts << QString();
+    QTest::newRow("one beyond")
+        << "3" << twoPorts
+        << "AGW_TX_PORT 3 is above the 2 radio port(s) the AGW engine reports: nothing sent "
+           "will go on air; correct it in Setup";
+    QTest::newRow("not a count") << "3" << QByteArray("x;Port1;") << QString();
+}
+
+void AgwLinkTest::txPortBeyondTheEnginesPortsIsTold() {
+    QFETCH(QString, txPort);
+    QFETCH(QByteArray, portInformation);
+    QFETCH(QString, status);
+    Fixture f([&](Settings& s) { s.AGW_TX_PORT = txPort; });
+    QVERIFY(f.startAndConnect());
+    f.engine.send(engineFrame('G', portInformation) +
+                  engineFrame('U', monitorText("K0CALL", "APRS", {}, "!pos")));
+    QTRY_COMPARE_WITH_TIMEOUT(f.events.size(), 1, timeout); // the 'G' answer was read
+    QCOMPARE(f.statuses, status.isEmpty() ? QStringList() : QStringList{status});
 }
 
 void AgwLinkTest::actsOnMonitoredFramesInOrder() {
@@ -177,28 +204,37 @@ void AgwLinkTest::sendsPayloadAsUnproto() {
 
 void AgwLinkTest::refusesToSend_data() {
     QTest::addColumn<QString>("homeCall");
-    QTest::addColumn<bool>("connect");
-    QTest::newRow("link down") << "N0CALL" << false;
-    QTest::newRow("empty call") << "" << true;
-    QTest::newRow("call too long") << "N0CALL-151" << true;
-    QTest::newRow("lower-case call") << "n0call" << true;
+    QTest::newRow("link down") << "N0CALL";
+    // A call sign the AX.25 address cannot hold keeps the link from starting.
+    QTest::newRow("empty call") << "";
+    QTest::newRow("call too long") << "N0CALL-151";
+    QTest::newRow("lower-case call") << "n0call";
+    QTest::newRow("seven characters") << "N0CALLX";
+    QTest::newRow("SSID 16") << "N0CALL-16";
+    QTest::newRow("letters in the SSID") << "N0CALL-AB";
+    QTest::newRow("blank inside") << "G4 XYZ";
+    QTest::newRow("dash without SSID") << "N0CALL-";
 }
 
 void AgwLinkTest::refusesToSend() {
     QFETCH(QString, homeCall);
-    QFETCH(bool, connect);
     Fixture f([&](Settings& s) { s.HOME_CALLSIGN = homeCall; });
-    if (connect)
-        QVERIFY(f.startAndConnect());
+    if (homeCall != QLatin1String("N0CALL")) {
+        f.link->start();
+        QCOMPARE(f.indicator, QList<bool>{false});
+        QCOMPARE(f.statuses.size(), 1);
+        QVERIFY2(f.statuses.first().startsWith(
+                     QStringLiteral("AGW link not started: HOME_CALLSIGN: ")) &&
+                     f.statuses.first().endsWith(QStringLiteral("; correct it in Setup")),
+                 qPrintable(f.statuses.first()));
+        f.statuses.clear();
+    }
     QVERIFY(!f.link->sendPayload(QStringLiteral(":K0CALL   :text{000")));
     QCOMPARE(f.statuses.size(), 1);
     QVERIFY(f.statuses.first().startsWith(QStringLiteral("Not sent: ")));
-    // Nothing but the requests reached the engine, even after a round trip.
-    if (connect) {
-        f.engine.send(engineFrame('U', monitorText("K1ABC", "APRS", {}, "!pos")));
-        QTRY_COMPARE_WITH_TIMEOUT(f.events.size(), 1, timeout);
-        QCOMPARE(f.engine.frames().size(), 3);
-    }
+    QCOMPARE(f.link->lastSendProblem(), f.statuses.first());
+    QVERIFY(!f.link->isConnected());
+    QCOMPARE(f.engine.connections(), 0);
 }
 
 void AgwLinkTest::reconnectsAfterALostStream_data() {

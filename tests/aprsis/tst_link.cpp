@@ -51,6 +51,9 @@ private Q_SLOTS:
     void silentServerCountsAsLost();
     void refusesBadPort_data();
     void refusesBadPort();
+    void refusesBadCallsign_data();
+    void refusesBadCallsign();
+    void noLineOver512Bytes();
 };
 
 void TestAprsIsLink::logsOnAndSendsFilter_data() {
@@ -59,6 +62,7 @@ void TestAprsIsLink::logsOnAndSendsFilter_data() {
     QTest::newRow("no filter") << "" << logonBytes;
     QTest::newRow("bare filter") << "r/52/0/50" << logonBytes + "#filter r/52/0/50\r\n";
     QTest::newRow("# filter line") << "#filter m/25" << logonBytes + "#filter m/25\r\n";
+    QTest::newRow("keyword typed") << "filter m/50" << logonBytes + "#filter m/50\r\n";
 }
 
 void TestAprsIsLink::logsOnAndSendsFilter() {
@@ -234,6 +238,52 @@ void TestAprsIsLink::refusesBadPort() {
              QStringList({"down", "status APRS Server port \"" + port +
                                       "\" is not a number from 1 to 65535: correct it in Setup"}));
     QCOMPARE(link.findChild<QTcpSocket*>()->state(), QAbstractSocket::UnconnectedState);
+}
+
+void TestAprsIsLink::refusesBadCallsign_data() {
+    QTest::addColumn<QString>("call");
+    QTest::newRow("fields added") << "G4 XYZ pass 12345";
+    QTest::newRow("trailing blank") << "G4XYZ ";
+    QTest::newRow("lower case") << "g4xyz";
+    QTest::newRow("empty") << "";
+    QTest::newRow("10 characters") << "G4XYZ-1234";
+    QTest::newRow("3-character SSID") << "G4XYZ-ABC";
+    QTest::newRow("colon") << "G4XYZ:";
+    QTest::newRow("line end") << "G4XYZ\r\n#filter";
+}
+
+void TestAprsIsLink::refusesBadCallsign() {
+    QFETCH(QString, call);
+    AprsIsStandIn server;
+    Settings settings = settingsFor(server.port());
+    settings.HOME_CALLSIGN = call;
+    AprsIsLink link(settings);
+    LinkRecorder recorder(link);
+    link.start();
+    QCOMPARE(recorder.events.size(), 2);
+    QCOMPARE(recorder.events.first(), "down");
+    QVERIFY2(recorder.lastStatus.startsWith("APRS Server not connected: HOME_CALLSIGN: ") &&
+                 recorder.lastStatus.endsWith("; correct it in Setup"),
+             qPrintable(recorder.lastStatus));
+    QCOMPARE(link.findChild<QTcpSocket*>()->state(), QAbstractSocket::UnconnectedState);
+    QVERIFY(!link.sendPayload(messageText("K0CALL", "hello", 1)));
+}
+
+void TestAprsIsLink::noLineOver512Bytes() {
+    AprsIsStandIn server;
+    const Settings settings = settingsFor(server.port());
+    AprsIsLink link(settings);
+    LinkRecorder recorder(link);
+    link.start();
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.lastStatus.startsWith("APRS Server: logresp"), timeout);
+    // "N0CALL>APRS:", the payload and CR LF: 512 bytes go, 513 do not.
+    const QString fits(512 - 12 - 2, QLatin1Char('a'));
+    QVERIFY(!link.sendPayload(fits + QLatin1Char('b')));
+    QCOMPARE(recorder.lastStatus, "Not sent to the APRS Server: a line of 513 bytes is longer "
+                                  "than the 512 bytes a server takes");
+    QVERIFY(link.sendPayload(fits));
+    QTRY_COMPARE_WITH_TIMEOUT(server.bytesFrom(0),
+                              logonBytes + "N0CALL>APRS:" + fits.toLatin1() + "\r\n", timeout);
 }
 
 QTEST_GUILESS_MAIN(TestAprsIsLink)

@@ -57,6 +57,9 @@ void TestOutgoingLines::filterLine_data() {
     QTest::newRow("bare filter gets its keyword")
         << "r/52.2/0.1/50 b/K0CALL*" << QByteArray("#filter r/52.2/0.1/50 b/K0CALL*\r\n");
     QTest::newRow("a # line as it stands") << "#filter m/25" << QByteArray("#filter m/25\r\n");
+    QTest::newRow("keyword typed once") << "filter m/50" << QByteArray("#filter m/50\r\n");
+    QTest::newRow("keyword in capitals, blanks")
+        << "  FILTER  m/50 " << QByteArray("#filter m/50\r\n");
     QTest::newRow("no second line") << "m/10\r\nN0CALL>APRS::K0CALL   :spoof"
                                     << QByteArray("#filter m/10  N0CALL>APRS::K0CALL   :spoof\r\n");
 }

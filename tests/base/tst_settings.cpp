@@ -76,6 +76,9 @@ void TestSettings::loading_data() {
                                            << "h";
     QTest::newRow("8-bit bytes survive")
         << QByteArray("NET_FILTER=\xe9\xff\r\n") << "NET_FILTER" << QString::fromLatin1("\xe9\xff");
+    QTest::newRow("call sign trimmed and upper-cased")
+        << QByteArray("HOME_CALLSIGN= g4xyz-9 \t\r\n") << "HOME_CALLSIGN"
+        << "G4XYZ-9";
     QTest::newRow("non-numeric sequence stays as text")
         << QByteArray("SEQUENCE_NUMBER=abc\r\n") << "SEQUENCE_NUMBER"
         << "abc";

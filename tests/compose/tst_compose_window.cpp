@@ -20,9 +20,10 @@ struct Window {
     QTextEdit* RichTextBox2 = nullptr;
     QAbstractItemView* RichTextBox1 = nullptr;
 
-    explicit Window(const QByteArray& settings) {
+    explicit Window(const QByteArray& settings,
+                    const QByteArray& contacts = "\"K0CALL\",\"Kay\",\"noimage.jpg\"\r\n") {
         dir.write("tarnby.ini", settings);
-        dir.write("contacts.lst", "\"K0CALL\",\"Kay\",\"noimage.jpg\"\r\n");
+        dir.write("contacts.lst", contacts);
         form = std::make_unique<Form1>(dir.folder());
         form->setPrompter(&prompter);
         RecordingLink::installIn(form->station());
@@ -44,6 +45,7 @@ private Q_SLOTS:
     void sendBeforeChoosingAContactKeepsTheText();
     void workedExampleGoesOutQueuedAndShown();
     void longTextGoesOutInNumberedPieces();
+    void contactWithABadCallIsNotSentTo();
 };
 
 void TestComposeWindow::sendBeforeChoosingAContactKeepsTheText() {
@@ -82,6 +84,23 @@ void TestComposeWindow::longTextGoesOutInNumberedPieces() {
                                          ":K0CALL   :" + QString(40, 'y') + "{000"}));
     QCOMPARE(conversationLines(w.RichTextBox1),
              QStringList({"N0CALL: " + QString(59, 'x'), "N0CALL: " + QString(40, 'y')}));
+}
+
+// A call of ten characters would be cut to another station's nine: refused, nothing sent
+// or shown, the text kept.
+void TestComposeWindow::contactWithABadCallIsNotSentTo() {
+    Window w("HOME_CALLSIGN=N0CALL\r\nCOMMS_TYPE=AGW\r\n",
+             "\"TOOLONGCALL1\",\"Too long\",\"noimage.jpg\"\r\n");
+    w.chooseFirstContact();
+    w.RichTextBox2->setPlainText("Hello");
+    w.Command2->click();
+    QCOMPARE(w.prompter.messages,
+             QStringList{"Tarnby|Not sent: the addressee \"TOOLONGCALL1\" is longer than 9 "
+                         "characters"});
+    QVERIFY(w.link().sent.isEmpty());
+    QVERIFY(w.link().refused.isEmpty());
+    QVERIFY(conversationLines(w.RichTextBox1).isEmpty());
+    QCOMPARE(w.RichTextBox2->toPlainText(), QStringLiteral("Hello"));
 }
 
 QTEST_MAIN(TestComposeWindow)

@@ -13,7 +13,10 @@
 #include <functional>
 #include <memory>
 
-inline const QByteArray greeting = "Tarnby V1.1.0\n\r\n\rType 'Help' for Help\n\r\n\rcmd> ";
+// IAC WILL ECHO, IAC WILL SGA: the option offer ahead of the greeting's text.
+inline const QByteArray optionOffer = "\xff\xfb\x01\xff\xfb\x03";
+inline const QByteArray greetingText = "Tarnby V1.1.0\n\r\n\rType 'Help' for Help\n\r\n\rcmd> ";
+inline const QByteArray greeting = optionOffer + greetingText;
 inline const QByteArray commonEnd = "\n\r\n\rcmd> ";
 
 class ConsoleStation {

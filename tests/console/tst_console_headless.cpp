@@ -47,7 +47,7 @@ void ConsoleHeadlessTest::consoleIsTheUserInterface() {
         [&] {
             if (!client || client->closed())
                 client = std::make_unique<ConsoleClient>(port);
-            return client->received.startsWith("Tarnby V");
+            return client->received.startsWith(greeting);
         }(),
         20000);
     LOG_ON(*client);

@@ -5,6 +5,11 @@
 #include "transport/link.h"
 
 #include <QProcess>
+#include <csignal>
+#include <fcntl.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -29,6 +34,7 @@ class TelnetClientTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void realTelnetSession();
+    void telnetOnATerminal();
 };
 
 void TelnetClientTest::realTelnetSession() {
@@ -57,22 +63,85 @@ void TelnetClientTest::realTelnetSession() {
     QTRY_VERIFY2_WITH_TIMEOUT(shown().contains(QByteArray(text).replace('\r', "")),                \
                               shown().constData(), 10000)
 
-    WAIT_FOR(greeting);
-    telnet.write("logon sysmsg resetthiskeyfirst\n");
+    // The console offers ECHO and SGA, so the client goes to character mode: it sends what
+    // is typed as it comes, and Enter as CR (what a terminal's Enter key gives).
+    WAIT_FOR(greetingText);
+    telnet.write("logon sysmsg resetthiskeyfirst\r");
     WAIT_FOR("Logged On" + commonEnd);
-    telnet.write("help\n");
+    telnet.write("help\r");
     WAIT_FOR(">Quit   - Ends Telnet Session" + commonEnd);
-    telnet.write("send n0call  Hello from Telnet \n");
+    telnet.write("send n0call  Hello from Telnet \r");
     WAIT_FOR("\n\rG4ABC: Hello from Telnet\n\r" + commonEnd);
     QCOMPARE(sent.size(), 1);
     QVERIFY2(sent.first().startsWith(QStringLiteral(":N0CALL   :Hello from Telnet{")),
              qPrintable(sent.first()));
-    telnet.write("quit\n");
+    telnet.write("quit\r");
     QTRY_COMPARE_WITH_TIMEOUT(telnet.state(), QProcess::NotRunning, 10000);
     QVERIFY2(screen.contains("Connection closed by foreign host."), screen.constData());
     // The password never came back in the clear.
     QVERIFY(shown().contains("logon sysmsg *****************Logged On"));
     QVERIFY(!screen.contains("resetthiskeyfirst"));
+}
+
+// The telnet client on a pseudo-terminal, as a user runs it: the terminal shows each
+// typed character once (the server echoes, the client does not), the password only as
+// stars, and the backspace key (DEL on most terminals) erases.
+void TelnetClientTest::telnetOnATerminal() {
+    if (!QFileInfo::exists(telnetProgram))
+        QSKIP("/usr/bin/telnet is missing (Debian package telnet)");
+    ConsoleStation s;
+    QVERIFY(s.console().isListening());
+    const QByteArray port = QByteArray::number(s.port());
+
+    int terminal = -1;
+    const pid_t child = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+    QVERIFY2(child >= 0, "forkpty failed");
+    if (child == 0) {
+        ::execl("/usr/bin/telnet", "telnet", "127.0.0.1", port.constData(), nullptr);
+        ::_exit(127);
+    }
+    const auto stop = qScopeGuard([&] {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ::close(terminal);
+    });
+    ::fcntl(terminal, F_SETFL, ::fcntl(terminal, F_GETFL) | O_NONBLOCK);
+    QByteArray screen;
+    // What the terminal shows so far, without CRs.
+    const auto shown = [&] {
+        char buffer[4096];
+        ssize_t got = 0;
+        while ((got = ::read(terminal, buffer, sizeof buffer)) > 0)
+            screen.append(buffer, got);
+        return QByteArray(screen).replace('\r', "");
+    };
+    const auto type = [&](const QByteArray& keys) {
+        QCOMPARE(::write(terminal, keys.constData(), size_t(keys.size())), ssize_t(keys.size()));
+    };
+#define SHOWS(text)                                                                                \
+    QTRY_VERIFY2_WITH_TIMEOUT(shown().contains(QByteArray(text).replace('\r', "")),                \
+                              shown().constData(), 10000)
+
+    SHOWS(greetingText);
+    // Typed key by key, as a user does.
+    for (const char key : QByteArray("logon sysmsg resetthiskeyfirst\r")) {
+        type(QByteArray(1, key));
+        QTest::qWait(5);
+    }
+    SHOWS("Logged On" + commonEnd);
+    type("HELX\x7fP\r");
+    SHOWS(">Quit   - Ends Telnet Session" + commonEnd);
+    type("quit\r");
+    QTRY_VERIFY_WITH_TIMEOUT(::waitpid(child, nullptr, WNOHANG) == child ||
+                                 shown().contains("Connection closed by foreign host."),
+                             10000);
+
+    const QByteArray text = shown();
+    QVERIFY2(!text.contains("resetthiskeyfirst"), text.constData());
+    QCOMPARE(text.count("logon sysmsg *****************"), 1);
+    QCOMPARE(text.count("logon"), 1); // no line shown twice, by client and server
+    QCOMPARE(text.count("HELX"), 1);
+    QVERIFY2(text.contains("HELX\b \bP"), text.constData()); // the X erased on screen
 }
 
 QTEST_GUILESS_MAIN(TelnetClientTest)

@@ -1,7 +1,9 @@
 // The console over real loopback sockets: greeting, logon, slots, broadcasts, bounds and
 // the listener's failures.
+#include "console/logon_throttle.h"
 #include "console/regional_time.h"
 #include "console_fixture.h"
+#include "recording_link.h"
 
 namespace {
 
@@ -21,12 +23,17 @@ class TelnetServerTest : public QObject {
 private Q_SLOTS:
     void greetingLogonAndStatus();
     void broadcastReachesLoggedOnSessionsOnly();
-    void slotsAreNeverReused();
+    void freeSlotsAreReused();
     void enabledFlag_data();
     void enabledFlag();
     void disablingStopsBroadcasts();
-    void atMost32SessionsAtOnce();
-    void noSlotPastTheLast();
+    void fullTableReplacesTheOldestNotLoggedOn();
+    void sessionWithoutLogonIsClosed();
+    void failedLogonsSlowTheAddressDown();
+    void waitDoublesUpToAMinute();
+    void failedSendReachesTheConsole();
+    void builtInPasswordKeepsTheConsoleLocal_data();
+    void builtInPasswordKeepsTheConsoleLocal();
     void listenerFailureKeepsTheProgramRunning_data();
     void listenerFailureKeepsTheProgramRunning();
     void clientThatStopsReadingIsClosed();
@@ -40,9 +47,10 @@ void TelnetServerTest::greetingLogonAndStatus() {
     QCOMPARE(s.statuses.last(), QStringLiteral("Telnet Connected: [127.0.0.1] ") +
                                     shortDateText(QDate(2026, 12, 13)) + QLatin1Char(' ') +
                                     timeOfDayText(QTime(1, 33, 16)));
-    // A client's option negotiation is neither echoed nor taken into the line.
+    // A client's option negotiation is answered (DO ECHO takes the offer, WILL TTYPE is
+    // refused), neither echoed nor taken into the line.
     c.type("\xff\xfd\x01\xff\xfb\x18logon sysmsg resetthiskeyfirst\r\n");
-    EXPECT_RECEIVED(c, "logon sysmsg *****************\rLogged On" + commonEnd);
+    EXPECT_RECEIVED(c, "\xff\xfe\x18logon sysmsg *****************\rLogged On" + commonEnd);
     c.type("?\r\n");
     EXPECT_RECEIVED(c, "?\r\n\r-Tarnby Help\n\r\n\r"
                        ">SEND   - Send Message Usage: SEND callsign message\n\r"
@@ -80,22 +88,30 @@ void TelnetServerTest::broadcastReachesLoggedOnSessionsOnly() {
     QCOMPARE(quitter.received, QByteArray());
 }
 
-void TelnetServerTest::slotsAreNeverReused() {
+void TelnetServerTest::freeSlotsAreReused() {
     ConsoleStation s;
     auto first = std::make_unique<ConsoleClient>(s.port());
     ConsoleClient second(s.port()), third(s.port());
     LOG_ON(*first);
     LOG_ON(second);
     LOG_ON(third);
-    QCOMPARE(s.console().lastTelnetSlot, qint16(3));
+    QCOMPARE(s.console().slotsInUse(), QList<qint16>({1, 2, 3}));
     first.reset();
-    QTRY_COMPARE_WITH_TIMEOUT(s.console().openSessionCount(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(s.console().slotsInUse(), QList<qint16>({2, 3}), 10000);
     ConsoleClient fourth(s.port());
     LOG_ON(fourth);
-    QCOMPARE(s.console().lastTelnetSlot, qint16(4));
+    QCOMPARE(s.console().slotsInUse(), QList<qint16>({1, 2, 3}));
     s.station->telnetBroadcast(QStringLiteral("\n\rline"));
     for (ConsoleClient* c : {&second, &third, &fourth})
         EXPECT_RECEIVED(*c, "\n\rline\n\r");
+    // Connections one after the other never run out of numbers.
+    for (int i = 0; i < 40; ++i) {
+        ConsoleClient passing(s.port());
+        EXPECT_RECEIVED(passing, greeting);
+    }
+    QVERIFY(s.console().lastTelnetSlot <= 4 + 40);
+    ConsoleClient last(s.port());
+    LOG_ON(last);
 }
 
 void TelnetServerTest::enabledFlag_data() {
@@ -129,37 +145,133 @@ void TelnetServerTest::disablingStopsBroadcasts() {
     EXPECT_RECEIVED(c, "\n\rG4ABC: seen\n\r");
 }
 
-void TelnetServerTest::atMost32SessionsAtOnce() {
+void TelnetServerTest::fullTableReplacesTheOldestNotLoggedOn() {
     ConsoleStation s;
     std::vector<std::unique_ptr<ConsoleClient>> clients;
     for (int i = 0; i < TelnetServer::maxOpenSessions; ++i) {
         clients.push_back(std::make_unique<ConsoleClient>(s.port()));
-        EXPECT_RECEIVED(*clients.back(), greeting);
+        if (i < 2) {
+            LOG_ON(*clients.back());
+        } else {
+            EXPECT_RECEIVED(*clients.back(), greeting);
+        }
+    }
+    // The owner gets in: the oldest session that has not logged on (the third) makes room.
+    ConsoleClient owner(s.port());
+    LOG_ON(owner);
+    EXPECT_RECEIVED(*clients[2],
+                    "\n\rClosed to make room for a new connection: all sessions are in use\n\r");
+    QTRY_VERIFY_WITH_TIMEOUT(clients[2]->closed(), 10000);
+    QVERIFY(!clients[3]->closed());
+    QVERIFY(s.statuses.contains(
+        QStringLiteral("Telnet Closed: [127.0.0.1] had not logged on; replaced by [127.0.0.1]")));
+
+    // Once every session has logged on, a further client is told and closed.
+    for (std::size_t i = 3; i < clients.size(); ++i) {
+        clients[i]->type("LOGON SYSMSG RESETTHISKEYFIRST\r");
+        EXPECT_RECEIVED(*clients[i], "LOGON SYSMSG *****************\rLogged On" + commonEnd);
     }
     ConsoleClient refused(s.port());
     EXPECT_RECEIVED(refused, "Too many sessions open, try again later\n\r");
     QTRY_VERIFY_WITH_TIMEOUT(refused.closed(), 10000);
-    QCOMPARE(s.console().lastTelnetSlot, qint16(TelnetServer::maxOpenSessions));
 
     // A session closed by QUIT no longer counts.
-    clients.front()->type("LOGON SYSMSG RESETTHISKEYFIRST\rQUIT\r");
+    clients.front()->type("QUIT\r");
     QTRY_VERIFY_WITH_TIMEOUT(clients.front()->closed(), 10000);
     ConsoleClient next(s.port());
     LOG_ON(next);
 }
 
-void TelnetServerTest::noSlotPastTheLast() {
+void TelnetServerTest::sessionWithoutLogonIsClosed() {
     ConsoleStation s;
-    s.console().lastTelnetSlot = TelnetServer::highestSlot - 1;
-    ConsoleClient last(s.port());
-    LOG_ON(last);
-    QCOMPARE(s.console().lastTelnetSlot, TelnetServer::highestSlot);
-    ConsoleClient refused(s.port());
-    EXPECT_RECEIVED(refused, "No more sessions until the program restarts\n\r");
-    QTRY_VERIFY_WITH_TIMEOUT(refused.closed(), 10000);
-    // The open session goes on working.
-    s.station->telnetBroadcast(QStringLiteral("\n\rstill here"));
-    EXPECT_RECEIVED(last, "\n\rstill here\n\r");
+    s.console().setLogonTimeout(std::chrono::milliseconds(300));
+    ConsoleClient idle(s.port()), owner(s.port());
+    LOG_ON(owner);
+    EXPECT_RECEIVED(idle, greeting);
+    QTRY_VERIFY_WITH_TIMEOUT(idle.closed(), 10000);
+    QCOMPARE(idle.take(), QByteArray("\n\rNo logon within 0.3 s: closing\n\r"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        s.statuses.contains(QStringLiteral("Telnet Closed: [127.0.0.1] no logon within 0.3 s")),
+        10000);
+    // The session that logged on in time stays.
+    owner.type("\r");
+    EXPECT_RECEIVED(owner, "\r" + commonEnd);
+    QVERIFY(!owner.closed());
+}
+
+void TelnetServerTest::failedLogonsSlowTheAddressDown() {
+    ConsoleStation s;
+    ConsoleClient guesser(s.port()), sameAddress(s.port());
+    EXPECT_RECEIVED(guesser, greeting);
+    EXPECT_RECEIVED(sameAddress, greeting);
+    const QByteArray failed = "LOGON SYSMSG ****\rLogon Failed" + commonEnd;
+
+    // Two guesses in one piece: the second is taken only after the first's wait (1 s).
+    guesser.type("LOGON SYSMSG abcd\rLOGON SYSMSG efgh\r");
+    EXPECT_RECEIVED(guesser, failed);
+    QElapsedTimer sinceFailure;
+    sinceFailure.start();
+    QVERIFY2(s.statuses.last().startsWith(QStringLiteral("Telnet Logon Failed: [127.0.0.1] 1 ")),
+             qPrintable(s.statuses.last()));
+    // Another connection from the same address waits as well.
+    sameAddress.type("LOGON SYSMSG RESETTHISKEYFIRST\r");
+    EXPECT_RECEIVED(sameAddress, "LOGON SYSMSG *****************\rLogged On" + commonEnd);
+    QVERIFY2(sinceFailure.elapsed() >= 900, qPrintable(QString::number(sinceFailure.elapsed())));
+    EXPECT_RECEIVED(guesser, failed);
+    QVERIFY(sinceFailure.elapsed() >= 900);
+}
+
+void TelnetServerTest::waitDoublesUpToAMinute() {
+    LogonThrottle throttle;
+    QList<qint64> waits;
+    for (int i = 0; i < 8; ++i)
+        waits << throttle.failed(QStringLiteral("192.0.2.7")).count();
+    QCOMPARE(waits, QList<qint64>({1000, 2000, 4000, 8000, 16000, 32000, 60000, 60000}));
+    QVERIFY(throttle.remainingWait(QStringLiteral("192.0.2.7")).count() > 50000);
+    QCOMPARE(throttle.remainingWait(QStringLiteral("192.0.2.8")).count(), 0); // per address
+    throttle.succeeded(QStringLiteral("192.0.2.7"));
+    QCOMPARE(throttle.remainingWait(QStringLiteral("192.0.2.7")).count(), 0);
+    QCOMPARE(throttle.failed(QStringLiteral("192.0.2.7")).count(), 1000);
+}
+
+void TelnetServerTest::failedSendReachesTheConsole() {
+    ConsoleStation s({"REMOTE_ENABLED=true", "COMMS_TYPE=AGW", "HOME_CALLSIGN=G4ABC"}, quint16(0),
+                     RecordingLink::installIn);
+    RecordingLink* link = RecordingLink::of(*s.station);
+    QVERIFY(link);
+    link->connected = false;
+    link->refusal = QStringLiteral("Not sent: no connection to the AGW engine at 127.0.0.1:8000");
+    ConsoleClient c(s.port());
+    LOG_ON(c);
+    c.type("SEND k0call hello\r");
+    const QString notice = link->refusal + ": the message to K0CALL waits for its next sending";
+    EXPECT_RECEIVED(c, "SEND k0call hello\r\n\r" + notice.toLatin1() + "\n\r\n\rG4ABC: hello\n\r" +
+                           commonEnd);
+    QVERIFY(s.statuses.contains(notice));
+    QCOMPARE(link->refused.size(), 1); // queued for its next sending all the same
+}
+
+void TelnetServerTest::builtInPasswordKeepsTheConsoleLocal_data() {
+    QTest::addColumn<QByteArray>("password");
+    QTest::addColumn<bool>("loopbackOnly");
+    QTest::newRow("built-in (default)") << QByteArray() << true;
+    QTest::newRow("built-in, lower case") << QByteArray("resetthiskeyfirst") << true;
+    QTest::newRow("changed") << QByteArray("Tr0mb0ne") << false;
+}
+
+void TelnetServerTest::builtInPasswordKeepsTheConsoleLocal() {
+    QFETCH(QByteArray, password);
+    QFETCH(bool, loopbackOnly);
+    QByteArrayList ini{"REMOTE_ENABLED=true"};
+    if (!password.isEmpty())
+        ini << "ACTUAL_PASSWORD=" + password;
+    ConsoleStation s(ini);
+    QVERIFY(s.console().isListening());
+    QCOMPARE(s.console().serverAddress() == QHostAddress(QHostAddress::LocalHost), loopbackOnly);
+    const bool told = s.statuses.contains(QStringLiteral(
+        "Telnet console: this computer only (127.0.0.1) while ACTUAL_PASSWORD is the built-in "
+        "password; change it in Setup to reach the console from other computers"));
+    QCOMPARE(told, loopbackOnly);
 }
 
 void TelnetServerTest::listenerFailureKeepsTheProgramRunning_data() {

@@ -37,7 +37,15 @@ public:
                         const QString& addressee) override {
         events << QStringLiteral("display %1|%2|%3").arg(sender, text, addressee);
     }
+    bool logonMustWait() override { return mustWait; }
+    void logonFailed() override {
+        ++failedLogons;
+        mustWait = waitAfterFailure;
+    }
 
+    int failedLogons = 0;
+    bool waitAfterFailure = false;
+    bool mustWait = false;
     Settings config;
     QDateTime clock{QDate(2026, 12, 13), QTime(1, 33, 16)};
     QByteArray out;
@@ -80,12 +88,16 @@ private Q_SLOTS:
     void timeReply();
     void sendHandsTheMessageOver_data();
     void sendHandsTheMessageOver();
+    void badAddresseeIsRefused_data();
+    void badAddresseeIsRefused();
     void quitClosesWithoutReply();
     void chunking_data();
     void chunking();
     void sameResultHoweverTheStreamIsCut();
     void longLineIsDiscarded();
     void telnetNegotiationIsStripped();
+    void optionsAreOfferedAndAnsweredOnce();
+    void inputWaitsAfterAFailedLogon();
 };
 
 void TelnetSessionTest::logon_data() {
@@ -191,7 +203,6 @@ void TelnetSessionTest::replies_data() {
     QTest::newRow("unknown") << QByteArray("FOO") << commonEnd;
     QTest::newRow("empty") << QByteArray("") << commonEnd;
     QTest::newRow("LOGON again") << QByteArray("LOGON SYSMSG") << commonEnd;
-    QTest::newRow("DEL is a character") << QByteArray("HELP\x7f") << commonEnd;
 }
 
 void TelnetSessionTest::replies() {
@@ -243,6 +254,30 @@ void TelnetSessionTest::sendHandsTheMessageOver() {
                      QStringLiteral("display G4ABC-9|") + message + QLatin1Char('|') + toCall}));
 }
 
+void TelnetSessionTest::badAddresseeIsRefused_data() {
+    QTest::addColumn<QByteArray>("addressee");
+    QTest::addColumn<QByteArray>("why");
+    QTest::newRow("ten characters, never cut to nine")
+        << QByteArray("toolongcall1")
+        << QByteArray("the addressee \"TOOLONGCALL1\" is longer "
+                      "than 9 characters");
+    const QByteArray badCharacter =
+        "the addressee holds a blank, \":\" or a character that is not printable ASCII";
+    QTest::newRow("colon") << QByteArray("K0CALL:") << badCharacter;
+    QTest::newRow("tab") << QByteArray("K0\tCALL") << badCharacter;
+    QTest::newRow("control character") << QByteArray("K0\x01") << badCharacter;
+    QTest::newRow("8-bit character") << QByteArray("K0\xe9") << badCharacter;
+}
+
+void TelnetSessionTest::badAddresseeIsRefused() {
+    QFETCH(QByteArray, addressee);
+    QFETCH(QByteArray, why);
+    Fixture f;
+    f.logOn();
+    QCOMPARE(f.replyTo("SEND " + addressee + " hello"), "\n\rNot sent: " + why + commonEnd);
+    QVERIFY(f.host.events.isEmpty()); // neither sent nor shown
+}
+
 void TelnetSessionTest::quitClosesWithoutReply() {
     Fixture f;
     f.logOn();
@@ -274,8 +309,10 @@ void TelnetSessionTest::chunking_data() {
         << QByteArrayList{"\b", "\b\b"} << QByteArray() << QString();
     QTest::newRow("backspaces inside a chunk")
         << QByteArrayList{"AB\b\b\bC"} << QByteArray("AB\b \b\b \bC") << QStringLiteral("C");
-    QTest::newRow("DEL is kept") << QByteArrayList{"A\x7f"} << QByteArray("A\x7f")
-                                 << QStringLiteral("A\x7f");
+    // DEL is what many terminals send for the backspace key.
+    QTest::newRow("DEL erases like backspace")
+        << QByteArrayList{"HEL", "\x7f", "LP\x7f\x7f\x7f\x7f\x7f"}
+        << QByteArray("HEL\b \bLP\b \b\b \b\b \b\b \b") << QString();
 }
 
 void TelnetSessionTest::chunking() {
@@ -299,7 +336,8 @@ void TelnetSessionTest::chunking() {
 void TelnetSessionTest::sameResultHoweverTheStreamIsCut() {
     const QByteArray stream =
         QByteArrayLiteral("help\r\nLOGON sysmsg x\r\nlogon sysmsg resetthiskeyfirst\r\n"
-                          "SEND n0call hi\bo there\r\n\xff\xfb\x01?\r\0TIME\rMESS\r\nQUIT\r\n");
+                          "SEND n0call hi\bo there\r\n\xff\xfb\x01?\r\0TI\xff\xfe\x01ME\rMESS\r\n"
+                          "QUIT\r\n");
     Fixture whole;
     whole.session.receive(stream);
     QVERIFY(whole.host.events.contains(QStringLiteral("send N0CALL|ho there")));
@@ -330,16 +368,69 @@ void TelnetSessionTest::longLineIsDiscarded() {
 void TelnetSessionTest::telnetNegotiationIsStripped() {
     Fixture f;
     f.logOn();
-    // DO ECHO, WILL SGA, a terminal-type subnegotiation cut across chunks, NOP, and an
-    // escaped 255 that stays a character (and goes back escaped).
+    // DO ECHO (the server echoes already: no answer), WILL SGA (refused: DONT SGA), a
+    // terminal-type subnegotiation cut across chunks, NOP, and an escaped 255 that stays a
+    // character (and goes back escaped).
     f.session.receive("\xff\xfd\x01H\xff");
     f.session.receive("\xfb\x03"
                       "E\xff\xfa\x18\x01xterm\xff");
     f.session.receive("\xf0L\xff\xf1P\xff\xff\r");
-    QCOMPARE(f.host.out, "HELP\xff\xff\r" + commonEnd);
+    QCOMPARE(f.host.out, "H\xff\xfe\x03"
+                         "ELP\xff\xff\r" +
+                             commonEnd);
+    // DONT ECHO: the server stops echoing (the client echoes by itself) and says WONT.
     f.host.out.clear();
     f.session.receive("\xff\xfe\x01?\r");
-    QCOMPARE(f.host.out, "?\r" + helpText + commonEnd);
+    QCOMPARE(f.host.out, "\xff\xfc\x01" + helpText + commonEnd);
+}
+
+void TelnetSessionTest::optionsAreOfferedAndAnsweredOnce() {
+    Fixture f;
+    QCOMPARE(f.session.offerOptions(), QByteArray("\xff\xfb\x01\xff\xfb\x03"));
+    const struct {
+        QByteArray request;
+        QByteArray answer;
+    } exchange[] = {
+        {"\xff\xfd\x01\xff\xfd\x03", ""}, // DO ECHO, DO SGA: the offer taken
+        {"\xff\xfd\x01", ""},             // asked again: already in force
+        {"\xff\xfd\x18", "\xff\xfc\x18"}, // DO TERMINAL-TYPE: WONT
+        {"\xff\xfb\x1f", "\xff\xfe\x1f"}, // WILL NAWS: DONT
+        {"\xff\xfc\x1f", ""},             // WONT NAWS: off already
+        {"\xff\xfe\x03", "\xff\xfc\x03"}, // DONT SGA: WONT
+        {"\xff\xfe\x03", ""},             // again: off already
+        {"\xff\xfd\x03", "\xff\xfb\x03"}, // DO SGA after all: WILL
+    };
+    for (const auto& [request, answer] : exchange) {
+        f.host.out.clear();
+        f.session.receive(request);
+        QCOMPARE(f.host.out, answer);
+    }
+    // A client that refuses the offered echo echoes by itself: nothing comes back.
+    Fixture refusing;
+    refusing.session.offerOptions();
+    refusing.session.receive("\xff\xfe\x01HELP");
+    QCOMPARE(refusing.host.out, QByteArray());
+}
+
+void TelnetSessionTest::inputWaitsAfterAFailedLogon() {
+    Fixture f;
+    f.host.waitAfterFailure = true;
+    f.session.receive("LOGON SYSMSG guess1\rLOGON SYSMSG guess2\rHELP\r");
+    QCOMPARE(f.host.out, "LOGON SYSMSG ******\rLogon Failed" + commonEnd);
+    QCOMPARE(f.host.failedLogons, 1);
+    QVERIFY(f.session.isWaiting());
+    f.host.out.clear();
+    f.session.receive("TIME\r"); // kept behind what already waits
+    QCOMPARE(f.host.out, QByteArray());
+
+    f.host.mustWait = false;
+    f.session.resume();
+    QCOMPARE(f.host.out, "LOGON SYSMSG ******\rLogon Failed" + commonEnd);
+    f.host.out.clear();
+    f.host.waitAfterFailure = false;
+    f.host.mustWait = false;
+    f.session.resume();
+    QCOMPARE(f.host.out, "HELP\r" + notLoggedOn + commonEnd + "TIME\r" + notLoggedOn + commonEnd);
 }
 
 QTEST_GUILESS_MAIN(TelnetSessionTest)

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: settings_burst FOLDER\n");
         return 2;
     }
-    const SettingsFile file{DataFolder(QString::fromLocal8Bit(argv[1]))};
+    SettingsFile file{DataFolder(QString::fromLocal8Bit(argv[1]))};
     Settings settings;
     file.loadConfig(settings);
     bool told = false;

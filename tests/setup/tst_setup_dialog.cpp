@@ -255,6 +255,70 @@ private Q_SLOTS:
         QCOMPARE(settings.NET_FILTER, QStringLiteral("r/52/0/50,b/k0call"));
     }
 
+    void callsignIsCheckedOnSave_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("transport");
+        QTest::addColumn<QString>("saved"); // empty: refused
+        QTest::newRow("trimmed, upper-cased") << " g4xyz-9 "
+                                              << "Internet"
+                                              << "G4XYZ-9";
+        QTest::newRow("fields added") << "G4 XYZ pass 12345"
+                                      << "Internet"
+                                      << "";
+        QTest::newRow("ten characters") << "TOOLONGCAL"
+                                        << "Internet"
+                                        << "";
+        QTest::newRow("colon") << "G4XYZ:"
+                               << "NONE"
+                               << "";
+        QTest::newRow("empty") << "  "
+                               << "NONE"
+                               << "";
+        QTest::newRow("seven letters over APRS-IS") << "N0CALLX"
+                                                    << "Internet"
+                                                    << "N0CALLX";
+        QTest::newRow("seven letters over AGW") << "N0CALLX"
+                                                << "AGW"
+                                                << "";
+        QTest::newRow("SSID 15 over AGW") << "N0CALL-15"
+                                          << "AGW"
+                                          << "N0CALL-15";
+        QTest::newRow("SSID 16 over AGW") << "N0CALL-16"
+                                          << "AGW"
+                                          << "";
+    }
+    void callsignIsCheckedOnSave() {
+        QFETCH(QString, typed);
+        QFETCH(QString, transport);
+        QFETCH(QString, saved);
+        DialogFixture f;
+        const QByteArray before = f.fileBytes();
+        f.type(f.text("callsign"), typed);
+        f.type(f.combo()->lineEdit(), transport);
+        f.click("Command2");
+        if (!saved.isEmpty()) {
+            QVERIFY(f.fileLines().contains("HOME_CALLSIGN=" + saved));
+            QCOMPARE(f.window->station().settings().HOME_CALLSIGN, saved);
+            return;
+        }
+        auto* shown = f.dialog->findChild<QLabel*>(QStringLiteral("problem"));
+        QVERIFY(shown && shown->isVisible());
+        QVERIFY2(shown->text().contains(QStringLiteral("Callsign")), qPrintable(shown->text()));
+        QCOMPARE(f.fileBytes(), before); // nothing written, the dialog stays open
+        QVERIFY(f.dialog->isVisible());
+    }
+
+    void builtInPasswordIsNoted() {
+        DialogFixture f;
+        auto* note = f.field<QLabel>("builtInPasswordNote");
+        QCOMPARE(panelOf(note), QStringLiteral("Telnet"));
+        QVERIFY(!note->isHidden()); // the default password
+        f.type(f.text("telnet_password"), QStringLiteral("Tr0mb0ne"));
+        QVERIFY(note->isHidden());
+        f.type(f.text("telnet_password"), QStringLiteral("resetthiskeyfirst"));
+        QVERIFY(!note->isHidden());
+    }
+
     void cancelWritesNothing_data() {
         QTest::addColumn<bool>("closeBox");
         QTest::newRow("Cancel") << false;

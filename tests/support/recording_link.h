@@ -19,8 +19,11 @@ public:
 
     void start() override { ++starts; }
     bool isConnected() const override { return connected; }
+    // The reason a refused send gives (Link::lastSendProblem).
+    QString refusal;
     bool sendPayload(const QString& payload) override {
         (connected ? sent : refused).append(payload);
+        sendProblem = connected ? QString() : refusal;
         return connected;
     }
 

@@ -1,5 +1,6 @@
 #include "transport/agw/agw_link.h"
 
+#include "base/callsign.h"
 #include "base/text_bytes.h"
 
 #include <QPointer>
@@ -30,6 +31,15 @@ AgwLink::~AgwLink() {
 }
 
 void AgwLink::start() {
+    // Every frame carries the call sign: with one the engine cannot send, the link stays
+    // down until it is corrected.
+    if (const QString problem = callsignProblem(homeCall, CallsignRule::Ax25); !problem.isEmpty()) {
+        Q_EMIT connectedChanged(false);
+        Q_EMIT statusText(QStringLiteral("AGW link not started: HOME_CALLSIGN: %1; correct it in "
+                                         "Setup")
+                              .arg(problem));
+        return;
+    }
     if (!transmitPort.problem.isEmpty())
         Q_EMIT statusText(transmitPort.problem);
     connectAGW();
@@ -128,7 +138,11 @@ void AgwLink::AGW_DataArrival() {
 }
 
 bool AgwLink::handleFrame(const agw::Frame& frame) {
-    // Only monitored frames matter: "U" heard by the radio, "T" sent by it.
+    if (frame.kind == 'G') {
+        checkTxPort(frame.data);
+        return true;
+    }
+    // Otherwise only monitored frames matter: "U" heard by the radio, "T" sent by it.
     if (frame.kind != 'U' && frame.kind != 'T')
         return true;
     const AgwDecoded decoded = decodeRXAGW(fromBytes(frame.data), homeCall);
@@ -159,6 +173,20 @@ bool AgwLink::handleFrame(const agw::Frame& frame) {
     return alive;
 }
 
+void AgwLink::checkTxPort(const QByteArray& portInformation) {
+    // The answer to "G" starts with the number of radio ports: "2;Port1 ...;Port2 ...;".
+    const QByteArray count = portInformation.left(portInformation.indexOf(';'));
+    bool isNumber = false;
+    const int ports = count.trimmed().toInt(&isNumber);
+    if (!isNumber || ports < 0 || transmitPort.port < ports)
+        return;
+    Q_EMIT statusText(QStringLiteral("AGW_TX_PORT %1 is above the %2 radio port(s) the AGW "
+                                     "engine reports: nothing sent will go on air; correct it "
+                                     "in Setup")
+                          .arg(int(transmitPort.port) + 1)
+                          .arg(ports));
+}
+
 bool AgwLink::sendViaAGW(const QString& payload) {
     QString problem = agw::homeCallProblem(homeCall);
     if (problem.isEmpty() && !isConnected())
@@ -177,6 +205,7 @@ bool AgwLink::sendViaAGW(const QString& payload) {
         if (!problem.isEmpty())
             problem.prepend(QStringLiteral("Not sent: "));
     }
+    sendProblem = problem;
     if (problem.isEmpty())
         return true;
     Q_EMIT statusText(problem);

@@ -52,6 +52,8 @@ private:
     // Handles one received frame. False when the link went away meanwhile.
     bool handleFrame(const agw::Frame& frame);
     QString engineAddress() const;
+    // Tells the user when AGW_TX_PORT is beyond the ports the engine reports.
+    void checkTxPort(const QByteArray& portInformation);
 
     const QString homeCall;
     const QString unproto;

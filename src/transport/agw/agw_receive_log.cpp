@@ -1,6 +1,5 @@
 #include "transport/agw/agw_receive_log.h"
 
-#include "base/line_file.h"
 #include "base/text_bytes.h"
 
 #include <QFileInfo>
@@ -23,6 +22,7 @@ QString AgwReceiveLog::lineFor(const QString& description, const QByteArray& fra
 }
 
 QString AgwReceiveLog::record(const QString& description, const QByteArray& frameData) {
+    const QString& filePath = lines.path();
     if (QFileInfo(filePath).size() >= maxFileBytes) {
         if (fullReported)
             return {};
@@ -31,7 +31,8 @@ QString AgwReceiveLog::record(const QString& description, const QByteArray& fram
             .arg(filePath);
     }
     fullReported = false;
-    const QString error = linefile::append(filePath, lineFor(description, frameData));
+    // A line that cannot be written now is kept and goes out ahead of the next one.
+    const QString error = lines.append(lineFor(description, frameData));
     if (error.isEmpty()) {
         errorReported = false;
         return {};

@@ -3,6 +3,8 @@
 // decoded. Bounded: the frame data in a line is cut at 512 bytes, and once the file holds
 // 1 MiB nothing more is appended (the user is told once), so a misbehaving engine cannot
 // fill the disk.
+#include "base/line_appender.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -11,7 +13,10 @@ public:
     static constexpr qint64 maxFileBytes = 1024 * 1024;
     static constexpr qsizetype maxDataBytes = 512;
 
-    explicit AgwReceiveLog(QString path) : filePath(std::move(path)) {}
+    // Lines kept in memory while the file cannot be written (a full disk).
+    static constexpr qsizetype maxUnwrittenLines = 1000;
+
+    explicit AgwReceiveLog(QString path) : lines(std::move(path), maxUnwrittenLines) {}
 
     // Appends the line for one failure. Returns a text for the status line when the log
     // cannot be written or has just become full; empty otherwise.
@@ -22,10 +27,10 @@ public:
     // as <0xNN> so that the line stays one line.
     static QString lineFor(const QString& description, const QByteArray& frameData);
 
-    const QString& path() const { return filePath; }
+    const QString& path() const { return lines.path(); }
 
 private:
-    QString filePath;
+    LineAppender lines;
     bool fullReported = false;
     bool errorReported = false;
 };

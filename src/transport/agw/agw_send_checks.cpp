@@ -1,5 +1,7 @@
 #include "transport/agw/agw_send_checks.h"
 
+#include "base/callsign.h"
+
 namespace agw {
 
 TxPort txPortFor(const QString& setting) {
@@ -16,19 +18,8 @@ TxPort txPortFor(const QString& setting) {
 }
 
 QString homeCallProblem(const QString& call) {
-    if (call.isEmpty())
-        return QStringLiteral("Not sent: HOME_CALLSIGN is empty");
-    if (call.size() > 9)
-        return QStringLiteral("Not sent: HOME_CALLSIGN \"%1\" is longer than 9 characters")
-            .arg(call);
-    for (QChar c : call) {
-        const bool allowed = (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-';
-        if (!allowed)
-            return QStringLiteral("Not sent: HOME_CALLSIGN \"%1\" must be upper-case letters, "
-                                  "digits and \"-\"")
-                .arg(call);
-    }
-    return {};
+    const QString problem = callsignProblem(call, CallsignRule::Ax25);
+    return problem.isEmpty() ? QString() : QStringLiteral("Not sent: HOME_CALLSIGN: ") + problem;
 }
 
 } // namespace agw

@@ -15,8 +15,8 @@ struct TxPort {
 // problem text.
 TxPort txPortFor(const QString& setting);
 
-// Why `call` cannot be the source call of a frame, or empty when it can: it must be 1 to
-// 9 characters of upper-case letters, digits and "-".
+// Why `call` cannot be the source call of a frame, or empty when it can: an AX.25 address
+// of at most 6 upper-case letters and digits and an optional SSID from 0 to 15.
 QString homeCallProblem(const QString& call);
 
 } // namespace agw

@@ -24,7 +24,13 @@ QString constructFilterLine(const QString& netFilter) {
         return {};
     if (netFilter.startsWith(QLatin1Char('#')))
         return asOneLine(netFilter);
-    return asOneLine(QStringLiteral("#filter ") + netFilter);
+    // A value that already starts with the word "filter" (as a server's web page writes
+    // it) gets the word once, not twice.
+    QString filter = netFilter.trimmed();
+    static const QLatin1String word("filter ");
+    if (filter.startsWith(word, Qt::CaseInsensitive))
+        filter = filter.mid(word.size()).trimmed();
+    return asOneLine(QStringLiteral("#filter ") + filter);
 }
 
 QString constructPacketLine(const QString& homeCallsign, const QString& payload) {

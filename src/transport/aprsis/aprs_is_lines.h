@@ -4,13 +4,16 @@
 // early: each CR or LF inside becomes a blank.
 #include <QString>
 
+// The longest line an APRS-IS server takes, its line end included.
+inline constexpr qsizetype longestAprsIsLine = 512;
+
 struct Settings;
 
 // "user CALL pass CODE vers Tarnby 100" and the line end.
 QString constructLogon(const Settings& settings);
 // The filter line for a NET_FILTER value: empty for a blank value; a value that begins
 // with "#" as it stands; any other value after "#filter ", which servers need to read it
-// as a filter command.
+// as a filter command ("filter m/50" gives "#filter m/50").
 QString constructFilterLine(const QString& netFilter);
 // One packet from the user's station: CALL>APRS:payload and the line end.
 QString constructPacketLine(const QString& homeCallsign, const QString& payload);

@@ -1,5 +1,6 @@
 #include "transport/aprsis/aprs_is_link.h"
 
+#include "base/callsign.h"
 #include "base/text_bytes.h"
 #include "messaging/aprs_text.h"
 #include "transport/aprsis/aprs_is_decoder.h"
@@ -52,6 +53,16 @@ void AprsIsLink::openConnection() {
     closeQuietly();
     splitter.reset();
     used = settings;
+    // The call sign goes into the log-on line and every packet: one that breaks the
+    // APRS-IS rules would add fields to the line or log on as another station.
+    if (const QString problem = callsignProblem(used.HOME_CALLSIGN, CallsignRule::Aprs);
+        !problem.isEmpty()) {
+        Q_EMIT connectedChanged(false);
+        Q_EMIT statusText(QStringLiteral("APRS Server not connected: HOME_CALLSIGN: %1; correct "
+                                         "it in Setup")
+                              .arg(problem));
+        return;
+    }
     port = portFrom(used.NET_PORT);
     if (port == 0) {
         // Trying again cannot help until the setting is corrected.
@@ -85,16 +96,30 @@ bool AprsIsLink::writeLine(const QString& line) {
     if (line.isEmpty())
         return true;
     const QByteArray bytes = toBytes(line);
+    // The server would cut a longer line or drop the connection: it is not sent at all.
+    if (bytes.size() > longestAprsIsLine) {
+        Q_EMIT statusText(QStringLiteral("Not sent to the APRS Server: a line of %1 bytes is "
+                                         "longer than the %2 bytes a server takes")
+                              .arg(bytes.size())
+                              .arg(longestAprsIsLine));
+        return false;
+    }
     return APRSServer.write(bytes) == bytes.size();
 }
 
 bool AprsIsLink::sendViaAPRSServer(const QString& payload) {
     if (!isConnected()) {
+        sendProblem = QStringLiteral("Not sent: not connected to the APRS Server");
         Q_EMIT statusText(QStringLiteral(
             "Not connected to APRS Server: the message waits for the link to come back"));
         return false;
     }
-    return writeLine(constructPacketLine(used.HOME_CALLSIGN, payload));
+    sendProblem.clear();
+    if (!writeLine(constructPacketLine(used.HOME_CALLSIGN, payload))) {
+        sendProblem = QStringLiteral("Not sent to the APRS Server");
+        return false;
+    }
+    return true;
 }
 
 void AprsIsLink::APRSServer_DataArrival() {
