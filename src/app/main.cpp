@@ -1,4 +1,5 @@
 // Tarnby: picks the window or the headless face, the data folder, and runs the event loop.
+#include "app/first_frame_probe.h"
 #include "app/headless_face.h"
 #include "app/quit_on_signal.h"
 #include "base/data_folder.h"
@@ -15,6 +16,7 @@ namespace {
 
 struct Options {
     bool headless = false;
+    bool reportFirstFrame = false;
     QString dataDir;
 };
 
@@ -43,9 +45,15 @@ std::optional<int> parseOptions(const QStringList& arguments, Options& options) 
     const QCommandLineOption dataDirOption(
         QStringLiteral("data-dir"),
         QStringLiteral("Keep the settings, contacts and archive in <dir>."), QStringLiteral("dir"));
+    // For start-up benchmarks only, so not in the help text.
+    QCommandLineOption firstFrameOption(
+        QStringLiteral("report-first-frame"),
+        QStringLiteral("Print when the window's first frame was drawn, and quit."));
+    firstFrameOption.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(versionOption);
     parser.addOption(headlessOption);
     parser.addOption(dataDirOption);
+    parser.addOption(firstFrameOption);
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "tarnby: %s\n", qPrintable(parser.errorText()));
         std::fprintf(stderr, "Try 'tarnby --help'.\n");
@@ -63,6 +71,7 @@ std::optional<int> parseOptions(const QStringList& arguments, Options& options) 
     }
     options.headless = parser.isSet(headlessOption);
     options.dataDir = parser.value(dataDirOption);
+    options.reportFirstFrame = parser.isSet(firstFrameOption);
     return std::nullopt;
 }
 
@@ -116,5 +125,8 @@ int main(int argc, char** argv) {
                              "start it on a desktop or use --headless\n");
         return 2;
     }
+    std::unique_ptr<FirstFrameProbe> probe;
+    if (options.reportFirstFrame)
+        probe = std::make_unique<FirstFrameProbe>();
     return runStation(*app, false, options.dataDir);
 }
