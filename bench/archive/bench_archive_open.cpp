@@ -73,6 +73,13 @@ private Q_SLOTS:
             QCOMPARE(kept.model().archive().size(), records);
             qInfo("%d records: %lld KiB held by the open viewer", records, residentKiB() - before);
         }
+        {
+            QElapsedTimer timer;
+            timer.start();
+            const ArchiveReader archive = ArchiveReader::read(folder.file("message.arc"));
+            qInfo("%d records: the file read and its lines found in %lld ms", records,
+                  timer.elapsed());
+        }
         QBENCHMARK {
             MessageArchive viewer(folder);
             viewer.show();

@@ -85,11 +85,15 @@ ArchiveRecord ArchiveReader::record(qsizetype row) const {
     return parseLine(QByteArrayView(bytes).sliced(line.start, line.length));
 }
 
-QByteArrayView ArchiveReader::field(qsizetype row, int column) const {
-    if (row < 0 || row >= size() || column < 0 || column > 3)
+ArchiveReader::FieldBytes ArchiveReader::fields(qsizetype row) const {
+    if (row < 0 || row >= size())
         return {};
     const Line& line = lines[size_t(row)];
-    return splitFields(QByteArrayView(bytes).sliced(line.start, line.length)).text[size_t(column)];
+    return splitFields(QByteArrayView(bytes).sliced(line.start, line.length)).text;
+}
+
+QByteArrayView ArchiveReader::field(qsizetype row, int column) const {
+    return column < 0 || column > 3 ? QByteArrayView() : fields(row)[size_t(column)];
 }
 
 void ArchiveReader::indexLines(qsizetype from, qsizetype maxRecords) {

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <array>
 #include <vector>
 
 // One record as shown: when it was written (invalid when the first field is no date, then
@@ -35,9 +36,11 @@ public:
 
     qsizetype size() const { return qsizetype(lines.size()); }
     ArchiveRecord record(qsizetype row) const;
-    // The bytes of one field of a record as the file holds them, quotes left out: 0 the
+    // The bytes of the fields of a record as the file holds them, quotes left out: 0 the
     // date and time, 1 the sender, 2 the addressee, 3 the text. Valid until the reader
     // changes.
+    using FieldBytes = std::array<QByteArrayView, 4>;
+    FieldBytes fields(qsizetype row) const;
     QByteArrayView field(qsizetype row, int column) const;
     // All the bytes read, which every field lies in.
     QByteArrayView text() const { return bytes; }

@@ -156,9 +156,6 @@ bool ArchiveTableModel::rowMatches(int row, const ArchiveSearch& search) const {
         return true;
     if (row < 0 || row >= records.size())
         return false;
-    for (int column = 1; column <= 3; ++column) {
-        if (search.foundIn(records.field(row, column)))
-            return true;
-    }
-    return false;
+    const ArchiveReader::FieldBytes fields = records.fields(row);
+    return search.foundIn(fields[1]) || search.foundIn(fields[2]) || search.foundIn(fields[3]);
 }
