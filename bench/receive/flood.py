@@ -11,7 +11,11 @@ station has read everything. Printed:
   - the station's peak resident memory (VmHWM) over its whole run;
   - how many messages it acknowledged: all of them, or the run fails.
 
-  flood.py TARNBY [--link aprs-is|agw] [--lines N] [--stations N] [--every N]
+With --link console a telnet client floods the station's console instead: --lines lines
+of typing that is no command, read back as fast as the station answers, then a log-on
+whose "Logged On" says that the station has read everything.
+
+  flood.py TARNBY [--link aprs-is|agw|console] [--lines N] [--stations N] [--every N]
 """
 import argparse
 import os
@@ -65,15 +69,98 @@ def peak_resident_kib(pid):
         return next(int(l.split()[1]) for l in f if l.startswith("VmHWM:"))
 
 
+def free_console_port():
+    # The console takes ports 1 to 32767 only, below the usual ephemeral range.
+    for port in range(28000, 32767):
+        with socket.socket() as s:
+            try:
+                s.bind(("127.0.0.1", port))
+                return port
+            except OSError:
+                continue
+    raise SystemExit("flood: no free port for the console")
+
+
+def console_flood(tarnby, lines):
+    folder = tempfile.TemporaryDirectory(prefix="tarnby-flood-")
+    port = free_console_port()
+    with open(os.path.join(folder.name, "tarnby.ini"), "wb") as f:
+        f.write(b"COMMS_TYPE=NONE\r\nREMOTE_ENABLED=true\r\nREMOTE_PORT=%d\r\n"
+                b"ACTUAL_USERNAME=flood\r\nACTUAL_PASSWORD=floodpass\r\n" % port)
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    station = subprocess.Popen([tarnby, "--headless", "--data-dir", folder.name],
+                               stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL, env=env)
+    try:
+        deadline = time.monotonic() + 30
+        while True:
+            try:
+                client = socket.create_connection(("127.0.0.1", port), timeout=1)
+                break
+            except OSError:
+                if time.monotonic() > deadline or station.poll() is not None:
+                    raise SystemExit("flood: the console never opened")
+                time.sleep(0.1)
+        client.settimeout(None)
+        answers = bytearray()
+        done = threading.Event()
+
+        def drain():
+            while not done.is_set():
+                data = client.recv(1 << 20)
+                if not data:
+                    break
+                answers.extend(data[-64:])
+                del answers[:-64]
+                if b"Logged On" in answers:
+                    done.set()
+        reader = threading.Thread(target=drain, daemon=True)
+        reader.start()
+        block = b"".join(b"no such command %d with some words after it\r" % n
+                         for n in range(1000))
+        cpu_start = cpu_seconds(station.pid)
+        wall_start = time.monotonic()
+        sent = 0
+        try:
+            for _ in range(max(1, lines // 1000)):
+                client.sendall(block)
+                sent += 1000
+            client.sendall(b"LOGON flood floodpass\r")
+            if not done.wait(300):
+                raise SystemExit("flood: the station never answered the log-on")
+        except (ConnectionResetError, BrokenPipeError):
+            # The station echoes every character and answers every line: a client that
+            # reads that back more slowly than it types is let go (its unread answers
+            # are bounded).
+            print("flood: the station closed the console after %d lines: this client read "
+                  "its answers too slowly" % sent)
+        lines = sent
+        cpu = cpu_seconds(station.pid) - cpu_start
+        wall = time.monotonic() - wall_start
+        peak = peak_resident_kib(station.pid)
+        client.close()
+    finally:
+        if station.poll() is None:
+            station.terminate()
+            station.wait(15)
+    print("flood over the console: %d lines in %.2f s" % (lines, wall))
+    print("  station CPU: %.2f s, %.3f CPU-seconds per million lines"
+          % (cpu, cpu * 1e6 / max(lines, 1)))
+    print("  peak resident memory: %.1f MiB" % (peak / 1024))
+    return 0
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("tarnby")
-    parser.add_argument("--link", choices=sorted(LINKS), default="aprs-is")
+    parser.add_argument("--link", choices=sorted(LINKS) + ["console"], default="aprs-is")
     parser.add_argument("--lines", type=int, default=5_000_000)
     parser.add_argument("--stations", type=int, default=5000)
     parser.add_argument("--every", type=int, default=1000,
                         help="one line in so many is a message to the station")
     args = parser.parse_args()
+    if args.link == "console":
+        return console_flood(args.tarnby, args.lines)
 
     server = LINKS[args.link]()
     folder = tempfile.TemporaryDirectory(prefix="tarnby-flood-")
