@@ -5,7 +5,7 @@
 
 QIcon programIcon() {
     QIcon icon;
-    for (const char* size : {"16", "32", "48", "256"}) {
+    for (const char* size : {"16", "32", "48"}) {
         // Read as PNG, without asking the image format plugins: asking loads them all.
         QImageReader reader(QStringLiteral(":/icons/tarnby-%1.png").arg(QLatin1String(size)),
                             "png");
