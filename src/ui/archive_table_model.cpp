@@ -23,12 +23,12 @@ ArchiveSearch::ArchiveSearch(const QString& text) : needle(text) {
     for (QChar c : text)
         ascii = ascii && c.unicode() < 0x80;
     if (ascii)
-        asciiLower = text.toLatin1().toLower();
+        lowerAscii = text.toLatin1().toLower();
 }
 
 bool ArchiveSearch::foundIn(QByteArrayView field) const {
     if (ascii)
-        return containsIgnoringAsciiCase(field, asciiLower);
+        return containsIgnoringAsciiCase(field, lowerAscii);
     return fromBytes(field.data(), field.size()).contains(needle, Qt::CaseInsensitive);
 }
 

@@ -18,7 +18,7 @@ public:
 
 private:
     QString needle;
-    QByteArray asciiLower; // the needle in lower case when it is plain ASCII
+    QByteArray lowerAscii; // the needle in lower case when it is plain ASCII
     bool ascii = true;
 };
 

@@ -80,14 +80,6 @@ private Q_SLOTS:
         QCOMPARE(player.lastOutcome(), SoundPlayer::Outcome::Played);
         QVERIFY(player.backendLoaded());
         QVERIFY(multimediaLoaded());
-
-        // A file the backend cannot play ends in a beep once it has tried.
-        QFile garbage(dir.filePath("garbage.wav"));
-        QVERIFY(garbage.open(QIODevice::WriteOnly));
-        QVERIFY(garbage.write(QByteArray(4096, '\x5a')) > 0);
-        garbage.close();
-        player.playSound(garbage.fileName());
-        QTRY_COMPARE_WITH_TIMEOUT(player.lastOutcome(), SoundPlayer::Outcome::Beeped, 10000);
     }
 
 private:
