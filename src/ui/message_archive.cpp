@@ -46,6 +46,8 @@ MessageArchive::MessageArchive(const DataFolder& folder, QWidget* parent)
     Command1->setObjectName(QStringLiteral("Command1"));
     useFamily(Command1, fonts::comicSans);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    // Enter in the search box searches at once; it must not press Close.
+    Command1->setAutoDefault(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label3);
@@ -58,8 +60,12 @@ MessageArchive::MessageArchive(const DataFolder& folder, QWidget* parent)
     searchTimer.setSingleShot(true);
     searchTimer.setInterval(searchDelayMs);
     connect(searchBox, &QLineEdit::textChanged, &searchTimer, qOverload<>(&QTimer::start));
-    connect(&searchTimer, &QTimer::timeout, this,
-            [this] { shown->setSearchText(searchBox->text()); });
+    const auto search = [this] {
+        searchTimer.stop();
+        shown->setSearchText(searchBox->text());
+    };
+    connect(&searchTimer, &QTimer::timeout, this, search);
+    connect(searchBox, &QLineEdit::returnPressed, this, search);
 
     Form_Load();
 }

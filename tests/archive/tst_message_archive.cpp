@@ -286,8 +286,11 @@ private Q_SLOTS:
                                              "\"Caf\xe9 at 8\"")});
         auto* search = f.viewer->findChild<QLineEdit*>(QStringLiteral("searchBox"));
         QVERIFY(search);
+        // Enter searches at once and leaves the viewer open.
         QTest::keyClicks(search, typed);
-        QTRY_COMPARE_WITH_TIMEOUT(f.texts(), texts, 10000);
+        QTest::keyClick(search, Qt::Key_Return);
+        QVERIFY(f.viewer && f.viewer->isVisible());
+        QCOMPARE(f.texts(), texts);
 
         // A new record is shown only when it holds the text searched for.
         f.window->station().displayMessage("G4XYZ", "Evening", "N0CALL");
@@ -298,6 +301,15 @@ private Q_SLOTS:
             texts << "Evening"
                   << "Night";
         QTRY_COMPARE_WITH_TIMEOUT(f.texts(), texts, 10000);
+    }
+
+    void typingSearchesOnceItPauses() {
+        ViewerFixture f(threeRecords);
+        auto* search = f.viewer->findChild<QLineEdit*>(QStringLiteral("searchBox"));
+        QTest::keyClicks(search, "morn");
+        QTRY_COMPARE_WITH_TIMEOUT(f.texts(), QStringList{"Morning"}, 10000);
+        search->clear();
+        QTRY_COMPARE_WITH_TIMEOUT(f.texts(), (QStringList{"Hello", "Midnight", "Morning"}), 10000);
     }
 
     void closingTheWindowClosesIt() {
