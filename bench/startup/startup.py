@@ -2,9 +2,10 @@
 """Start-up: the program's first frame and memory beside a bare Qt window's, in one run.
 
 Starts one Xvfb, then runs the program (tarnby --report-first-frame, on a fresh data
-folder set up by a first run that is not counted) and two bare windows (bare_window,
-built with the benchmarks: an empty one, and one with a line of text, which loads the
-fonts as any window with words must) in turn, --runs times each, round after round so
+folder set up by a first run that is not counted) and three bare windows (bare_window,
+built with the benchmarks: an empty one, one with a line of text, which loads the fonts
+as any window with words must, and one with the kinds of widgets the main window shows
+but no program behind them) in turn, --runs times each, round after round so
 that all see the same machine. Each reports the moment of its first frame and its
 resident memory then; the script takes the time from just before it started the
 process. Printed: the median time to the first frame, resident memory then and peak
@@ -76,6 +77,7 @@ def main():
                    folder.name],
         "bare window": [os.path.abspath(args.bare_window)],
         "bare, text": [os.path.abspath(args.bare_window), "--text"],
+        "bare, same widgets": [os.path.abspath(args.bare_window), "--widgets"],
     }
     results = {name: [] for name in commands}
     try:
@@ -95,12 +97,12 @@ def main():
         return statistics.median(a[i] / b[i] for a, b in zip(results["tarnby"], results[name]))
 
     print("start-up under Xvfb, %d runs each, medians:" % args.runs)
-    print("  %-22s %11s %15s %15s" % ("", "first frame", "resident then", "peak resident"))
+    print("  %-28s %11s %15s %15s" % ("", "first frame", "resident then", "peak resident"))
     for name in commands:
-        print("  %-22s %8.1f ms %11.1f MiB %11.1f MiB"
+        print("  %-28s %8.1f ms %11.1f MiB %11.1f MiB"
               % (name, median(name, 0), median(name, 1) / 1024, median(name, 2) / 1024))
-    for name in ("bare window", "bare, text"):
-        print("  %-22s %10.2fx %14.2fx %14.2fx"
+    for name in ("bare window", "bare, text", "bare, same widgets"):
+        print("  %-28s %10.2fx %14.2fx %14.2fx"
               % ("tarnby / " + name, ratio(name, 0), ratio(name, 1), ratio(name, 2)))
     return 0
 
