@@ -1,10 +1,12 @@
 // Opening the archive viewer on large archives: the time to read the file and build the
-// window, and the memory the open viewer holds.
+// window, and the memory the open viewer holds; then sorting by a column and searching.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/archive/bench_archive_open
+#include "ui/archive_filter_model.h"
 #include "ui/archive_table_model.h"
 #include "ui/message_archive.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QTableView>
@@ -71,11 +73,37 @@ private Q_SLOTS:
             QCOMPARE(kept.model().archive().size(), records);
             qInfo("%d records: %lld KiB held by the open viewer", records, residentKiB() - before);
         }
+        {
+            QElapsedTimer timer;
+            timer.start();
+            const ArchiveReader archive = ArchiveReader::read(folder.file("message.arc"));
+            qInfo("%d records: the file read and its lines found in %lld ms", records,
+                  timer.elapsed());
+        }
         QBENCHMARK {
             MessageArchive viewer(folder);
             viewer.show();
             QCOMPARE(viewer.model().rowCount(), records);
         }
+    }
+
+    // A click on the sender's header, and a search typed into the box.
+    void sortAndSearch_data() { open_data(); }
+    void sortAndSearch() {
+        QFETCH(int, records);
+        MessageArchive viewer(DataFolder(dir.filePath(folderName(records))));
+        viewer.show();
+        auto* table = viewer.findChild<QTableView*>(QStringLiteral("MSFlexGrid1"));
+        auto& shown = const_cast<ArchiveFilterModel&>(viewer.shownRows());
+        QElapsedTimer timer;
+        timer.start();
+        table->sortByColumn(1, Qt::DescendingOrder);
+        const qint64 sortMs = timer.restart();
+        shown.setSearchText(QStringLiteral("number 12"));
+        const qint64 searchMs = timer.elapsed();
+        QVERIFY(shown.rowCount() > 0);
+        qInfo("%d records: sorted by sender in %lld ms, searched in %lld ms (%d rows found)",
+              records, sortMs, searchMs, shown.rowCount());
     }
 
 private:

@@ -1,4 +1,5 @@
 // Tarnby: picks the window or the headless face, the data folder, and runs the event loop.
+#include "app/first_frame_probe.h"
 #include "app/headless_face.h"
 #include "app/quit_on_signal.h"
 #include "base/data_folder.h"
@@ -16,6 +17,7 @@ namespace {
 struct Options {
     bool headless = false;
     bool platformGiven = false; // -platform: Qt opens what it names
+    bool reportFirstFrame = false;
     QString dataDir;
 };
 
@@ -95,11 +97,17 @@ std::optional<int> parseOptions(const QStringList& arguments, Options& options) 
     const QCommandLineOption dataDirOption(
         QStringLiteral("data-dir"),
         QStringLiteral("Keep the settings, contacts and archive in <dir>."), QStringLiteral("dir"));
+    // For start-up benchmarks only, so not in the help text.
+    QCommandLineOption firstFrameOption(
+        QStringLiteral("report-first-frame"),
+        QStringLiteral("Print when the window's first frame was drawn, and quit."));
+    firstFrameOption.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(versionOption);
     parser.addOption(headlessOption);
     parser.addOption(dataDirOption);
     for (const QtOption& option : qtOptions)
         parser.addOption(qtOption(option));
+    parser.addOption(firstFrameOption);
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "tarnby: %s\n", qPrintable(parser.errorText()));
         std::fprintf(stderr, "Try 'tarnby --help'.\n");
@@ -121,6 +129,7 @@ std::optional<int> parseOptions(const QStringList& arguments, Options& options) 
     options.headless = parser.isSet(headlessOption);
     options.platformGiven = parser.isSet(QStringLiteral("platform"));
     options.dataDir = parser.value(dataDirOption);
+    options.reportFirstFrame = parser.isSet(firstFrameOption);
     return std::nullopt;
 }
 
@@ -174,5 +183,8 @@ int main(int argc, char** argv) {
                              "start it on a desktop or use --headless\n");
         return 2;
     }
+    std::unique_ptr<FirstFrameProbe> probe;
+    if (options.reportFirstFrame)
+        probe = std::make_unique<FirstFrameProbe>();
     return runStation(*app, false, options.dataDir);
 }

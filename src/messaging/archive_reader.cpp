@@ -85,12 +85,21 @@ ArchiveRecord ArchiveReader::record(qsizetype row) const {
     return parseLine(QByteArrayView(bytes).sliced(line.start, line.length));
 }
 
-ArchiveReader ArchiveReader::parse(QByteArray bytes, qsizetype maxRecords) {
-    ArchiveReader archive;
-    archive.bytes = std::move(bytes);
-    const QByteArrayView all(archive.bytes);
+ArchiveReader::FieldBytes ArchiveReader::fields(qsizetype row) const {
+    if (row < 0 || row >= size())
+        return {};
+    const Line& line = lines[size_t(row)];
+    return splitFields(QByteArrayView(bytes).sliced(line.start, line.length)).text;
+}
+
+QByteArrayView ArchiveReader::field(qsizetype row, int column) const {
+    return column < 0 || column > 3 ? QByteArrayView() : fields(row)[size_t(column)];
+}
+
+void ArchiveReader::indexLines(qsizetype from, qsizetype maxRecords) {
+    const QByteArrayView all(bytes);
     maxRecords = std::max<qsizetype>(maxRecords, 1);
-    qsizetype start = 0;
+    qsizetype start = from;
     while (start < all.size()) {
         qsizetype end = all.indexOf('\n', start);
         if (end < 0)
@@ -99,40 +108,86 @@ ArchiveReader ArchiveReader::parse(QByteArray bytes, qsizetype maxRecords) {
         if (!isBlank(line)) {
             // Only the newest records are kept; the list is trimmed in large steps so
             // that keeping them costs no more than twice the limit.
-            if (qsizetype(archive.lines.size()) >= 2 * maxRecords) {
-                archive.lines.erase(archive.lines.begin(), archive.lines.begin() + maxRecords);
-                archive.olderLeftOut = true;
+            if (qsizetype(lines.size()) >= 2 * maxRecords) {
+                lines.erase(lines.begin(), lines.begin() + maxRecords);
+                olderLeftOut = true;
             }
-            archive.lines.push_back({qint32(start), qint32(line.size())});
+            lines.push_back({qint32(start), qint32(line.size())});
         }
         start = end + 1;
     }
-    if (qsizetype(archive.lines.size()) > maxRecords) {
-        archive.lines.erase(archive.lines.begin(), archive.lines.end() - maxRecords);
-        archive.olderLeftOut = true;
+    if (qsizetype(lines.size()) > maxRecords) {
+        lines.erase(lines.begin(), lines.end() - maxRecords);
+        olderLeftOut = true;
     }
+}
+
+ArchiveReader ArchiveReader::parse(QByteArray bytes, qsizetype maxRecords) {
+    ArchiveReader archive;
+    archive.bytes = std::move(bytes);
+    archive.recordLimit = maxRecords;
+    archive.indexLines(0, maxRecords);
     return archive;
 }
 
+ArchiveReader::Growth ArchiveReader::readAppended(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        // Still no file (or still none that can be read) is no change.
+        return fileEnd == 0 && lines.empty() ? Growth::None : Growth::Replaced;
+    }
+    const qint64 fileSize = file.size();
+    if (fileSize == fileEnd)
+        return Growth::None;
+    // A shorter file is another file; one grown past the limits is read anew for its
+    // newest records.
+    if (fileSize < fileEnd ||
+        fileSize - fileEnd + bytes.size() > std::min(byteLimit, largestMaxBytes))
+        return Growth::Replaced;
+    if (!file.seek(fileEnd))
+        return Growth::Replaced;
+    const QByteArray more = file.read(fileSize - fileEnd);
+    if (file.error() != QFileDevice::NoError)
+        return Growth::Replaced;
+    const qsizetype complete = more.lastIndexOf('\n') + 1;
+    if (complete == 0)
+        return Growth::None;
+    const QByteArrayView added = QByteArrayView(more).first(complete);
+    // Older records would have to make room, which moves every row.
+    if (size() + added.count('\n') > std::max<qsizetype>(recordLimit, 1))
+        return Growth::Replaced;
+    const qsizetype before = size();
+    const qsizetype from = bytes.size();
+    bytes.append(added);
+    fileEnd += complete;
+    indexLines(from, recordLimit);
+    return size() > before ? Growth::Appended : Growth::None;
+}
+
 ArchiveReader ArchiveReader::read(const QString& path, qint64 maxBytes, qsizetype maxRecords) {
+    maxBytes = std::clamp<qint64>(maxBytes, 1, largestMaxBytes);
+    // A reader of no records (no file, or one that cannot be read) keeps the limits for
+    // what is appended later.
+    ArchiveReader none;
+    none.byteLimit = maxBytes;
+    none.recordLimit = maxRecords;
     QFile file(path);
     if (!file.exists())
-        return {};
+        return none;
     if (!file.open(QIODevice::ReadOnly)) {
-        ArchiveReader failed;
-        failed.readError = file.errorString();
-        return failed;
+        none.readError = file.errorString();
+        return none;
     }
-    maxBytes = std::clamp<qint64>(maxBytes, 1, largestMaxBytes);
     const qint64 size = file.size();
     const bool tooLarge = size > maxBytes;
+    const qint64 start = tooLarge ? size - maxBytes : 0;
     if (tooLarge)
-        file.seek(size - maxBytes);
+        file.seek(start);
     QByteArray bytes = file.read(maxBytes);
+    const qint64 end = start + bytes.size();
     if (file.error() != QFileDevice::NoError) {
-        ArchiveReader failed;
-        failed.readError = file.errorString();
-        return failed;
+        none.readError = file.errorString();
+        return none;
     }
     if (tooLarge) {
         // The first line read is most likely the tail of an older one.
@@ -141,5 +196,7 @@ ArchiveReader ArchiveReader::read(const QString& path, qint64 maxBytes, qsizetyp
     }
     ArchiveReader archive = parse(std::move(bytes), maxRecords);
     archive.olderLeftOut = archive.olderLeftOut || tooLarge;
+    archive.fileEnd = end;
+    archive.byteLimit = maxBytes;
     return archive;
 }

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <array>
 #include <vector>
 
 // One record as shown: when it was written (invalid when the first field is no date, then
@@ -35,6 +36,24 @@ public:
 
     qsizetype size() const { return qsizetype(lines.size()); }
     ArchiveRecord record(qsizetype row) const;
+    // The bytes of the fields of a record as the file holds them, quotes left out: 0 the
+    // date and time, 1 the sender, 2 the addressee, 3 the text. Valid until the reader
+    // changes.
+    using FieldBytes = std::array<QByteArrayView, 4>;
+    FieldBytes fields(qsizetype row) const;
+    QByteArrayView field(qsizetype row, int column) const;
+    // All the bytes read, which every field lies in.
+    QByteArrayView text() const { return bytes; }
+
+    // Takes in the records appended to the file at `path` since it was read: only whole
+    // lines, so that a record being written is taken once it is complete.
+    enum class Growth {
+        None,     // nothing new
+        Appended, // records were added at the end
+        Replaced, // the file is no longer the one read (shorter, gone, or too large to add
+                  // to): read it anew
+    };
+    Growth readAppended(const QString& path);
     // Older records were left out to stay within the limits.
     bool truncated() const { return olderLeftOut; }
     // Why the file could not be read; empty when it was.
@@ -48,8 +67,14 @@ private:
         qint32 start;
         qint32 length;
     };
+    void indexLines(qsizetype from, qsizetype maxRecords);
+
     QByteArray bytes;
     std::vector<Line> lines;
+    // Where the file was read up to, and the limits it was read with.
+    qint64 fileEnd = 0;
+    qint64 byteLimit = defaultMaxBytes;
+    qsizetype recordLimit = defaultMaxRecords;
     bool olderLeftOut = false;
     QString readError;
 };

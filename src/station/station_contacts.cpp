@@ -27,6 +27,10 @@ void Station::deleteContact(const QString& callsign) {
 }
 
 void Station::contactHeard(const QString& callsign) {
+    // Nearly every station heard is no contact: the time (which costs more than all the
+    // rest of a received line) is taken only for those that are.
+    if (contacts.findContact(callsign) < 0)
+        return;
     if (contacts.markHeard(callsign, clock().now()))
         refreshContactList();
 }

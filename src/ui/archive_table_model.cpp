@@ -1,7 +1,36 @@
 #include "ui/archive_table_model.h"
 
+#include "base/text_bytes.h"
+
 #include <QLocale>
+#include <algorithm>
 #include <limits>
+
+namespace {
+char asciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+bool containsIgnoringAsciiCase(QByteArrayView haystack, QByteArrayView lowerNeedle) {
+    const auto found =
+        std::search(haystack.begin(), haystack.end(), lowerNeedle.begin(), lowerNeedle.end(),
+                    [](char h, char n) { return asciiLower(h) == n; });
+    return found != haystack.end() || lowerNeedle.isEmpty();
+}
+} // namespace
+
+ArchiveSearch::ArchiveSearch(const QString& text) : needle(text) {
+    for (QChar c : text)
+        ascii = ascii && c.unicode() < 0x80;
+    if (ascii)
+        lowerAscii = text.toLatin1().toLower();
+}
+
+bool ArchiveSearch::foundIn(QByteArrayView field) const {
+    if (ascii)
+        return containsIgnoringAsciiCase(field, lowerAscii);
+    return fromBytes(field.data(), field.size()).contains(needle, Qt::CaseInsensitive);
+}
 
 ArchiveTableModel::ArchiveTableModel(ArchiveReader archive, QObject* parent)
     : QAbstractTableModel(parent), records(std::move(archive)) {}
@@ -66,4 +95,67 @@ QVariant ArchiveTableModel::headerData(int section, Qt::Orientation orientation,
     if (section < 0 || section >= 4)
         return {};
     return QString::fromLatin1(headers[section]);
+}
+
+void ArchiveTableModel::forgetCaches() {
+    cachedRow = -1;
+    for (std::vector<Span>& column : keys)
+        column.clear();
+}
+
+ArchiveReader::Growth ArchiveTableModel::readAppended(const QString& path) {
+    const int before = int(records.size());
+    const ArchiveReader::Growth growth = records.readAppended(path);
+    switch (growth) {
+    case ArchiveReader::Growth::None:
+        break;
+    case ArchiveReader::Growth::Appended: {
+        const int after = rowCount();
+        if (before == 0) {
+            // The empty row becomes the first record.
+            cachedRow = -1;
+            Q_EMIT dataChanged(index(0, 0), index(0, columnCount() - 1));
+            if (after > 1) {
+                beginInsertRows({}, 1, after - 1);
+                endInsertRows();
+            }
+        } else {
+            beginInsertRows({}, before, after - 1);
+            endInsertRows();
+        }
+        break;
+    }
+    case ArchiveReader::Growth::Replaced:
+        beginResetModel();
+        records = ArchiveReader::read(path);
+        forgetCaches();
+        endResetModel();
+        break;
+    }
+    return growth;
+}
+
+QByteArrayView ArchiveTableModel::sortKey(int row, int column) const {
+    if (row < 0 || row >= records.size() || column < 0 || column >= int(keys.size()))
+        return {};
+    std::vector<Span>& spans = keys[size_t(column)];
+    const QByteArrayView all = records.text();
+    for (qsizetype r = qsizetype(spans.size()); r < records.size(); ++r) {
+        const QByteArrayView field = records.field(r, column);
+        if (field.isEmpty())
+            spans.push_back({0, 0});
+        else
+            spans.push_back({qint32(field.data() - all.data()), qint32(field.size())});
+    }
+    const Span span = spans[size_t(row)];
+    return all.sliced(span.start, span.length);
+}
+
+bool ArchiveTableModel::rowMatches(int row, const ArchiveSearch& search) const {
+    if (search.isEmpty())
+        return true;
+    if (row < 0 || row >= records.size())
+        return false;
+    const ArchiveReader::FieldBytes fields = records.fields(row);
+    return search.foundIn(fields[1]) || search.foundIn(fields[2]) || search.foundIn(fields[3]);
 }

@@ -2,6 +2,7 @@
 
 #include "ui/fonts.h"
 #include "ui/form1.h"
+#include "ui/lean_style.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -38,6 +39,7 @@ std::unique_ptr<QCoreApplication> createDesktopApplication(int& argc, char** arg
     app->setQuitOnLastWindowClosed(true);
     QGuiApplication::setDesktopFileName(QStringLiteral("tarnby"));
     installFontSubstitutes();
+    QApplication::setStyle(new LeanStyle);
     return app;
 }
 

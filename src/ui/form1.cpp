@@ -9,6 +9,7 @@
 #include "ui/help_window.h"
 #include "ui/message_archive.h"
 #include "ui/message_notif.h"
+#include "ui/program_icon.h"
 #include "ui/send_on_ctrl_enter.h"
 #include "ui/setup.h"
 #include "ui/sound_player.h"
@@ -60,7 +61,7 @@ Form1::Form1(const DataFolder& folder, QWidget* parent)
     initUiResources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tarnby"));
-    const QIcon icon(QStringLiteral(":/icons/tarnby.svg"));
+    const QIcon icon = programIcon();
     setWindowIcon(icon);
     QApplication::setWindowIcon(icon);
     tray = new TrayIcon(icon, this);

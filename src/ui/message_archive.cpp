@@ -2,13 +2,17 @@
 
 #include "messaging/archive_reader.h"
 #include "messaging/message_archive.h"
+#include "ui/archive_filter_model.h"
 #include "ui/archive_table_model.h"
 #include "ui/fonts.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QTableView>
@@ -27,6 +31,10 @@ MessageArchive::MessageArchive(const DataFolder& folder, QWidget* parent)
     notice->setObjectName(QStringLiteral("notice"));
     notice->setWordWrap(true);
     notice->hide();
+    searchBox = new QLineEdit;
+    searchBox->setObjectName(QStringLiteral("searchBox"));
+    searchBox->setPlaceholderText(QStringLiteral("Search call signs and text"));
+    searchBox->setClearButtonEnabled(true);
     MSFlexGrid1 = new QTableView;
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
     useFamily(MSFlexGrid1, fonts::verdana);
@@ -38,13 +46,26 @@ MessageArchive::MessageArchive(const DataFolder& folder, QWidget* parent)
     Command1->setObjectName(QStringLiteral("Command1"));
     useFamily(Command1, fonts::comicSans);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    // Enter in the search box searches at once; it must not press Close.
+    Command1->setAutoDefault(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label3);
     layout->addWidget(notice);
+    layout->addWidget(searchBox);
     layout->addWidget(MSFlexGrid1, 1);
     layout->addWidget(Command1, 0, Qt::AlignRight);
     resize(820, 480);
+
+    searchTimer.setSingleShot(true);
+    searchTimer.setInterval(searchDelayMs);
+    connect(searchBox, &QLineEdit::textChanged, &searchTimer, qOverload<>(&QTimer::start));
+    const auto search = [this] {
+        searchTimer.stop();
+        shown->setSearchText(searchBox->text());
+    };
+    connect(&searchTimer, &QTimer::timeout, this, search);
+    connect(searchBox, &QLineEdit::returnPressed, this, search);
 
     Form_Load();
 }
@@ -53,26 +74,59 @@ int MessageArchive::twipsToPixels(int twips) const {
     return twips * logicalDpiX() / 1440;
 }
 
-void MessageArchive::Form_Load() {
-    const QString path = dataFolder.file(QLatin1String(messagearchive::fileName));
-    ArchiveReader archive = ArchiveReader::read(path);
+QString MessageArchive::archivePath() const {
+    return dataFolder.file(QLatin1String(messagearchive::fileName));
+}
+
+void MessageArchive::showReadProblem() {
+    const ArchiveReader& archive = grid->archive();
     if (!archive.error().isEmpty()) {
         notice->setText(QStringLiteral("Cannot read the archive %1: %2")
-                            .arg(QDir::toNativeSeparators(path), archive.error()));
+                            .arg(QDir::toNativeSeparators(archivePath()), archive.error()));
         notice->show();
     } else if (archive.truncated()) {
         notice->setText(QStringLiteral("The archive is too large to show whole: these are its "
                                        "newest %1 messages.")
                             .arg(QLocale().toString(archive.size())));
         notice->show();
+    } else {
+        notice->hide();
     }
-    grid = new ArchiveTableModel(std::move(archive), this);
-    MSFlexGrid1->setModel(grid);
+}
+
+void MessageArchive::Form_Load() {
+    grid = new ArchiveTableModel(ArchiveReader::read(archivePath()), this);
+    shown = new ArchiveFilterModel(grid, this);
+    showReadProblem();
+    MSFlexGrid1->setModel(shown);
+    // File order until the user clicks a column's header.
+    MSFlexGrid1->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    MSFlexGrid1->setSortingEnabled(true);
     // The date column is at least wide enough for its dates on one line in this font.
     MSFlexGrid1->resizeColumnToContents(0);
     MSFlexGrid1->setColumnWidth(0, qMax(twipsToPixels(2000), MSFlexGrid1->columnWidth(0)));
     MSFlexGrid1->setColumnWidth(3, twipsToPixels(6000));
     // The last record is the current one, in the first column; nothing is selected.
-    MSFlexGrid1->selectionModel()->setCurrentIndex(grid->index(grid->rowCount() - 1, 0),
+    MSFlexGrid1->selectionModel()->setCurrentIndex(shown->index(shown->rowCount() - 1, 0),
                                                    QItemSelectionModel::NoUpdate);
+
+    watcher = new QFileSystemWatcher(this);
+    connect(watcher, &QFileSystemWatcher::fileChanged, this, &MessageArchive::archiveChanged);
+    connect(watcher, &QFileSystemWatcher::directoryChanged, this, &MessageArchive::archiveChanged);
+    watchArchive();
+}
+
+void MessageArchive::watchArchive() {
+    // The file may not exist yet, or be replaced: the folder tells when it appears.
+    if (!watcher->directories().contains(dataFolder.path()))
+        watcher->addPath(dataFolder.path());
+    const QString path = archivePath();
+    if (QFileInfo::exists(path) && !watcher->files().contains(path))
+        watcher->addPath(path);
+}
+
+void MessageArchive::archiveChanged() {
+    if (grid->readAppended(archivePath()) == ArchiveReader::Growth::Replaced)
+        showReadProblem();
+    watchArchive();
 }

@@ -1,12 +1,18 @@
 #pragma once
 // The archive viewer: every message of the archive file, sent and received, oldest first.
-// It reads the file once when it opens and is not refreshed while it stays open.
+// Messages archived while it is open join the grid; a click on a column's header sorts
+// by that column, and the search box keeps the rows whose call signs or text hold what
+// is typed there.
 #include "base/data_folder.h"
 
 #include <QDialog>
+#include <QTimer>
 
+class ArchiveFilterModel;
 class ArchiveTableModel;
+class QFileSystemWatcher;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTableView;
 
@@ -16,16 +22,31 @@ public:
     explicit MessageArchive(const DataFolder& folder, QWidget* parent = nullptr);
 
     const ArchiveTableModel& model() const { return *grid; }
+    // The rows as shown: searched and sorted.
+    const ArchiveFilterModel& shownRows() const { return *shown; }
+
+    // How long typing pauses before the search runs (it reads every record).
+    static constexpr int searchDelayMs = 250;
 
 private:
     void Form_Load();
     void Command1_Click() { close(); }
     int twipsToPixels(int twips) const;
+    QString archivePath() const;
+    void showReadProblem();
+    // Takes in what the archive gained since it was read, and watches it (or, while
+    // there is none, the folder it will appear in).
+    void archiveChanged();
+    void watchArchive();
 
     DataFolder dataFolder;
     ArchiveTableModel* grid = nullptr;
+    ArchiveFilterModel* shown = nullptr;
+    QFileSystemWatcher* watcher = nullptr;
+    QTimer searchTimer;
     QLabel* Label3 = nullptr;
     QLabel* notice = nullptr;
+    QLineEdit* searchBox = nullptr;
     QTableView* MSFlexGrid1 = nullptr;
     QPushButton* Command1 = nullptr;
 };

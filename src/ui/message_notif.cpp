@@ -1,6 +1,7 @@
 #include "ui/message_notif.h"
 
 #include "ui/fonts.h"
+#include "ui/program_icon.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -16,7 +17,7 @@ MessageNotif::MessageNotif(QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     auto* Picture1 = new QLabel;
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setPixmap(QIcon(QStringLiteral(":/icons/tarnby.svg")).pixmap(48, 48));
+    Picture1->setPixmap(programIcon().pixmap(48, 48));
     Label1 = new QLabel;
     Label1->setObjectName(QStringLiteral("Label1"));
     useFamily(Label1, fonts::comicSans);

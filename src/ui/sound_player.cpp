@@ -1,17 +1,14 @@
 #include "ui/sound_player.h"
 
+#include "ui/sound_backend.h"
+
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
-#ifdef TARNBY_HAVE_MULTIMEDIA
-#include <QSoundEffect>
+#include <QPluginLoader>
+#include <QPointer>
 #include <QUrl>
-#endif
 
-SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {}
-
-SoundPlayer::~SoundPlayer() = default;
-
-#ifdef TARNBY_HAVE_MULTIMEDIA
 namespace {
 // A sound is loaded whole into memory: a file far larger than any notification sound is
 // refused rather than read.
@@ -21,48 +18,63 @@ constexpr qint64 maxSoundBytes = 8 * 1024 * 1024;
 const QUrl builtInSound(QStringLiteral("qrc:/sounds/chime.wav"));
 } // namespace
 
-void SoundPlayer::playSound(const QString& wavPath) {
-    const QFileInfo file(wavPath);
-    if (file.exists() && (!file.isFile() || file.size() > maxSoundBytes)) {
-        QApplication::beep();
-        return;
-    }
-    if (!effect) {
-        effect = new QSoundEffect(this);
-        connect(effect, &QSoundEffect::statusChanged, this, &SoundPlayer::statusChanged);
-    }
-    const QUrl source = file.exists() ? QUrl::fromLocalFile(wavPath) : builtInSound;
-    if (effect->source() != source)
-        effect->setSource(source); // loads in the background
-    switch (effect->status()) {
-    case QSoundEffect::Ready:
-        effect->play();
-        break;
-    case QSoundEffect::Error:
-        QApplication::beep();
-        break;
-    default:
-        playWhenLoaded = true;
-        break;
-    }
+const QString SoundPlayer::backendFileName = QStringLiteral(TARNBY_SOUND_BACKEND_FILE);
+
+QStringList SoundPlayer::defaultBackendFolders() {
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    return {programFolder + QStringLiteral("/" TARNBY_PLUGIN_BUILD_SUBDIR),
+            programFolder + QStringLiteral("/../" TARNBY_PLUGIN_INSTALL_DIR)};
 }
 
-void SoundPlayer::statusChanged() {
-    if (!playWhenLoaded)
-        return;
-    if (effect->status() == QSoundEffect::Ready) {
-        playWhenLoaded = false;
-        effect->play();
-    } else if (effect->status() == QSoundEffect::Error) {
-        playWhenLoaded = false;
-        QApplication::beep();
+SoundPlayer::SoundPlayer(QObject* parent) : SoundPlayer(defaultBackendFolders(), parent) {}
+
+SoundPlayer::SoundPlayer(QStringList backendFolders, QObject* parent)
+    : QObject(parent), folders(std::move(backendFolders)) {}
+
+// The module stays loaded until the process ends: its objects may still hold sounds
+// that the audio system plays.
+SoundPlayer::~SoundPlayer() = default;
+
+SoundBackend* SoundPlayer::loadBackend() {
+    if (loadTried)
+        return backend;
+    loadTried = true;
+    for (const QString& folder : std::as_const(folders)) {
+        const QString path = QDir(folder).filePath(backendFileName);
+        if (!QFileInfo(path).isFile())
+            continue;
+        loader = new QPluginLoader(path, this);
+        QObject* root = loader->instance();
+        backend = qobject_cast<SoundBackend*>(root);
+        if (backend)
+            return backend;
+        qWarning("tarnby: cannot load the sound backend %s: %s", qPrintable(path),
+                 qPrintable(loader->errorString()));
     }
+    return nullptr;
 }
-#else
-void SoundPlayer::playSound(const QString& wavPath) {
-    Q_UNUSED(wavPath);
+
+void SoundPlayer::beep() {
+    outcome = Outcome::Beeped;
     QApplication::beep();
 }
 
-void SoundPlayer::statusChanged() {}
-#endif
+void SoundPlayer::playSound(const QString& wavPath) {
+    const QFileInfo file(wavPath);
+    if (file.exists() && (!file.isFile() || file.size() > maxSoundBytes)) {
+        beep();
+        return;
+    }
+    SoundBackend* sound = loadBackend();
+    if (!sound) {
+        beep();
+        return;
+    }
+    outcome = Outcome::Played;
+    // The backend outlives this player: it must not call back into one that is gone.
+    const QPointer<SoundPlayer> self(this);
+    sound->play(file.exists() ? QUrl::fromLocalFile(wavPath) : builtInSound, [self] {
+        if (self)
+            self->beep();
+    });
+}

@@ -75,6 +75,7 @@ private Q_SLOTS:
     void txPortBeyondTheEnginesPortsIsTold_data();
     void txPortBeyondTheEnginesPortsIsTold();
     void actsOnMonitoredFramesInOrder();
+    void readsEveryFrameOfABurstThroughItsCap();
     void sendsPayloadAsUnproto_data();
     void sendsPayloadAsUnproto();
     void refusesToSend_data();
@@ -147,6 +148,29 @@ void AgwLinkTest::actsOnMonitoredFramesInOrder() {
                            nulPadded("WIDE2-2") + ":K0CALL   :ack12";
     QCOMPARE(f.engine.frames().value(3).toHex(' '), ack.toHex(' '));
     QCOMPARE(f.engine.frames().size(), 4);
+}
+
+// An engine that writes far more than the link's read buffer holds: TCP holds it back
+// while the link works through the frames, and not one is lost, cut or taken twice.
+void AgwLinkTest::readsEveryFrameOfABurstThroughItsCap() {
+    Fixture f;
+    QVERIFY(f.startAndConnect());
+
+    constexpr int frames = 20000; // about 2.5 MB, many times the read buffer
+    QByteArray burst;
+    QStringList expected;
+    for (int n = 1; n <= frames; ++n) {
+        const QByteArray from = "K" + QByteArray::number(n);
+        const QByteArray info = n % 1000 == 0 ? ":N0CALL   :burst " + QByteArray::number(n)
+                                              : "=5212.34N/01023.45E-PHG2360 position";
+        burst += engineFrame('U', monitorText(from, "APRS", "WIDE1-1,WIDE2-1", info), from);
+        expected << "heard " + from;
+        if (n % 1000 == 0)
+            expected << "message " + from + " burst " + QString::number(n) + " N0CALL";
+    }
+    f.engine.send(burst);
+    QTRY_COMPARE_WITH_TIMEOUT(f.events.size(), expected.size(), 60000);
+    QCOMPARE(f.events, expected);
 }
 
 void AgwLinkTest::sendsPayloadAsUnproto_data() {

@@ -44,6 +44,7 @@ private Q_SLOTS:
     void logsOnAndSendsFilter_data();
     void logsOnAndSendsFilter();
     void handlesServerLines();
+    void readsEveryLineOfABurstThroughItsCap();
     void warnsWhenUnverified();
     void sendsOneLinePerPayload();
     void reconnectsAfterServerCloses();
@@ -127,6 +128,45 @@ void TestAprsIsLink::handlesServerLines() {
                               logonBytes + "N0CALL>APRS::K0CALL   :ack12\r\n"
                                            "N0CALL>APRS::K3GHI    :ackAB}C\r\n",
                               timeout);
+}
+
+// A server that writes far more than the link's read buffer holds: TCP holds the server
+// back while the link works through its lines, and not one is lost or cut.
+void TestAprsIsLink::readsEveryLineOfABurstThroughItsCap() {
+    AprsIsStandIn server;
+    const Settings settings = settingsFor(server.port());
+    AprsIsLink link(settings);
+    LinkRecorder recorder(link);
+    link.start();
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.lastStatus.startsWith("APRS Server: logresp"), timeout);
+    auto* socket = link.findChild<QTcpSocket*>();
+    QVERIFY(socket);
+    QVERIFY(socket->readBufferSize() > 0);
+
+    constexpr int lines = 40000; // about 2.5 MB, many times the read buffer
+    QByteArray burst;
+    QStringList expected;
+    QByteArray acks = logonBytes;
+    for (int n = 1; n <= lines; ++n) {
+        const QByteArray from = "K" + QByteArray::number(n);
+        if (n % 1000 == 0) {
+            burst += from + ">APRS,TCPIP*,qAC,T2TEST::N0CALL   :burst " + QByteArray::number(n) +
+                     "{" + QByteArray::number(n / 1000) + "\r\n";
+            expected << "heard " + from
+                     << "show " + from + "|burst " + QString::number(n) + "|N0CALL";
+            acks += "N0CALL>APRS::" + from.leftJustified(9, ' ') + ":ack" +
+                    QByteArray::number(n / 1000) + "\r\n";
+        } else {
+            burst += from + ">APDR15,TCPIP*,qAC,T2TEST:=5212.34N/01023.45E-PHG2360 position " +
+                     QByteArray::number(n) + "\r\n";
+            expected << "heard " + from;
+        }
+    }
+    const qsizetype before = recorder.events.size();
+    server.sendTo(0, burst);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.events.size() - before, expected.size(), 60000);
+    QCOMPARE(recorder.since(before), expected);
+    QTRY_COMPARE_WITH_TIMEOUT(server.bytesFrom(0), acks, timeout);
 }
 
 void TestAprsIsLink::warnsWhenUnverified() {

@@ -148,6 +148,44 @@ private Q_SLOTS:
         QVERIFY(archive.record(0).text.size() < ArchiveReader::maxLineBytes);
         QCOMPARE(archive.record(1).text, QStringLiteral("after"));
     }
+
+    // What the file gains after it was read: whole lines only; a shorter file, or growth
+    // past the limits, asks for a new read.
+    void takesInWhatIsAppended() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("message.arc"));
+        ArchiveReader archive = ArchiveReader::read(path, ArchiveReader::defaultMaxBytes, 4);
+        QCOMPARE(archive.readAppended(path), ArchiveReader::Growth::None); // still no file
+
+        const auto append = [&](const QByteArray& bytes) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::Append) && file.write(bytes) == bytes.size());
+        };
+        append(
+            "#2004-03-07 21:05:09#,\"A\",\"B\",\"one\"\r\n#2004-03-07 21:06:00#,\"A\",\"B\",\"tw");
+        QCOMPARE(archive.readAppended(path), ArchiveReader::Growth::Appended);
+        QCOMPARE(texts(archive), (QStringList{"one"}));
+        QCOMPARE(archive.readAppended(path), ArchiveReader::Growth::None);
+        append("o\"\r\n\r\n");
+        QCOMPARE(archive.readAppended(path), ArchiveReader::Growth::Appended);
+        QCOMPARE(texts(archive), (QStringList{"one", "two"}));
+        QCOMPARE(archive.field(1, 1), QByteArrayView("A"));
+        QCOMPARE(archive.field(1, 3), QByteArrayView("two"));
+
+        // Two more fit the limit of four records; a fifth would push the oldest out.
+        append("#2004-03-08#,\"A\",\"B\",\"3\"\r\n#2004-03-08#,\"A\",\"B\",\"4\"\r\n");
+        QCOMPARE(archive.readAppended(path), ArchiveReader::Growth::Appended);
+        QCOMPARE(archive.size(), 4);
+        append("#2004-03-08#,\"A\",\"B\",\"5\"\r\n");
+        QCOMPARE(archive.readAppended(path), ArchiveReader::Growth::Replaced);
+
+        archive = ArchiveReader::read(path);
+        QVERIFY(QFile::resize(path, 10));
+        QCOMPARE(archive.readAppended(path), ArchiveReader::Growth::Replaced);
+        QVERIFY(QFile::remove(path));
+        QCOMPARE(archive.readAppended(path), ArchiveReader::Growth::Replaced);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestArchiveReader)

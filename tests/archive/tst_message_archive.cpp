@@ -9,11 +9,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileSystemWatcher>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,6 +53,15 @@ struct ViewerFixture {
         QVERIFY(viewer);
         grid = viewer->findChild<QTableView*>(QStringLiteral("MSFlexGrid1"));
         QVERIFY(grid);
+    }
+    // The message column, top to bottom.
+    QStringList texts() const {
+        QStringList result;
+        for (int r = 0; r < grid->model()->rowCount(); ++r)
+            result << row(r).last();
+        if (result == QStringList{""})
+            result.clear(); // the empty row of an empty archive
+        return result;
     }
     QStringList row(int r) const {
         QStringList cells;
@@ -167,22 +179,137 @@ private Q_SLOTS:
         QCOMPARE(f.grid->model()->rowCount(), 1);
     }
 
-    void readOnceWhileOpen() {
+    // Messages archived while the viewer is open join it; choosing Archive again only
+    // brings the open viewer up.
+    void updatesWhileOpen() {
         ViewerFixture f(threeRecords);
         QPointer<MessageArchive> first = f.viewer;
-        QCOMPARE(
-            linefile::append(f.path(), "#2004-03-09 10:00:00#,\"K0CALL\",\"N0CALL\",\"Later\""),
-            QString());
-        // Choosing Archive again only brings the open viewer up.
+        f.window->station().displayMessage("K0CALL", "Later", "N0CALL");
+        QTRY_COMPARE_WITH_TIMEOUT(f.grid->model()->rowCount(), 4, 10000);
+        QCOMPARE(f.row(3).mid(1), (QStringList{"K0CALL", "N0CALL", "Later"}));
         f.open();
         QCOMPARE(f.viewer.data(), first.data());
-        QCOMPARE(f.grid->model()->rowCount(), 3);
-
-        f.viewer->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!first, 10000);
-        f.open();
         QCOMPARE(f.grid->model()->rowCount(), 4);
-        QCOMPARE(f.row(3).last(), QStringLiteral("Later"));
+    }
+
+    void aFirstRecordReplacesTheEmptyRow() {
+        ViewerFixture f({}, QStringLiteral("message.arc"), false);
+        QCOMPARE(f.grid->model()->rowCount(), 1);
+        f.window->station().displayMessage("K0CALL", "First", "N0CALL");
+        QTRY_COMPARE_WITH_TIMEOUT(f.row(0).mid(1), (QStringList{"K0CALL", "N0CALL", "First"}),
+                                  10000);
+        QCOMPARE(f.grid->model()->rowCount(), 1);
+    }
+
+    // A record is taken once its line is complete; a file replaced by another is read
+    // anew.
+    void halfWrittenAndReplacedFiles() {
+        ViewerFixture f(threeRecords);
+        QFile file(f.path());
+        QVERIFY(file.open(QIODevice::Append));
+        auto* watcher = f.viewer->findChild<QFileSystemWatcher*>();
+        QVERIFY(watcher);
+        QSignalSpy changed(watcher, &QFileSystemWatcher::fileChanged);
+        QVERIFY(file.write("#2004-03-09 10:00:00#,\"K0CALL\",\"N0") > 0);
+        QVERIFY(file.flush());
+        // The viewer has seen the half record when the spy (connected after it) has.
+        QVERIFY(changed.wait(10000));
+        QCOMPARE(f.grid->model()->rowCount(), 3);
+        QVERIFY(file.write("CALL\",\"Whole\"\r\n") > 0);
+        file.close();
+        QTRY_COMPARE_WITH_TIMEOUT(f.grid->model()->rowCount(), 4, 10000);
+        QCOMPARE(f.row(3).mid(1), (QStringList{"K0CALL", "N0CALL", "Whole"}));
+        QCOMPARE(f.texts(), (QStringList{"Hello", "Midnight", "Morning", "Whole"}));
+
+        QVERIFY(QFile::remove(f.path()));
+        QCOMPARE(linefile::replace(f.path(), {threeRecords[2]}), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(f.grid->model()->rowCount(), 1, 10000);
+        QCOMPARE(f.row(0).last(), QStringLiteral("Morning"));
+        // The new file is watched in turn.
+        QCOMPARE(linefile::append(f.path(), threeRecords[0]), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(f.grid->model()->rowCount(), 2, 10000);
+    }
+
+    // A click on a header sorts by that column, a second click the other way; rows with
+    // equal keys keep their file order, and letter case does not count.
+    void sortsByAnyColumn_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<QStringList>("texts"); // the message column, top to bottom
+        QTest::newRow("date") << 0 << 1 << QStringList{"one", "two", "three", "four"};
+        QTest::newRow("date, latest first") << 0 << 2 << QStringList{"four", "three", "two", "one"};
+        QTest::newRow("from") << 1 << 1 << QStringList{"two", "four", "three", "one"};
+        QTest::newRow("from, descending") << 1 << 2 << QStringList{"three", "one", "two", "four"};
+        QTest::newRow("to") << 2 << 1 << QStringList{"two", "three", "one", "four"};
+        QTest::newRow("message") << 3 << 1 << QStringList{"four", "one", "three", "two"};
+    }
+    void sortsByAnyColumn() {
+        QFETCH(int, column);
+        QFETCH(int, clicks);
+        QFETCH(QStringList, texts);
+        // In file order: not in time order, one call sign in two letter cases.
+        ViewerFixture f({"#2004-03-07 21:05:09#,\"K0CALL\",\"dl1abc\",\"two\"",
+                         "#2004-03-08#,\"W1AW\",\"DL1ABC\",\"three\"",
+                         "#2004-03-07 09:00:00#,\"W1AW\",\"G4XYZ\",\"one\"",
+                         "#2004-03-08 07:30:00#,\"k0call\",\"N0CALL\",\"Four\""});
+        QHeaderView* header = f.grid->horizontalHeader();
+        for (int i = 0; i < clicks; ++i) {
+            const QPoint at(header->sectionViewportPosition(column) + 5, header->height() / 2);
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+        }
+        QStringList shown;
+        for (int r = 0; r < f.grid->model()->rowCount(); ++r)
+            shown << f.row(r).last().toLower();
+        QCOMPARE(shown, texts);
+    }
+
+    // The search box keeps the rows whose sender, addressee or text holds what is typed,
+    // letter case aside; records that arrive meanwhile are searched too.
+    void searchesCallSignsAndText_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("nothing typed")
+            << "" << QStringList{"Hello", "Midnight", "Morning", "Caf\u00e9 at 8"};
+        QTest::newRow("sender or addressee") << "g4x" << QStringList{"Midnight", "Caf\u00e9 at 8"};
+        QTest::newRow("text, other case") << "MORN" << QStringList{"Morning"};
+        QTest::newRow("8-bit text") << "CAF\u00c9" << QStringList{"Caf\u00e9 at 8"};
+        QTest::newRow("no such thing") << "zz" << QStringList{};
+        QTest::newRow("the date is not searched") << "2004" << QStringList{};
+    }
+    void searchesCallSignsAndText() {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, texts);
+        ViewerFixture f({"#2004-03-07 21:05:09#,\"K0CALL\",\"N0CALL\",\"Hello\"",
+                         "#2004-03-08#,\"G4XYZ\",\"K0CALL\",\"Midnight\"",
+                         "#2004-03-08 07:30:00#,\"K0CALL\",\"N0CALL\",\"Morning\"",
+                         QString::fromLatin1("#2004-03-08 08:00:00#,\"N0CALL\",\"g4xyz-9\","
+                                             "\"Caf\xe9 at 8\"")});
+        auto* search = f.viewer->findChild<QLineEdit*>(QStringLiteral("searchBox"));
+        QVERIFY(search);
+        // Enter searches at once and leaves the viewer open.
+        QTest::keyClicks(search, typed);
+        QTest::keyClick(search, Qt::Key_Return);
+        QVERIFY(f.viewer && f.viewer->isVisible());
+        QCOMPARE(f.texts(), texts);
+
+        // A new record is shown only when it holds the text searched for.
+        f.window->station().displayMessage("G4XYZ", "Evening", "N0CALL");
+        f.window->station().displayMessage("W1AW", "Night", "N0CALL");
+        if (!typed.isEmpty() && QStringLiteral("G4XYZ").contains(typed, Qt::CaseInsensitive))
+            texts << "Evening";
+        if (typed.isEmpty())
+            texts << "Evening"
+                  << "Night";
+        QTRY_COMPARE_WITH_TIMEOUT(f.texts(), texts, 10000);
+    }
+
+    void typingSearchesOnceItPauses() {
+        ViewerFixture f(threeRecords);
+        auto* search = f.viewer->findChild<QLineEdit*>(QStringLiteral("searchBox"));
+        QTest::keyClicks(search, "morn");
+        QTRY_COMPARE_WITH_TIMEOUT(f.texts(), QStringList{"Morning"}, 10000);
+        search->clear();
+        QTRY_COMPARE_WITH_TIMEOUT(f.texts(), (QStringList{"Hello", "Midnight", "Morning"}), 10000);
     }
 
     void closingTheWindowClosesIt() {

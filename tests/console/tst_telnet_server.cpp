@@ -37,6 +37,7 @@ private Q_SLOTS:
     void listenerFailureKeepsTheProgramRunning_data();
     void listenerFailureKeepsTheProgramRunning();
     void clientThatStopsReadingIsClosed();
+    void everyCommandOfAPasteFarLargerThanTheReadBuffer();
 };
 
 void TelnetServerTest::greetingLogonAndStatus() {
@@ -319,6 +320,21 @@ void TelnetServerTest::clientThatStopsReadingIsClosed() {
     QTRY_COMPARE_WITH_TIMEOUT(
         s.statuses.last(), QStringLiteral("Telnet Closed: [127.0.0.1] the client stopped reading"),
         10000);
+}
+
+// A paste of commands far larger than what the console reads at once: every one is
+// answered, in order, and the session stays open.
+void TelnetServerTest::everyCommandOfAPasteFarLargerThanTheReadBuffer() {
+    ConsoleStation s;
+    ConsoleClient c(s.port());
+    LOG_ON(c);
+    constexpr int commands = 2000; // 130 KB of typing
+    const QByteArray command = "TIME" + QByteArray(60, ' ') + "\r";
+    c.type(command.repeated(commands));
+    const QByteArray answer = "Time: 01:33:16";
+    QTRY_COMPARE_WITH_TIMEOUT(c.received.count(answer), commands, 30000);
+    QVERIFY(!c.closed());
+    QCOMPARE(s.console().openSessionCount(), 1);
 }
 
 QTEST_GUILESS_MAIN(TelnetServerTest)

@@ -11,6 +11,10 @@
 
 namespace {
 
+// The most Qt buffers from the server, and the most read at once: a server that writes
+// faster than the lines are handled is held back by TCP instead of filling memory.
+constexpr qint64 socketBufferBytes = 64 * 1024;
+
 // NET_PORT as a TCP port, or 0 when it is not a whole number from 1 to 65535.
 quint16 portFrom(const QString& value) {
     bool ok = false;
@@ -22,6 +26,7 @@ quint16 portFrom(const QString& value) {
 
 AprsIsLink::AprsIsLink(const Settings& settings, QObject* parent)
     : Link(parent), settings(settings) {
+    APRSServer.setReadBufferSize(socketBufferBytes);
     connect(&reconnection, &ReconnectTimer::tryAgain, this, &AprsIsLink::openConnection);
     silenceTimer.setSingleShot(true);
     silenceTimer.setInterval(defaultSilenceLimit);
@@ -124,12 +129,16 @@ bool AprsIsLink::sendViaAPRSServer(const QString& payload) {
 
 void AprsIsLink::APRSServer_DataArrival() {
     silenceTimer.start();
-    const QByteArray bytes = APRSServer.readAll();
     bool anyLine = false;
-    splitter.feed(bytes, [&](QByteArrayView line) {
-        anyLine = true;
-        handleLine(line);
-    });
+    // A line's signals may close the connection (or the station may reconnect): stop
+    // reading then, and leave what a new connection brings to its own readyRead.
+    while (isConnected() && APRSServer.bytesAvailable() > 0) {
+        const QByteArray bytes = APRSServer.read(socketBufferBytes);
+        splitter.feed(bytes, [&](QByteArrayView line) {
+            anyLine = true;
+            handleLine(line);
+        });
+    }
     if (anyLine)
         reconnection.reset(); // the server talks to us: the next loss starts the waits afresh
 }

@@ -1,0 +1,49 @@
+#include "app/first_frame_probe.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <ctime>
+
+namespace {
+qint64 monotonicNs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+qint64 residentKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    return 0;
+}
+} // namespace
+
+FirstFrameProbe::FirstFrameProbe(QObject* parent) : QObject(parent) {
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool FirstFrameProbe::eventFilter(QObject* watched, QEvent* event) {
+    if (!painted && event->type() == QEvent::Paint && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window()->isVisible()) {
+        painted = true;
+        // The paint events of one frame are all delivered, and the frame handed to the
+        // display, before the event loop runs this.
+        QTimer::singleShot(0, this, &FirstFrameProbe::report);
+    }
+    return false;
+}
+
+void FirstFrameProbe::report() {
+    std::printf("first-frame-ns=%lld resident-kib=%lld\n", static_cast<long long>(monotonicNs()),
+                static_cast<long long>(residentKiB()));
+    std::fflush(stdout);
+    QCoreApplication::quit();
+}
