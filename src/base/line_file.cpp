@@ -47,7 +47,9 @@ QString replace(const QString& path, const QStringList& lines) {
         bytes += toBytes(line);
         bytes += "\r\n";
     }
-    if (file.write(bytes) != bytes.size()) {
+    // A buffered write can fail only at the flush (a full disk), and commit() may then
+    // still replace the old file: both are checked before the commit.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         const QString error = file.errorString();
         file.cancelWriting();
         return error;

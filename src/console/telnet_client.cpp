@@ -93,8 +93,8 @@ QDateTime TelnetClient::now() const {
     return host.now();
 }
 
-void TelnetClient::sendMessage(const QString& toCall, const QString& message) {
-    host.sendMessage(toCall, message);
+QString TelnetClient::sendComposed(const QString& toCall, const QString& typed) {
+    return host.sendComposed(toCall, typed);
 }
 
 void TelnetClient::displayMessage(const QString& sender, const QString& text,

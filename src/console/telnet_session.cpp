@@ -199,8 +199,10 @@ void TelnetSession::telnetSendCommand(const QString& commandLine) {
         return; // a call sign without a message
     const QString addressee = rest.left(blank).toUpper();
     const QString message = trimBlanks(rest.mid(blank));
-    host.sendMessage(addressee, message);
-    host.displayMessage(host.settings().HOME_CALLSIGN, message, addressee);
+    // Cut into messages exactly as the compose box cuts them.
+    const QString refusal = host.sendComposed(addressee, message);
+    if (!refusal.isEmpty())
+        send(texts.telnetNewline + refusal);
 }
 
 void TelnetSession::send(const QString& text) {

@@ -13,7 +13,7 @@ bool Station::startupUI_View32() {
     uiView32Link = std::make_unique<UiView32Link>(std::move(automation));
     UiView32Link* link = uiView32Link.get();
     connect(link, &UiView32Link::stationHeard, this, &Station::stationHeard);
-    connect(link, &UiView32Link::messageForUser, this, &Station::displayMessage);
+    connect(link, &UiView32Link::messageForUser, this, &Station::messageReceived);
     connect(link, &UiView32Link::ackForUser, this, &Station::ackReceived);
     // The other program is closing: end at once, as File > Exit does, without the
     // window's close-down.

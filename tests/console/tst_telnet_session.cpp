@@ -29,8 +29,9 @@ public:
     void closeFromServer() override { events << QStringLiteral("close"); }
     const Settings& settings() const override { return config; }
     QDateTime now() const override { return clock; }
-    void sendMessage(const QString& toCall, const QString& message) override {
-        events << QStringLiteral("send %1|%2").arg(toCall, message);
+    QString sendComposed(const QString& toCall, const QString& typed) override {
+        events << QStringLiteral("send %1|%2").arg(toCall, typed);
+        return refusal;
     }
     void displayMessage(const QString& sender, const QString& text,
                         const QString& addressee) override {
@@ -41,6 +42,7 @@ public:
     QDateTime clock{QDate(2026, 12, 13), QTime(1, 33, 16)};
     QByteArray out;
     QStringList events;
+    QString refusal; // what sendComposed answers
 };
 
 struct Fixture {

@@ -13,12 +13,14 @@ struct AgwDecoded {
     QString digi;      // the path
     QString toStation; // the addressee
     QString other;     // the message text (without its "{" number) or the ack text
+    QString messageId; // the number of a message (after "{"), empty when it has none
 
     // What the link does, in this order:
     bool heard = false;      // report `from` as heard
     QString ackPayload;      // send this auto-ack when not empty
     bool forUser = false;    // show `other` from `from` to the user
     bool ackForUser = false; // pass the ack `other` from `from` to the pending queue
+    QString replyAck;        // a reply-ack ("text{MM}AA") to the home call exactly: "ackAA"
 
     // Why the frame was dropped as malformed; empty when it was not.
     QString failure;
