@@ -50,15 +50,17 @@ bool Station::sendThroughLink(LinkKind kind, const QString& payload) {
 }
 
 QString Station::sendRefusal() const {
-    if (isPlaceholderCall(config.HOME_CALLSIGN))
-        return QStringLiteral("Not sent: set your call sign in Setup first (messages from "
-                              "NOCALL are dropped by servers and may not go on the air)");
     const LinkKind kind = linkKindFor(config.COMMS_TYPE);
     if (kind == LinkKind::None)
         return QStringLiteral("Not sent: no transport is chosen (COMMS_TYPE %1). Choose AGW, "
                               "Internet or UI-View32 in Setup.")
             .arg(config.COMMS_TYPE);
-    if (sendsNumberedMessages(kind) && activeLink && activeKind == kind)
+    if (!sendsNumberedMessages(kind))
+        return {}; // the other program sends under its own call sign
+    if (isPlaceholderCall(config.HOME_CALLSIGN))
+        return QStringLiteral("Not sent: set your call sign in Setup first (messages from "
+                              "NOCALL are dropped by servers and may not go on the air)");
+    if (activeLink && activeKind == kind)
         return activeLink->sendRefusal();
     return {};
 }
@@ -103,10 +105,8 @@ QString Station::sendComposed(const QString& toCall, const QString& typed) {
     const QStringList pieces = splitForSending(typed);
     if (pieces.isEmpty())
         return QStringLiteral("Nothing to send");
-    if (refuseSending()) {
-        telnetBroadcast(texts.telnetNewline + statusText);
+    if (refuseSending())
         return statusText;
-    }
     for (const QString& piece : pieces) {
         const quint64 id = sendMessage(toCall, piece);
         showMessage(config.HOME_CALLSIGN, piece, toCall, {}, id);
@@ -134,8 +134,8 @@ void Station::displayMessage(const QString& sender, const QString& text, const Q
     showMessage(sender, text, addressee, {}, 0);
 }
 
-void Station::messageReceived(const QString& sender, const QString& text,
-                              const QString& addressee, const QString& messageId) {
+void Station::messageReceived(const QString& sender, const QString& text, const QString& addressee,
+                              const QString& messageId) {
     showMessage(sender, text, addressee, messageId, 0);
 }
 

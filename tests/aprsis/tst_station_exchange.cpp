@@ -4,6 +4,7 @@
 // drops every link: the pending counters return to none and both archives hold the text.
 #include "aprs_is_stand_in.h"
 
+#include "base/clock.h"
 #include "base/line_file.h"
 #include "messaging/pending_queue.h"
 #include "station/station.h"
@@ -29,7 +30,7 @@ struct InternetStation {
                               "NET_VALIDATION_CODE=12345", "NET_FILTER=" + filter};
         QVERIFY(folder.isValid());
         QCOMPARE(linefile::replace(folder.filePath("tarnby.ini"), ini), QString());
-        station = std::make_unique<Station>(DataFolder(folder.path()));
+        station = std::make_unique<Station>(DataFolder(folder.path()), &clock);
         station->Form_Load();
     }
     AprsIsLink* link() const { return qobject_cast<AprsIsLink*>(station->link()); }
@@ -39,6 +40,8 @@ struct InternetStation {
     }
 
     QTemporaryDir folder;
+    // Stands still unless the test moves it: the schedule of resends is the test's.
+    ManualClock clock{QDateTime(QDate(2026, 12, 13), QTime(8, 0))};
     std::unique_ptr<Station> station;
 };
 
@@ -84,7 +87,8 @@ void TestStationExchange::exchangesMessageAndAck() {
     QCOMPARE(shownAtK0.at(0), QVariantList({"N0CALL", "Hello there", false}));
     QTRY_COMPARE_WITH_TIMEOUT(relay.acksToDrop, 0, timeout);
     QCOMPARE(n0call.station->outbox().pendingCountText(), PendingQueue::pendingCountText(1));
-    n0call.station->outbox().Timer2_Retry_Timer(); // the retry timer's tick, not waited for
+    n0call.clock.advanceSecs(Outbox::leastGapMs / 1000 + Outbox::extraGapSecs);
+    n0call.station->outbox().serveDue(); // the resend, due now, not waited for
     QTRY_COMPARE_WITH_TIMEOUT(n0call.station->outbox().pendingCountText(), nonePending, timeout);
     QCOMPARE(shownAtK0.size(), 1); // the retry is acknowledged, not shown twice
     const QByteArray record = ",\"N0CALL\",\"K0CALL\",\"Hello there\"\r\n";

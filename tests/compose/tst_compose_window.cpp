@@ -77,8 +77,11 @@ void TestComposeWindow::longTextGoesOutInNumberedPieces() {
     w.chooseFirstContact();
     w.RichTextBox2->setPlainText(QString(59, 'x') + "\n" + QString(40, 'y'));
     w.Command2->click();
-    QCOMPARE(w.link().sent, (QStringList{":K0CALL   :" + QString(59, 'x') + "{998",
-                                         ":K0CALL   :" + QString(40, 'y') + "{000"}));
+    // The pieces leave paced, one after the other, in their order.
+    QTRY_COMPARE_WITH_TIMEOUT(w.link().sent,
+                              (QStringList{":K0CALL   :" + QString(59, 'x') + "{998",
+                                           ":K0CALL   :" + QString(40, 'y') + "{000"}),
+                              10000);
     QCOMPARE(w.RichTextBox1->toPlainText(),
              "N0CALL: " + QString(59, 'x') + "\nN0CALL: " + QString(40, 'y') + "\n");
 }

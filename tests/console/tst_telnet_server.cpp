@@ -50,8 +50,11 @@ void TelnetServerTest::greetingLogonAndStatus() {
                        ">TIME   - Current Time\n\r>Help   - This File\n\r"
                        ">Quit   - Ends Telnet Session" +
                            commonEnd);
+    // No transport is chosen: the send is refused, and said so.
     c.type("SEND n0call hello there\r\n");
-    EXPECT_RECEIVED(c, "SEND n0call hello there\r\n\rNOCALL: hello there\n\r" + commonEnd);
+    EXPECT_RECEIVED(c, "SEND n0call hello there\r\n\rNot sent: no transport is chosen (COMMS_TYPE "
+                       "NONE). Choose AGW, Internet or UI-View32 in Setup." +
+                           commonEnd);
     for (const QString& status : s.statuses)
         QVERIFY2(!status.contains(QLatin1String("RESETTHISKEYFIRST"), Qt::CaseInsensitive),
                  qPrintable(status));

@@ -238,10 +238,12 @@ void TelnetSessionTest::sendHandsTheMessageOver() {
     Fixture f;
     f.logOn();
     QCOMPARE(f.replyTo(line), commonEnd);
-    QCOMPARE(
-        f.host.events,
-        (QStringList{QStringLiteral("send ") + toCall + QLatin1Char('|') + message,
-                     QStringLiteral("display G4ABC-9|") + message + QLatin1Char('|') + toCall}));
+    // The host cuts and shows it as the compose box does.
+    QCOMPARE(f.host.events,
+             QStringList{QStringLiteral("send ") + toCall + QLatin1Char('|') + message});
+    // A refusal goes back to the one who typed it.
+    f.host.refusal = QStringLiteral("Not sent: set your call sign in Setup first");
+    QCOMPARE(f.replyTo(line), "\n\rNot sent: set your call sign in Setup first" + commonEnd);
 }
 
 void TelnetSessionTest::quitClosesWithoutReply() {
@@ -332,12 +334,12 @@ void TelnetSessionTest::telnetNegotiationIsStripped() {
     Fixture f;
     f.logOn();
     // DO ECHO, WILL SGA, a terminal-type subnegotiation cut across chunks, NOP, and an
-    // escaped 255 that stays a character (and goes back escaped).
+    // escaped 255 that stays a character.
     f.session.receive("\xff\xfd\x01H\xff");
     f.session.receive("\xfb\x03"
                       "E\xff\xfa\x18\x01xterm\xff");
     f.session.receive("\xf0L\xff\xf1P\xff\xff\r");
-    QCOMPARE(f.host.out, "HELP\xff\xff\r" + commonEnd);
+    QCOMPARE(f.host.out, "HELP\xc3\xbf\r" + commonEnd); // 255 is no UTF-8: Latin-1 "ÿ"
     f.host.out.clear();
     f.session.receive("\xff\xfe\x01?\r");
     QCOMPARE(f.host.out, "?\r" + helpText + commonEnd);
