@@ -30,7 +30,7 @@ inline qsizetype incompleteUtf8Tail(QByteArrayView bytes) {
         const auto byte = static_cast<unsigned char>(bytes[size - back]);
         if ((byte & 0xC0) == 0x80)
             continue; // a continuation byte: look further back for the lead
-        const qsizetype needed = byte >= 0xF0 && byte <= 0xF4   ? 4
+        const qsizetype needed = byte >= 0xF0 && byte <= 0xF4  ? 4
                                  : byte >= 0xE0 && byte < 0xF0 ? 3
                                  : byte >= 0xC2 && byte < 0xE0 ? 2
                                                                : 1;

@@ -10,10 +10,10 @@ struct PendingMessage {
     QString message; // the text as sent
     QString ackKey;  // the ack that releases it: "ack" + number, or the other program's key
     bool inUse = false;
-    qint16 seqNum = 0; // the number it was sent with; -1 when the transport numbers it
-    int tries = 0;     // how many copies have left so far (the first sending included)
-    quint64 id = 0;    // the delivery's id (OutgoingMessage::id)
-    qint64 dueMs = 0;  // when the next copy is due (Clock::monotonicMs)
+    qint16 seqNum = 0;     // the number it was sent with; -1 when the transport numbers it
+    int tries = 0;         // how many copies have left so far (the first sending included)
+    quint64 id = 0;        // the delivery's id (OutgoingMessage::id)
+    qint64 dueMs = 0;      // when the next copy is due (Clock::monotonicMs)
     qint64 lastSentMs = 0; // when the last copy left; meaningless while tries is 0
 
     // Copies sent after the first.
@@ -51,8 +51,7 @@ public:
     const PendingMessage& slot(int index) const { return pendingMessages.at(size_t(index)); }
 
     // True when `ackText` releases `message` (see ackReceived).
-    static bool acks(const PendingMessage& message, const QString& station,
-                     const QString& ackText);
+    static bool acks(const PendingMessage& message, const QString& station, const QString& ackText);
 
     // The counter label's text: the count as three digits and " Pending Outbound Messages".
     static QString pendingCountText(int count);

@@ -9,8 +9,8 @@ QString keyOf(const QString& sender, const QString& messageId, const QString& te
 }
 } // namespace
 
-bool ShownMessages::seenBefore(const QString& sender, const QString& messageId,
-                               const QString& text, qint64 nowMs) {
+bool ShownMessages::seenBefore(const QString& sender, const QString& messageId, const QString& text,
+                               qint64 nowMs) {
     const QString key = keyOf(sender, messageId, text);
     const auto found = seenAt.find(key);
     if (found != seenAt.end()) {
