@@ -46,7 +46,12 @@ TelnetSession::TelnetSession(TelnetSessionHost& host, ConsoleTexts texts)
     : host(host), texts(std::move(texts)) {}
 
 void TelnetSession::receive(const QByteArray& chunk) {
-    const QString data = fromBytes(input.filter(chunk));
+    // A character the network cut in two is put together before the bytes are read.
+    QByteArray bytes = partialCharacter + input.filter(chunk);
+    const qsizetype partial = incompleteUtf8Tail(bytes);
+    partialCharacter = bytes.last(partial);
+    bytes.chop(partial);
+    const QString data = fromBytes(bytes);
     for (const QChar c : data) {
         if (ended)
             return;

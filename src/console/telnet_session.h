@@ -63,6 +63,8 @@ private:
     TelnetSessionHost& host;
     const ConsoleTexts texts;
     TelnetInputFilter input;
+    // The start of a UTF-8 character whose other bytes are still on their way.
+    QByteArray partialCharacter;
     QString TelnetTxtData;
     bool logon = false;
     QString pendingEcho;

@@ -15,9 +15,6 @@ struct PendingMessage {
     quint64 id = 0;        // the delivery's id (OutgoingMessage::id)
     qint64 dueMs = 0;      // when the next copy is due (Clock::monotonicMs)
     qint64 lastSentMs = 0; // when the last copy left; meaningless while tries is 0
-
-    // Copies sent after the first.
-    int retryCount() const { return tries > 0 ? tries - 1 : 0; }
 };
 
 class PendingQueue {
