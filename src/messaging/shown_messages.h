@@ -12,7 +12,7 @@
 class ShownMessages {
 public:
     // How many messages are remembered; the oldest is forgotten first.
-    static constexpr qsizetype capacity = 4096;
+    static constexpr qsizetype capacity = 3000;
     // How long a message without a number counts as a repeat of the same text.
     static constexpr qint64 unnumberedRepeatMs = 10 * 60 * 1000;
 
