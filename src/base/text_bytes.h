@@ -21,20 +21,8 @@ inline QByteArray toBytes(const QString& text) {
     return text.toUtf8();
 }
 
-// How many bytes at the end of `bytes` begin a UTF-8 character that is not complete yet
-// (0 to 3): a reader of a stream keeps them for the next chunk, so that a character cut
-// by the network is not taken for Latin-1.
-inline qsizetype incompleteUtf8Tail(QByteArrayView bytes) {
-    const qsizetype size = bytes.size();
-    for (qsizetype back = 1; back <= 3 && back <= size; ++back) {
-        const auto byte = static_cast<unsigned char>(bytes[size - back]);
-        if ((byte & 0xC0) == 0x80)
-            continue; // a continuation byte: look further back for the lead
-        const qsizetype needed = byte >= 0xF0 && byte <= 0xF4  ? 4
-                                 : byte >= 0xE0 && byte < 0xF0 ? 3
-                                 : byte >= 0xC2 && byte < 0xE0 ? 2
-                                                               : 1;
-        return needed > back ? back : 0;
-    }
-    return 0;
-}
+// Reads the next part of a byte stream cut anywhere (a console connection): each valid
+// UTF-8 character is taken as such and every other byte as Latin-1, so the text does not
+// depend on where the network cut the stream. The bytes at the end that may begin a
+// character still on its way are left in `bytes` for the next call; the rest is taken out.
+QString takeStreamText(QByteArray& bytes);

@@ -46,12 +46,9 @@ TelnetSession::TelnetSession(TelnetSessionHost& host, ConsoleTexts texts)
     : host(host), texts(std::move(texts)) {}
 
 void TelnetSession::receive(const QByteArray& chunk) {
-    // A character the network cut in two is put together before the bytes are read.
-    QByteArray bytes = partialCharacter + input.filter(chunk);
-    const qsizetype partial = incompleteUtf8Tail(bytes);
-    partialCharacter = bytes.last(partial);
-    bytes.chop(partial);
-    const QString data = fromBytes(bytes);
+    // A character the network cut in two is put together before it is read.
+    partialCharacter += input.filter(chunk);
+    const QString data = takeStreamText(partialCharacter);
     for (const QChar c : data) {
         if (ended)
             return;

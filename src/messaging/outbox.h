@@ -36,7 +36,6 @@ public:
 
     // The least time between two transmissions of the queue (0: no pacing).
     void setPacingMs(qint64 ms) { pacingMs = ms; }
-    qint64 pacing() const { return pacingMs; }
 
     // Keeps a message; with no copy sent yet (`tries` 0) it is due at once and leaves
     // now when the link and the pacing allow, else as soon as they do. A message resumed

@@ -103,8 +103,10 @@ quint64 Station::sendMessage(const QString& toCall, const QString& message) {
 
 QString Station::sendComposed(const QString& toCall, const QString& typed) {
     const QStringList pieces = splitForSending(typed);
-    if (pieces.isEmpty())
-        return QStringLiteral("Nothing to send");
+    if (pieces.isEmpty()) {
+        setStatus(QStringLiteral("Nothing to send"));
+        return statusText;
+    }
     if (refuseSending())
         return statusText;
     for (const QString& piece : pieces) {

@@ -16,6 +16,7 @@ void Form1::Command2_Click() {
             QStringLiteral("Tarnby"));
         return;
     }
-    core.sendComposed(core.selectedContact().callsign, RichTextBox2->toPlainText());
-    RichTextBox2->clear();
+    // A refused send (its reason is on the status line) keeps what was typed.
+    if (core.sendComposed(core.selectedContact().callsign, RichTextBox2->toPlainText()).isEmpty())
+        RichTextBox2->clear();
 }

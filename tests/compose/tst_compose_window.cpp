@@ -41,6 +41,7 @@ class TestComposeWindow : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void sendBeforeChoosingAContactKeepsTheText();
+    void refusedSendKeepsTheText();
     void workedExampleGoesOutQueuedAndShown();
     void longTextGoesOutInNumberedPieces();
 };
@@ -52,6 +53,18 @@ void TestComposeWindow::sendBeforeChoosingAContactKeepsTheText() {
     QCOMPARE(w.prompter.messages,
              QStringList{"Tarnby|You must select a contact from the ' My Contacts ' list first"});
     QCOMPARE(w.RichTextBox2->toPlainText(), QStringLiteral("Hello"));
+    QVERIFY(w.link().sent.isEmpty());
+}
+
+void TestComposeWindow::refusedSendKeepsTheText() {
+    Window w("HOME_CALLSIGN=NOCALL\r\nCOMMS_TYPE=AGW\r\n");
+    w.chooseFirstContact();
+    w.RichTextBox2->setPlainText("Hello");
+    w.Command2->click();
+    QVERIFY2(w.form->station().status().contains("set your call sign"),
+             qPrintable(w.form->station().status()));
+    QCOMPARE(w.RichTextBox2->toPlainText(), QStringLiteral("Hello"));
+    QCOMPARE(w.RichTextBox1->toPlainText(), QString());
     QVERIFY(w.link().sent.isEmpty());
 }
 

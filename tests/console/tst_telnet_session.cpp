@@ -303,12 +303,13 @@ void TelnetSessionTest::sameResultHoweverTheStreamIsCut() {
     const QByteArray stream =
         QByteArrayLiteral("help\r\nLOGON sysmsg x\r\nlogon sysmsg resetthiskeyfirst\r\n"
                           "SEND n0call hi\bo there Gr\xc3\xbc\xc3\x9f"
-                          "e \xf0\x9f\x98\x80\r\n"
+                          "e \xf0\x9f\x98\x80 caf\xe9!\r\n"
                           "\xff\xfb\x01?\r\0TIME\rMESS\r\nQUIT\r\n");
     Fixture whole;
     whole.session.receive(stream);
-    // UTF-8 characters cut by the network are put together again.
-    QVERIFY(whole.host.events.contains(QStringLiteral("send N0CALL|ho there Grüße 😀")));
+    // UTF-8 characters cut by the network are put together again; a stray 8-bit byte
+    // is Latin-1.
+    QVERIFY(whole.host.events.contains(QStringLiteral("send N0CALL|ho there Grüße 😀 café!")));
     QCOMPARE(whole.host.events.last(), QStringLiteral("close"));
     for (const int piece : {1, 2, 3, 7}) {
         Fixture cut;
