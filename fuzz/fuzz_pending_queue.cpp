@@ -1,12 +1,15 @@
 // The queue of sent messages waiting for their ack, driven by any sequence of sends, acks
-// (from the network: any station, any text), retry ticks and link losses. Besides crashes
-// it checks that the table never holds more than its 501 slots and its count is true,
-// that an ack leaves no message it names waiting, that a message is resent at most six
-// times, and that nothing is resent or spent while the link is down.
+// (from the network: any station, any text), passing time and link losses. Besides
+// crashes it checks that the table never holds more than its 501 slots and its count is
+// true, that an ack leaves no message it names waiting, that a message is sent at most
+// seven times and never twice within 31 seconds, and that nothing is sent or spent while
+// the link is down.
+#include "base/clock.h"
 #include "messaging/aprs_text.h"
 #include "messaging/outbox.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 #include <cstdint>
 #include <cstdlib>
@@ -29,9 +32,22 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    int resends = 0;
+    ManualClock clock(QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC));
+    int sent = 0;
     bool down = false;
-    Outbox outbox([&](const QString&) { ++resends; }, [&] { return down; });
+    QHash<quint64, qint64> lastCopy; // id -> when its last copy left
+    Outbox outbox(
+        [&](const PendingMessage& m) {
+            check(!down);
+            const qint64 now = clock.monotonicMs();
+            const auto previous = lastCopy.constFind(m.id);
+            check(previous == lastCopy.constEnd() || now - *previous >= Outbox::leastGapMs);
+            lastCopy.insert(m.id, now);
+            ++sent;
+            return true;
+        },
+        [&] { return down; }, clock);
+    outbox.setPacingMs(2000);
     const PendingQueue& table = outbox.pendingMessages();
     qint16 seqNum = 0;
 
@@ -51,27 +67,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const QString text = arg & 0x80 ? QStringLiteral("ack%1").arg(arg % 16)
                                             : ackKeyFor(qint16(seqNum - 1 - arg % 64));
             outbox.ackReceived(call, text);
-            if (text.size() > 3) {
-                for (int i = 0; i < PendingQueue::slotCount; ++i) {
-                    const PendingMessage& m = table.slot(i);
-                    check(!(m.inUse && m.toCall == call && m.ackKey.contains(text)));
-                }
-            }
+            for (int i = 0; i < PendingQueue::slotCount; ++i)
+                check(!(table.slot(i).inUse && PendingQueue::acks(table.slot(i), call, text)));
             break;
         }
-        case 2: { // a retry tick
-            const int before = resends;
-            const int head = table.head();
-            const qint16 tries = head >= 0 ? table.slot(head).retryCount : 0;
-            outbox.Timer2_Retry_Timer();
-            if (down) {
-                check(resends == before);
-                check(head < 0 || table.slot(head).retryCount == tries);
-            }
+        case 2: { // time passes, up to about two minutes
+            const int before = sent;
+            clock.advanceMs(qint64(arg) * 500);
+            outbox.serveDue();
+            check(!down || sent == before);
             break;
         }
         case 3:
             down = !down;
+            if (!down)
+                outbox.serveDue();
             break;
         }
         int inUse = 0;
@@ -79,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const PendingMessage& m = table.slot(i);
             if (m.inUse) {
                 ++inUse;
-                check(m.retryCount <= Outbox::maxResends);
+                check(m.tries <= Outbox::maxResends + 1);
             }
         }
         check(inUse <= PendingQueue::slotCount);

@@ -25,8 +25,9 @@ public:
     }
     const Settings& settings() const override { return config; }
     QDateTime now() const override { return QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)); }
-    void sendMessage(const QString& toCall, const QString& message) override {
-        events += "send " + toCall.toLatin1() + '|' + message.toLatin1() + ';';
+    QString sendComposed(const QString& toCall, const QString& typed) override {
+        events += "send " + toCall.toLatin1() + '|' + typed.toLatin1() + ';';
+        return {};
     }
     void displayMessage(const QString& sender, const QString& text,
                         const QString& addressee) override {

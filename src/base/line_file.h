@@ -1,5 +1,6 @@
 #pragma once
-// Reading and replacing the program's small text files: 8-bit text, CR LF line ends
+// Reading and replacing the program's small text files: UTF-8 text (read as Latin-1 when
+// a line is not valid UTF-8), CR LF line ends
 // written, CR LF or LF accepted on reading. Reads are bounded so that a huge or
 // hostile file cannot exhaust memory; replacement is atomic.
 #include <QString>

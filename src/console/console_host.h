@@ -20,7 +20,9 @@ public:
     virtual QDateTime now() const = 0;
     virtual void setStatus(const QString& text) = 0;
     virtual ConsoleTexts consoleTexts() const = 0;
-    virtual void sendMessage(const QString& toCall, const QString& message) = 0;
+    // Sends what was typed for `toCall`, cut into messages as the compose box does, and
+    // shows it; returns why nothing was sent, empty when it was sent.
+    virtual QString sendComposed(const QString& toCall, const QString& typed) = 0;
     virtual void displayMessage(const QString& sender, const QString& text,
                                 const QString& addressee) = 0;
     // Sends and repeats a bulletin of the user's ("3", "1WX"); returns why it was refused,

@@ -159,8 +159,8 @@ QDateTime TelnetClient::now() const {
     return host.now();
 }
 
-void TelnetClient::sendMessage(const QString& toCall, const QString& message) {
-    host.sendMessage(toCall, message);
+QString TelnetClient::sendComposed(const QString& toCall, const QString& typed) {
+    return host.sendComposed(toCall, typed);
 }
 
 QString TelnetClient::sendBulletin(const QString& id, const QString& text) {

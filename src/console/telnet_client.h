@@ -45,7 +45,7 @@ public:
     void closeFromServer() override;
     const Settings& settings() const override;
     QDateTime now() const override;
-    void sendMessage(const QString& toCall, const QString& message) override;
+    QString sendComposed(const QString& toCall, const QString& typed) override;
     void displayMessage(const QString& sender, const QString& text,
                         const QString& addressee) override;
     QString sendBulletin(const QString& id, const QString& text) override;

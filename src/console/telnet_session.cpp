@@ -49,9 +49,9 @@ TelnetSession::TelnetSession(TelnetSessionHost& host, ConsoleTexts texts)
     : host(host), texts(std::move(texts)) {}
 
 void TelnetSession::receive(const QByteArray& chunk) {
-    // What waits untaken is bounded: a client that goes on sending while it must wait
-    // loses what comes beyond.
-    // Answers to the client's negotiation go out in their place among the echoes.
+    // Answers to the client's negotiation go out in their place among the echoes. What
+    // waits untaken is bounded: a client that goes on sending while it must wait loses
+    // what comes beyond.
     for (const TelnetInputFilter::Piece& piece : input.split(chunk)) {
         if (ended)
             return;
@@ -59,7 +59,9 @@ void TelnetSession::receive(const QByteArray& chunk) {
             host.writeToClient(piece.bytes);
             continue;
         }
-        untaken += fromBytes(piece.bytes).left(maxUntakenInput - untaken.size());
+        // A character the network cut in two is put together before it is read.
+        partialCharacter += piece.bytes;
+        untaken += takeStreamText(partialCharacter).left(maxUntakenInput - untaken.size());
         echoing = piece.echoed;
         takeInput();
     }
@@ -243,8 +245,10 @@ void TelnetSession::telnetSendCommand(const QString& commandLine) {
         return;
     }
     const QString message = trimBlanks(rest.mid(blank));
-    host.sendMessage(addressee, message);
-    host.displayMessage(host.settings().HOME_CALLSIGN, message, addressee);
+    // Cut into messages exactly as the compose box cuts them.
+    const QString refusal = host.sendComposed(addressee, message);
+    if (!refusal.isEmpty())
+        send(texts.telnetNewline + refusal);
 }
 
 void TelnetSession::telnetBulletinCommand(const QString& commandLine) {

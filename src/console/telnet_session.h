@@ -26,7 +26,8 @@ public:
     virtual void closeFromServer() = 0;
     virtual const Settings& settings() const = 0;
     virtual QDateTime now() const = 0;
-    virtual void sendMessage(const QString& toCall, const QString& message) = 0;
+    // Sends and shows what was typed; returns why nothing was sent, empty when it was.
+    virtual QString sendComposed(const QString& toCall, const QString& typed) = 0;
     virtual void displayMessage(const QString& sender, const QString& text,
                                 const QString& addressee) = 0;
     // As ConsoleHost::sendBulletin.
@@ -85,6 +86,8 @@ private:
     TelnetSessionHost& host;
     const ConsoleTexts texts;
     TelnetInputFilter input;
+    // The start of a UTF-8 character whose other bytes are still on their way.
+    QByteArray partialCharacter;
     QString TelnetTxtData;
     bool logon = false;
     QString pendingEcho;

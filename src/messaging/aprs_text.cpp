@@ -71,6 +71,10 @@ bool isIdCharacter(QChar c) {
     return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
 }
 
+bool isMessageId(QStringView id) {
+    return !id.isEmpty() && id.size() <= 5 && std::all_of(id.begin(), id.end(), isIdCharacter);
+}
+
 } // namespace
 
 QStringView ackOf(QStringView text) {
@@ -78,12 +82,23 @@ QStringView ackOf(QStringView text) {
 }
 
 bool isAckText(QStringView text) {
-    if (!text.startsWith(u"ack"))
-        return false;
-    const QStringView id = ackOf(text).sliced(3);
-    if (id.isEmpty() || id.size() > 5)
-        return false;
-    return std::all_of(id.begin(), id.end(), isIdCharacter);
+    return text.startsWith(u"ack") && isMessageId(ackOf(text).sliced(3));
+}
+
+MessageNumber messageNumberOf(QStringView text) {
+    const qsizetype brace = text.indexOf(u'{');
+    if (brace < 0)
+        return {};
+    const QStringView after = text.sliced(brace + 1);
+    const qsizetype close = after.indexOf(u'}');
+    if (close < 0)
+        return {after, {}};
+    const QStringView reply = after.sliced(close + 1);
+    return {after.first(close), isMessageId(reply) ? reply : QStringView()};
+}
+
+QString replyAckText(QStringView replyAck) {
+    return replyAck.isEmpty() ? QString() : QStringLiteral("ack") + replyAck.toString();
 }
 
 QString stripSSID(const QString& callsign) {

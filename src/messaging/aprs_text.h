@@ -37,5 +37,18 @@ bool isAckText(QStringView text);
 // The ack an ack text carries, "ack" and the id: a "{" or reply-ack "}" tail is not part
 // of the id it names.
 QStringView ackOf(QStringView text);
+// The number of a received message text (what follows the addressee's ":"): the id
+// after its first "{", up to a "}" if there is one, and the reply-ack after that "}"
+// ("text{MM}AA" also acks the number AA of a message the sender received). A reply-ack
+// counts only when it is a valid id (1 to 5 letters or digits); both are empty when the
+// text carries none.
+struct MessageNumber {
+    QStringView id;
+    QStringView replyAck;
+};
+MessageNumber messageNumberOf(QStringView text);
+// The ack text a reply-ack stands for ("ack" + id), empty for an empty reply-ack.
+QString replyAckText(QStringView replyAck);
+
 // The call sign without its SSID: everything before the first "-".
 QString stripSSID(const QString& callsign);

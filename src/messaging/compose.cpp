@@ -1,38 +1,116 @@
 #include "messaging/compose.h"
 
-#include "messaging/aprs_text.h"
+#include <QTextBoundaryFinder>
 
 namespace {
 // Removes leading and trailing blanks (only blanks: other characters are the user's).
-QString trimBlanks(const QString& text) {
+QString trimBlanks(QStringView text) {
     qsizetype first = 0;
     qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
+    while (first < last && text.at(first) == u' ')
         ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
+    while (last > first && text.at(last - 1) == u' ')
         --last;
-    return text.mid(first, last - first);
+    return text.sliced(first, last - first).toString();
+}
+
+bool isControl(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+qsizetype utf8Bytes(char16_t unit) {
+    if (unit < 0x80)
+        return 1;
+    if (unit < 0x800 || QChar::isSurrogate(unit))
+        return 2; // a surrogate pair makes 4
+    return 3;
+}
+
+// Where the next piece of `text` (longer than one message) ends, and where the rest
+// begins: at the last blank within the limit, else after the last whole character
+// (grapheme) that fits.
+std::pair<qsizetype, qsizetype> cutPoint(const QString& text) {
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype fits = 0;
+    qsizetype bytes = 0;
+    qsizetype lastBlank = -1;
+    for (qsizetype next = characters.toNextBoundary(); next > 0;
+         next = characters.toNextBoundary()) {
+        qsizetype width = 0;
+        for (qsizetype i = fits; i < next; ++i)
+            width += utf8Bytes(text.at(i).unicode());
+        if (bytes + width > longestMessageText)
+            break;
+        bytes += width;
+        if (text.at(fits) == u' ')
+            lastBlank = fits;
+        fits = next;
+    }
+    if (lastBlank > 0)
+        return {lastBlank, lastBlank + 1};
+    if (fits == 0) {
+        // One character (a long run of combining marks) longer than a whole message: it
+        // is cut between its code points, never inside a surrogate pair.
+        bytes = 0;
+        while (fits < text.size()) {
+            const qsizetype units = text.at(fits).isHighSurrogate() ? 2 : 1;
+            const qsizetype width = units == 2 ? 4 : utf8Bytes(text.at(fits).unicode());
+            if (bytes + width > longestMessageText)
+                break;
+            bytes += width;
+            fits += units;
+        }
+    }
+    return {fits, fits};
 }
 } // namespace
 
+qsizetype utf8Length(QStringView text) {
+    qsizetype bytes = 0;
+    for (QChar c : text)
+        bytes += utf8Bytes(c.unicode());
+    return bytes;
+}
+
+QString cleanTypedText(const QString& typed) {
+    QString clean;
+    clean.reserve(typed.size());
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        const QChar c = typed.at(i);
+        if (c.isHighSurrogate() && i + 1 < typed.size() && typed.at(i + 1).isLowSurrogate()) {
+            clean.append(c);
+            clean.append(typed.at(++i));
+            continue;
+        }
+        if (c.isSurrogate() || c == u'\r' || c == u'{')
+            continue;
+        if (c == u'\n' || c == u'\t')
+            clean.append(u' ');
+        else if (!isControl(c.unicode()))
+            clean.append(c);
+    }
+    return clean;
+}
+
 QStringList splitForSending(const QString& typed) {
-    QString text = typed;
-    text.remove(QLatin1Char('\r'));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    if (text.size() <= longestMessageText)
+    QString text = cleanTypedText(typed);
+    if (text.isEmpty())
+        return {};
+    if (utf8Length(text) <= longestMessageText)
         return {text};
 
     QStringList pieces;
+    text = trimBlanks(text);
     while (!text.isEmpty()) {
-        if (text.size() <= longestMessageText) {
+        if (utf8Length(text) <= longestMessageText) {
             pieces.append(text);
             break;
         }
-        int cut = InstrLast(1, text.left(longestMessageText), QStringLiteral(" "), 1);
-        if (cut == 0)
-            cut = longestMessageText;
-        pieces.append(trimBlanks(text.left(cut)));
-        text = trimBlanks(text.mid(cut));
+        const auto [pieceEnd, restBegin] = cutPoint(text);
+        const QString piece = trimBlanks(QStringView(text).first(pieceEnd));
+        if (!piece.isEmpty())
+            pieces.append(piece);
+        text = trimBlanks(QStringView(text).sliced(restBegin));
     }
     return pieces;
 }

@@ -3,11 +3,22 @@
 #include <QString>
 #include <QStringList>
 
-// The longest text one message carries.
+// The most bytes of UTF-8 one message carries.
 inline constexpr int longestMessageText = 67;
 
-// The pieces of `typed`, in order: carriage returns removed and each line feed made a
-// blank; a text of 67 characters or fewer (an empty one too) is one piece, unchanged;
-// a longer one is cut at the last blank within its first 67 characters (or at 67 when it
-// has none), each piece and the rest trimmed of blanks.
+// What of `typed` may go on the air: carriage returns removed, each line feed and tab
+// made a blank, every other control character removed (they would end or break the
+// line at the receivers), and every "{" removed (it starts the message number, so the
+// receivers would cut the text there). A lone half of a surrogate pair is removed too:
+// it has no UTF-8 form.
+QString cleanTypedText(const QString& typed);
+
+// The pieces of `typed`, in order, after cleanTypedText: a text of 67 bytes or fewer is
+// one piece, unchanged; a longer one is trimmed of blanks and cut at the last blank that
+// leaves at most 67 bytes (or, with no such blank, after the last whole character that
+// fits), each piece and the rest trimmed of blanks. No piece is empty and none cuts a
+// character in two: an empty text gives no piece at all.
 QStringList splitForSending(const QString& typed);
+
+// The UTF-8 length of `text` in bytes.
+qsizetype utf8Length(QStringView text);

@@ -89,7 +89,7 @@ QString unloadedReport(int unloadedFields) {
 } // namespace
 
 QString ContactsFile::cleanField(const QString& text) {
-    QString clean = fromBytes(toBytes(text)); // 8-bit text: others become "?"
+    QString clean = fromBytes(toBytes(text)); // what UTF-8 cannot hold (a lone half) goes
     clean.replace(quote, QLatin1Char('\''));
     clean.replace(QLatin1Char('\r'), QLatin1Char(' '));
     clean.replace(QLatin1Char('\n'), QLatin1Char(' '));

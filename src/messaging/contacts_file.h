@@ -1,6 +1,6 @@
 #pragma once
 // contacts.lst: one line for each live contact, in slot order, with three fields (call
-// sign, name, picture file name), each in double quotes and separated by commas, 8-bit
+// sign, name, picture file name), each in double quotes and separated by commas, UTF-8
 // text, CR LF line ends. It is read as a stream of fields, three to a contact: a field
 // that begins with a double quote runs to the next double quote (or the line end), and
 // commas and line ends separate fields.
@@ -13,7 +13,7 @@ public:
     static constexpr const char* fileName = "contacts.lst";
 
     // What the file format cannot hold replaced: a double quote by an apostrophe, a line
-    // break by a blank, a character beyond 8 bits by "?".
+    // break by a blank.
     static QString cleanField(const QString& text);
     static QString formatLine(const Contact& contact);
 

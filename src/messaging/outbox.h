@@ -1,33 +1,57 @@
 #pragma once
-// Sent messages waiting for their ack, and the retry timer that sends the first of them
-// again until its ack arrives or its tries run out.
+// Sent messages waiting for their ack. Each keeps its own schedule: it is sent again until
+// its ack arrives or its tries run out, and no copy leaves less than 31 seconds after the
+// previous copy of the same message (APRS-IS servers drop a line identical to one they
+// saw in the last 30 seconds). Transmissions of the whole queue are paced, so that
+// messages that waited for a link leave one after another once it is up. Every change of
+// a message's delivery is told as an OutgoingMessage.
+#include "base/clock.h"
+#include "messaging/outgoing_message.h"
 #include "messaging/pending_queue.h"
 
+#include <QHash>
 #include <QObject>
 #include <QTimer>
+#include <deque>
 #include <functional>
+#include <optional>
 
 class Outbox : public QObject {
     Q_OBJECT
 public:
-    static constexpr int firstRetryInterval = 20000; // ms, from start-up
-    static constexpr qint16 shortestPause = 20;      // s, after a tick that served a message
-    static constexpr qint16 longestPause = 35;       // s
-    static constexpr qint16 maxResends = 6;          // then the message is given up
+    static constexpr qint64 leastGapMs = 31000; // between two copies of one message
+    static constexpr qint16 extraGapSecs = 9;   // a random 0 to 9 s more, against lockstep
+    static constexpr int maxResends = 6;        // copies after the first; then given up
+    static constexpr qint64 linkDownPollMs = 5000;
+    // Messages not delivered or cancelled that are remembered for sending again.
+    static constexpr qsizetype finishedKept = 1000;
 
-    // `resend` hands the text of a retry to the transport; it may fail quietly.
-    using Resend = std::function<void(const QString& payload)>;
-    // `linkDown` tells whether the transport that would carry a retry is down: the head
-    // of the queue then waits for it without spending one of its tries.
+    // `transmit` hands the text of one copy to the transport and says whether it was
+    // taken; a copy that was not taken still counts as a try. It is called only when
+    // `linkDown` says the link is up (a message never spends its tries on a link that
+    // is down).
+    using Transmit = std::function<bool(const PendingMessage& message)>;
     using LinkDown = std::function<bool()>;
-    explicit Outbox(Resend resend, LinkDown linkDown = {}, QObject* parent = nullptr);
+    Outbox(Transmit transmit, LinkDown linkDown, const Clock& clock, QObject* parent = nullptr);
 
-    void queuePendingMessage(const QString& toCall, const QString& message, const QString& ackKey,
-                             qint16 seqNum);
+    // The least time between two transmissions of the queue (0: no pacing).
+    void setPacingMs(qint64 ms) { pacingMs = ms; }
+
+    // Keeps a message; with no copy sent yet (`tries` 0) it is due at once and leaves
+    // now when the link and the pacing allow, else as soon as they do. A message resumed
+    // with copies already sent is next due after the least gap. Returns its id, or 0
+    // when the table is full (the message then goes untracked: "tableFull").
+    quint64 queuePendingMessage(const QString& toCall, const QString& message,
+                                const QString& ackKey, qint16 seqNum, int tries = 0);
     void ackReceived(const QString& station, const QString& ackText);
+    // Stops the retries of a waiting message, which becomes Cancelled. False when no
+    // message with this id waits.
+    bool cancel(quint64 id);
+    // Sends what is due now (the link came up, or the timer fired).
+    void serveDue();
     void updatePendingCount();
-    // One tick of the retry timer: serves the head of the queue.
-    void Timer2_Retry_Timer();
+    // A message that ended not delivered or cancelled, recently enough to be remembered.
+    std::optional<OutgoingMessage> finished(quint64 id) const;
 
     const PendingQueue& pendingMessages() const { return table; }
     QString pendingCountText() const {
@@ -37,6 +61,8 @@ public:
 
     // The notice of a message given up: "No Ack Received:", LF CR, addressee, "> ", text.
     static QString giveUpNotice(const QString& toCall, const QString& message);
+    // The delivery as the faces see it.
+    OutgoingMessage outgoing(const PendingMessage& message, OutgoingMessage::State state) const;
 
 Q_SIGNALS:
     void pendingCountChanged(const QString& labelText);
@@ -44,10 +70,26 @@ Q_SIGNALS:
     void tableFull();
     // A message got no ack after all its sendings and is no longer retried.
     void gaveUp(const QString& notice);
+    // A message was queued, sent, delivered, given up or cancelled.
+    void outgoingChanged(const OutgoingMessage& message);
+    // The set of waiting messages or their tries changed (what a restart must resume).
+    void waitingChanged();
 
 private:
+    int nextDue(qint64 now) const;
+    bool sendCopy(PendingMessage& message, qint64 now);
+    void giveUp(PendingMessage& message);
+    void finish(const PendingMessage& message, OutgoingMessage::State state);
+    void armTimer(qint64 now, bool linkIsDown);
+
     PendingQueue table;
     QTimer Timer2_Retry;
-    Resend resend;
+    Transmit transmit;
     LinkDown linkDown;
+    const Clock& clock;
+    qint64 pacingMs = 0;
+    std::optional<qint64> lastTransmitMs;
+    quint64 lastId = 0;
+    QHash<quint64, OutgoingMessage> finishedMessages;
+    std::deque<quint64> finishedOrder;
 };

@@ -2,30 +2,32 @@
 
 #include "messaging/aprs_text.h"
 
-bool PendingQueue::queuePendingMessage(const QString& toCall, const QString& message,
-                                       const QString& ackKey, qint16 seqNum) {
-    for (PendingMessage& slot : pendingMessages) {
+int PendingQueue::queuePendingMessage(const QString& toCall, const QString& message,
+                                      const QString& ackKey, qint16 seqNum) {
+    for (int i = 0; i < slotCount; ++i) {
+        PendingMessage& slot = pendingMessages[size_t(i)];
         if (slot.inUse)
             continue;
-        slot = PendingMessage{toCall, message, ackKey, true, 0, seqNum};
-        return true;
+        slot = PendingMessage{};
+        slot.toCall = toCall;
+        slot.message = message;
+        slot.ackKey = ackKey;
+        slot.inUse = true;
+        slot.seqNum = seqNum;
+        return i;
     }
-    return false;
+    return -1;
 }
 
-int PendingQueue::ackReceived(const QString& station, const QString& ackText) {
-    // Every key contains the empty text and every AGW or APRS-IS key contains "ack": such
-    // an ack would release all that waits for the station, delivered or not.
-    if (ackText.isEmpty() || ackText == QLatin1String("ack"))
-        return 0;
-    int released = 0;
-    for (PendingMessage& slot : pendingMessages) {
-        if (slot.inUse && slot.toCall == station && slot.ackKey.contains(ackText)) {
-            slot.inUse = false;
-            ++released;
-        }
-    }
-    return released;
+bool PendingQueue::acks(const PendingMessage& message, const QString& station,
+                        const QString& ackText) {
+    // Every key contains the empty text and every key of ours begins with "ack": such an
+    // ack would release all that waits for the station, delivered or not.
+    if (ackText.isEmpty() || ackText == QLatin1String("ack") || message.toCall != station)
+        return false;
+    if (message.seqNum >= 0)
+        return message.ackKey == ackText;
+    return message.ackKey.contains(ackText);
 }
 
 qint16 PendingQueue::updatePendingCount() {
@@ -39,6 +41,15 @@ qint16 PendingQueue::updatePendingCount() {
 int PendingQueue::head() const {
     for (int i = 0; i < slotCount; ++i) {
         if (pendingMessages[size_t(i)].inUse)
+            return i;
+    }
+    return -1;
+}
+
+int PendingQueue::find(quint64 id) const {
+    for (int i = 0; i < slotCount; ++i) {
+        const PendingMessage& slot = pendingMessages[size_t(i)];
+        if (slot.inUse && slot.id == id)
             return i;
     }
     return -1;

@@ -15,8 +15,8 @@
 Station::Station(DataFolder folder, const Clock* clock, QObject* parent)
     : QObject(parent), dataFolder(std::move(folder)), settingsFile(dataFolder),
       clockSource(clock ? clock : &systemClock), linkFactory(createLink),
-      pending([this](const QString& payload) { resendPending(payload); },
-              [this] { return retryLinkDown(); }),
+      pending([this](const PendingMessage& message) { return transmitPending(message); },
+              [this] { return retryLinkDown(); }, *clockSource),
       uiView32Factory(createUiView32Automation),
       archiveLines(dataFolder.file(QLatin1String(messagearchive::fileName))) {
     config.resetToDefaults();
@@ -51,6 +51,7 @@ void Station::Form_Load() {
     loadContacts();
     refreshContactList();
     connectComms();
+    loadWaitingMessages();
     if (const QString error = registerAddOn(config, QCoreApplication::applicationFilePath());
         !error.isEmpty())
         setStatus(error);
@@ -78,9 +79,12 @@ void Station::attachLink(std::unique_ptr<Link> newLink, LinkKind kind) {
     if (!activeLink)
         return;
     connect(activeLink.get(), &Link::statusText, this, &Station::setStatus);
-    connect(activeLink.get(), &Link::connectedChanged, this, &Station::setIndicator);
+    connect(activeLink.get(), &Link::connectedChanged, this, &Station::linkConnectedChanged);
     connect(activeLink.get(), &Link::stationHeard, this, &Station::stationHeard);
-    connect(activeLink.get(), &Link::messageForUser, this, &Station::displayMessage);
+    connect(activeLink.get(), &Link::messageForUser, this, &Station::messageReceived);
+    // On the radio one transmission every couple of seconds spares the channel; a server
+    // takes a short burst.
+    pending.setPacingMs(kind == LinkKind::AGW ? 2000 : 500);
     connect(activeLink.get(), &Link::ackForUser, this, &Station::ackReceived);
     connect(activeLink.get(), &Link::bulletinReceived, bulletinDesk.get(),
             &StationBulletins::bulletinReceived);

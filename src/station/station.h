@@ -74,17 +74,26 @@ public:
     // The text of a new message with the next sequence number (returned in `seqNum`),
     // which is advanced and saved at once.
     QString constructMessage(const QString& toCall, const QString& message, qint16& seqNum);
-    void sendMessage(const QString& toCall, const QString& message);
-    // What the user typed for `toCall`: cut into pieces of at most 67 characters, each
-    // sent, queued and shown before the next is cut.
-    void sendComposed(const QString& toCall, const QString& typed);
+    // Sends one message (queued, it leaves at once when the link is up) and returns the
+    // id of its delivery, 0 when it is not tracked. Refused, with the reason on the
+    // status line, while the call sign is NOCALL, with no transport chosen, or when the
+    // server would drop it (an unverified log-on).
+    quint64 sendMessage(const QString& toCall, const QString& message);
+    // What the user typed for `toCall`: cut into pieces of at most 67 bytes, each sent,
+    // queued and shown before the next is cut. Returns why nothing was sent (also on
+    // the status line and the console), empty when it was sent.
+    QString sendComposed(const QString& toCall, const QString& typed);
     void queuePendingMessage(const QString& toCall, const QString& message, const QString& ackKey,
                              qint16 seqNum) {
         pending.queuePendingMessage(toCall, message, ackKey, seqNum);
     }
     Outbox& outbox() { return pending; }
     const Outbox& outbox() const { return pending; }
+    // Shows, echoes and archives a message; a repeat of one received before is dropped.
     void displayMessage(const QString& sender, const QString& text, const QString& addressee);
+    // A message received for the user, with its number (empty when it has none).
+    void messageReceived(const QString& sender, const QString& text, const QString& addressee,
+                         const QString& messageId);
     // Stops retrying a waiting message; it becomes Cancelled. False when no message with
     // this id waits.
     bool cancelOutgoing(quint64 id);
@@ -92,6 +101,9 @@ public:
     // message with a new number. False when the id is unknown.
     bool sendAgain(quint64 id);
     void ackReceived(const QString& station, const QString& ackText);
+    // Appends one record to message.arc; what a full disk refuses waits in memory for the
+    // next chance, in order.
+    void archiveMessage(const QString& sender, const QString& addressee, const QString& text);
     void stationHeard(const QString& callsign);
     // One line to every console session that may see traffic (the console appends its
     // line end).
@@ -165,9 +177,19 @@ Q_SIGNALS:
 private:
     void connectMessaging();
     bool sendThroughLink(LinkKind kind, const QString& payload);
-    void resendPending(const QString& payload);
+    bool transmitPending(const PendingMessage& message);
     bool retryLinkDown() const;
-    void archiveMessage(const QString& sender, const QString& addressee, const QString& text);
+    QString sendRefusal() const;
+    bool refuseSending();
+    // Refuses an addressee that would be cut or break the message line; says why.
+    bool refuseAddressee(const QString& toCall);
+    // A message that could not leave: the status line and the console are told.
+    void tellSendProblem(const QString& notice);
+    void showMessage(const QString& sender, const QString& text, const QString& addressee,
+                     const QString& messageId, quint64 outgoingId);
+    void linkConnectedChanged(bool connected);
+    void loadWaitingMessages();
+    void saveWaitingMessages();
     void attachLink(std::unique_ptr<Link> newLink, LinkKind kind);
     void contactHeard(const QString& callsign);
     void reportFileError(const QString& what, const QString& error);
@@ -203,6 +225,7 @@ private:
     LinkKind activeKind = LinkKind::None;
 
     Outbox pending;
+    bool waitingLoaded = false; // pending.lst is written only once it has been read
     ShownMessages shownMessages;
 
     std::unique_ptr<StationConsoleHost> consoleHost;

@@ -2,7 +2,6 @@
 
 #include "messaging/bulletin_groups.h"
 #include "messaging/bulletin_text.h"
-#include "messaging/message_archive.h"
 #include "station/station.h"
 #include "transport/link.h"
 
@@ -44,11 +43,7 @@ BulletinBoard::Change StationBulletins::post(const QString& sender, const Bullet
 
 void StationBulletins::archive(const QString& sender, const QString& addressee,
                                const QString& text) {
-    const QString path = station.folder().file(QLatin1String(messagearchive::fileName));
-    const QString error =
-        messagearchive::archiveMessage(path, station.clock().now(), sender, addressee, text);
-    if (!error.isEmpty())
-        station.setStatus(QStringLiteral("Cannot write the archive %1: %2").arg(path, error));
+    station.archiveMessage(sender, addressee, text);
 }
 
 QString StationBulletins::transportProblem() const {

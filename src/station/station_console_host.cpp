@@ -19,8 +19,8 @@ ConsoleTexts StationConsoleHost::consoleTexts() const {
     return station.consoleTexts();
 }
 
-void StationConsoleHost::sendMessage(const QString& toCall, const QString& message) {
-    station.sendMessage(toCall, message);
+QString StationConsoleHost::sendComposed(const QString& toCall, const QString& typed) {
+    return station.sendComposed(toCall, typed);
 }
 
 void StationConsoleHost::displayMessage(const QString& sender, const QString& text,

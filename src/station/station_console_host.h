@@ -12,7 +12,7 @@ public:
     QDateTime now() const override;
     void setStatus(const QString& text) override;
     ConsoleTexts consoleTexts() const override;
-    void sendMessage(const QString& toCall, const QString& message) override;
+    QString sendComposed(const QString& toCall, const QString& typed) override;
     void displayMessage(const QString& sender, const QString& text,
                         const QString& addressee) override;
     QString sendBulletin(const QString& id, const QString& text) override;

@@ -16,6 +16,12 @@ constexpr qint16 announceAfterQuietTicks = 8;
 bool sendsNumberedMessages(LinkKind kind) {
     return kind == LinkKind::AGW || kind == LinkKind::Internet;
 }
+
+// The default call sign: servers drop what it sends and the air needs a real call.
+bool isPlaceholderCall(const QString& callsign) {
+    const QString call = stripSSID(callsign.trimmed()).toUpper();
+    return call.isEmpty() || call == QLatin1String("NOCALL");
+}
 } // namespace
 
 void Station::connectMessaging() {
@@ -26,6 +32,8 @@ void Station::connectMessaging() {
         telnetBroadcast(texts.telnetNewline + notice);
     });
     connect(&pending, &Outbox::pendingCountChanged, this, &Station::pendingCountChanged);
+    connect(&pending, &Outbox::outgoingChanged, this, &Station::outgoingChanged);
+    connect(&pending, &Outbox::waitingChanged, this, &Station::saveWaitingMessages);
 }
 
 QString Station::constructMessage(const QString& toCall, const QString& message, qint16& seqNum) {
@@ -42,43 +50,81 @@ bool Station::sendThroughLink(LinkKind kind, const QString& payload) {
     return activeLink && activeKind == kind && activeLink->sendPayload(payload);
 }
 
-void Station::sendMessage(const QString& toCall, const QString& message) {
+QString Station::sendRefusal() const {
+    const LinkKind kind = linkKindFor(config.COMMS_TYPE);
+    if (kind == LinkKind::None)
+        return QStringLiteral("Not sent: no transport is chosen (COMMS_TYPE %1). Choose AGW, "
+                              "Internet or UI-View32 in Setup.")
+            .arg(config.COMMS_TYPE);
+    if (!sendsNumberedMessages(kind))
+        return {}; // the other program sends under its own call sign
+    if (isPlaceholderCall(config.HOME_CALLSIGN))
+        return QStringLiteral("Not sent: set your call sign in Setup first (messages from "
+                              "NOCALL are dropped by servers and may not go on the air)");
+    if (activeLink && activeKind == kind)
+        return activeLink->sendRefusal();
+    return {};
+}
+
+bool Station::refuseSending() {
+    const QString refusal = sendRefusal();
+    if (refusal.isEmpty())
+        return false;
+    setStatus(refusal);
+    return true;
+}
+
+bool Station::refuseAddressee(const QString& toCall) {
     // Never cut to another station's call: the faces refuse such an addressee first.
-    if (const QString problem = addresseeProblem(toCall); !problem.isEmpty()) {
-        setStatus(QStringLiteral("Not sent: ") + problem);
-        return;
-    }
+    const QString problem = addresseeProblem(toCall);
+    if (problem.isEmpty())
+        return false;
+    setStatus(QStringLiteral("Not sent: ") + problem);
+    return true;
+}
+
+quint64 Station::sendMessage(const QString& toCall, const QString& message) {
+    if (refuseAddressee(toCall) || refuseSending())
+        return 0;
     const LinkKind kind = linkKindFor(config.COMMS_TYPE);
     if (kind == LinkKind::UIView32) {
         // The other program numbers, sends and repeats the message itself; it is queued
-        // under the text its ack will carry, with no number of ours.
+        // under the text its ack will carry, with no number of ours, as sent once.
         if (const std::optional<QString> ackKey = sendViaUIView32(toCall, message))
-            queuePendingMessage(toCall, message, *ackKey, -1);
-        return;
+            return pending.queuePendingMessage(toCall, message, *ackKey, -1, 1);
+        return 0;
     }
     if (!sendsNumberedMessages(kind))
-        return;
+        return 0;
     qint16 seqNum = 0;
     const QString payload = constructMessage(toCall, message, seqNum);
-    if (!sendThroughLink(kind, payload)) {
-        // Said on the status line and to the console, where SEND may have come from.
-        const QString reason = activeLink && !activeLink->lastSendProblem().isEmpty()
-                                   ? activeLink->lastSendProblem()
-                                   : QStringLiteral("Not connected");
-        const QString notice =
-            QStringLiteral("%1: the message to %2 waits for its next sending").arg(reason, toCall);
-        setStatus(notice);
-        telnetBroadcast(texts.telnetNewline + notice);
+    // Queued even when the link is down: it leaves as soon as the link is back.
+    const quint64 id = pending.queuePendingMessage(toCall, message, ackKeyFor(seqNum), seqNum);
+    if (id == 0) {
+        sendThroughLink(kind, payload); // the table is full: sent once, untracked
+        return 0;
     }
-    // Queued even when the link was down, so that the retries still deliver it.
-    queuePendingMessage(toCall, message, ackKeyFor(seqNum), seqNum);
+    const int slot = pending.pendingMessages().find(id);
+    if (slot >= 0 && pending.pendingMessages().slot(slot).tries == 0 && retryLinkDown())
+        tellSendProblem(
+            QStringLiteral("Not connected: the message to %1 leaves when the link is back")
+                .arg(toCall));
+    return id;
 }
 
-void Station::sendComposed(const QString& toCall, const QString& typed) {
-    for (const QString& piece : splitForSending(typed)) {
-        sendMessage(toCall, piece);
-        displayMessage(config.HOME_CALLSIGN, piece, toCall);
+QString Station::sendComposed(const QString& toCall, const QString& typed) {
+    const QStringList pieces = splitForSending(typed);
+    if (pieces.isEmpty()) {
+        setStatus(QStringLiteral("Nothing to send"));
+        return statusText;
     }
+    if (refuseAddressee(toCall) || refuseSending())
+        return statusText;
+    for (const QString& piece : pieces) {
+        const quint64 id = sendMessage(toCall, piece);
+        showMessage(config.HOME_CALLSIGN, piece, toCall, {}, id);
+    }
+    return {};
 }
 
 bool Station::retryLinkDown() const {
@@ -89,13 +135,38 @@ bool Station::retryLinkDown() const {
            !activeLink->isConnected();
 }
 
-void Station::resendPending(const QString& payload) {
+bool Station::transmitPending(const PendingMessage& message) {
     const LinkKind kind = linkKindFor(config.COMMS_TYPE);
-    if (sendsNumberedMessages(kind))
-        sendThroughLink(kind, payload); // a failed retry still counts as one
+    if (!sendsNumberedMessages(kind) || message.seqNum < 0)
+        return true; // the other program repeats its messages itself: the slot only ages
+    if (sendThroughLink(kind,
+                        constructMessageRetry(message.toCall, message.message, message.seqNum)))
+        return true;
+    // A link that is up but could not take the frame says why.
+    if (activeLink && activeLink->isConnected() && !activeLink->lastSendProblem().isEmpty()) {
+        tellSendProblem(QStringLiteral("%1: the message to %2 waits for its next sending")
+                            .arg(activeLink->lastSendProblem(), message.toCall));
+    }
+    return false;
+}
+
+void Station::tellSendProblem(const QString& notice) {
+    // On the status line and to the console, where the message may have come from.
+    setStatus(notice);
+    telnetBroadcast(texts.telnetNewline + notice);
 }
 
 void Station::displayMessage(const QString& sender, const QString& text, const QString& addressee) {
+    showMessage(sender, text, addressee, {}, 0);
+}
+
+void Station::messageReceived(const QString& sender, const QString& text, const QString& addressee,
+                              const QString& messageId) {
+    showMessage(sender, text, addressee, messageId, 0);
+}
+
+void Station::showMessage(const QString& sender, const QString& text, const QString& addressee,
+                          const QString& messageId, quint64 outgoingId) {
     const bool own = sender == config.HOME_CALLSIGN;
     if (!own && quietTicks >= announceAfterQuietTicks)
         Q_EMIT messageAnnounced(sender, text);
@@ -105,11 +176,11 @@ void Station::displayMessage(const QString& sender, const QString& text, const Q
     // out. A message to the user's own call cannot be told from its copy heard back from
     // the network, so it is tested like a received one.
     const bool sentByUser = own && addressee != config.HOME_CALLSIGN;
-    if (!sentByUser && shownMessages.contains(sender, text))
+    if (!sentByUser && shownMessages.seenBefore(sender, messageId, text, clock().monotonicMs()))
         return;
-    shownMessages.remember(sender, text);
     Q_EMIT messageShown(sender, text, own);
-    Q_EMIT conversationMessage(ConversationEntry{sender, addressee, text, clock().now(), own, 0});
+    Q_EMIT conversationMessage(
+        ConversationEntry{sender, addressee, text, clock().now(), own, outgoingId});
     telnetBroadcast(texts.telnetNewline + ShownMessages::line(sender, text));
     archiveMessage(sender, addressee, text);
 }
@@ -131,11 +202,23 @@ void Station::stationHeard(const QString& callsign) {
 }
 
 bool Station::cancelOutgoing(quint64 id) {
-    Q_UNUSED(id);
-    return false; // delivery tracking comes with the per-message schedules
+    return pending.cancel(id);
 }
 
 bool Station::sendAgain(quint64 id) {
-    Q_UNUSED(id);
-    return false;
+    const std::optional<OutgoingMessage> ended = pending.finished(id);
+    if (!ended || (ended->state != OutgoingMessage::State::NotDelivered &&
+                   ended->state != OutgoingMessage::State::Cancelled))
+        return false;
+    if (refuseSending())
+        return false;
+    const quint64 again = sendMessage(ended->toCall, ended->text);
+    showMessage(config.HOME_CALLSIGN, ended->text, ended->toCall, {}, again);
+    return true;
+}
+
+void Station::linkConnectedChanged(bool connected) {
+    setIndicator(connected);
+    if (connected)
+        pending.serveDue(); // what waited for the link leaves now, paced
 }

@@ -14,7 +14,7 @@ bool Station::startupUI_View32() {
     uiView32Link = std::make_unique<UiView32Link>(std::move(automation));
     UiView32Link* link = uiView32Link.get();
     connect(link, &UiView32Link::stationHeard, this, &Station::stationHeard);
-    connect(link, &UiView32Link::messageForUser, this, &Station::displayMessage);
+    connect(link, &UiView32Link::messageForUser, this, &Station::messageReceived);
     connect(link, &UiView32Link::ackForUser, this, &Station::ackReceived);
     connect(link, &UiView32Link::bulletinReceived, bulletinDesk.get(),
             &StationBulletins::bulletinReceived);

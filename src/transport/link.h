@@ -21,14 +21,20 @@ public:
     virtual bool sendPayload(const QString& payload) = 0;
     // Why the last sendPayload failed, in words; empty when it succeeded.
     const QString& lastSendProblem() const { return sendProblem; }
+    // Why a message sent now would not reach anyone although the link is up (a server
+    // that drops what an unverified log-on sends); empty when nothing stands in the way.
+    virtual QString sendRefusal() const { return {}; }
 
 Q_SIGNALS:
     // A station was heard (the sender of any decoded packet).
     void stationHeard(const QString& callsign);
-    // A message for the user: sender, text without its "{" number, and the addressee as
-    // the station displays it (the user's call sign).
-    void messageForUser(const QString& sender, const QString& text, const QString& addressee);
-    // An ack addressed to the user: the acknowledging station and the ack text.
+    // A message for the user: sender, text without its "{" number, the addressee as the
+    // station displays it (the user's call sign), and the message's number (empty when
+    // it has none), which tells a retry from a new message with the same text.
+    void messageForUser(const QString& sender, const QString& text, const QString& addressee,
+                        const QString& messageId);
+    // An ack addressed to the user: the acknowledging station and the ack text ("ack" and
+    // the number). A message carrying a reply-ack gives one of these after the message.
     void ackForUser(const QString& sender, const QString& ackText);
     // A bulletin or announcement (addressee "BLN..."): sender, addressee as received
     // (blanks trimmed) and text without a "{" tail. Never acknowledged.

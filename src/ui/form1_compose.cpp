@@ -24,6 +24,7 @@ void Form1::Command2_Click() {
         prompter->messageBox(QStringLiteral("Not sent: ") + problem, QStringLiteral("Tarnby"));
         return;
     }
-    core.sendComposed(addressee(), RichTextBox2->toPlainText());
-    RichTextBox2->clear();
+    // A refused send (its reason is on the status line) keeps what was typed.
+    if (core.sendComposed(addressee(), RichTextBox2->toPlainText()).isEmpty())
+        RichTextBox2->clear();
 }

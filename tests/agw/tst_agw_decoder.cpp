@@ -23,6 +23,8 @@ class AgwDecoderTest : public QObject {
 private Q_SLOTS:
     void decodes_data();
     void decodes();
+    void messageNumberAndReplyAck_data();
+    void messageNumberAndReplyAck();
     void keepsPathAndAddressee_data();
     void keepsPathAndAddressee();
     void dropsMalformedFramesWithAReason_data();
@@ -130,6 +132,36 @@ void AgwDecoderTest::decodes() {
     if (d.ackForUser)
         QCOMPARE(d.other, expected.ack);
     QCOMPARE(d.result, expected.result);
+}
+
+void AgwDecoderTest::messageNumberAndReplyAck_data() {
+    QTest::addColumn<QByteArray>("info");
+    QTest::addColumn<QString>("messageId");
+    QTest::addColumn<QString>("replyAck"); // the ack it stands for
+    QTest::newRow("reply-ack") << QByteArray(":N0CALL   :Hi{12}AB") << "12"
+                               << "ackAB";
+    QTest::newRow("our three-digit number") << QByteArray(":N0CALL   :ok{MM}041") << "MM"
+                                            << "ack041";
+    QTest::newRow("empty reply-ack") << QByteArray(":N0CALL   :Hi{12}") << "12"
+                                     << "";
+    QTest::newRow("plain number") << QByteArray(":N0CALL   :Hi{12") << "12"
+                                  << "";
+    QTest::newRow("no number") << QByteArray(":N0CALL   :Hi") << ""
+                               << "";
+    QTest::newRow("reply-ack that is no id") << QByteArray(":N0CALL   :Hi{12}A B") << "12"
+                                             << "";
+    QTest::newRow("reply-ack to another SSID") << QByteArray(":N0CALL-7 :Hi{12}AB") << "12"
+                                               << "";
+    QTest::newRow("an ack's tail acks nothing more") << QByteArray(":N0CALL   :ack012}AB") << ""
+                                                     << "";
+}
+
+void AgwDecoderTest::messageNumberAndReplyAck() {
+    QFETCH(QByteArray, info);
+    const AgwDecoded d =
+        decodeRXAGW(QString::fromLatin1(monitorText("K0CALL", "APRS", "WIDE2-2", info)), home);
+    QTEST(d.messageId, "messageId");
+    QTEST(d.replyAck, "replyAck");
 }
 
 void AgwDecoderTest::keepsPathAndAddressee_data() {

@@ -163,7 +163,7 @@ void AgwDirewolfTest::messageForTheUserIsShownAndAckedOnAir() {
     QSignalSpy shown(link(), &Link::messageForUser);
     QVERIFY(inject(QStringLiteral("K0CALL>APRS,WIDE2-2::N0CALL   :Hello{12")));
     QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), timeout);
-    QCOMPARE(shown.first(), (QVariantList{"K0CALL", "Hello", "N0CALL"}));
+    QCOMPARE(shown.first(), (QVariantList{"K0CALL", "Hello", "N0CALL", "12"}));
     QCOMPARE(onAir(), QStringLiteral("N0CALL>APRS,WIDE2-2::K0CALL   :ack12"));
 }
 
@@ -181,7 +181,7 @@ void AgwDirewolfTest::relayedMessageIsAckedToItsInnerSender() {
     QVERIFY(inject(
         QStringLiteral("IGATE>APRS,WIDE2-1:}K0CALL>APRS,TCPIP,IGATE*::N0CALL   :Via the net{34")));
     QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), timeout);
-    QCOMPARE(shown.first(), (QVariantList{"K0CALL", "Via the net", "N0CALL"}));
+    QCOMPARE(shown.first(), (QVariantList{"K0CALL", "Via the net", "N0CALL", "34"}));
     QCOMPARE(onAir(), QStringLiteral("N0CALL>APRS,WIDE2-2::K0CALL   :ack34"));
 }
 

@@ -45,7 +45,8 @@ class TestDecoder : public QObject {
 private Q_SLOTS:
     void decodesLine_data();
     void decodesLine();
-    void keepsEveryByte();
+    void readsUtf8ElseLatin1_data();
+    void readsUtf8ElseLatin1();
     void realTrafficDecodes();
     void survivesMangledLines();
     void realMessagesForOneCall_data();
@@ -183,14 +184,29 @@ void TestDecoder::decodesLine() {
              kind == Kind::Message || kind == Kind::Ack || kind == Kind::TildeText);
 }
 
-void TestDecoder::keepsEveryByte() {
-    // Latin-1 and UTF-8 bytes alike come back unchanged when the text is sent on.
-    const QByteArray text("Gr\xfc\xdf"
-                          "e \xc2\xb0 \xe4\xb8\xad");
+void TestDecoder::readsUtf8ElseLatin1_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("UTF-8") << QByteArray("Gr\xc3\xbc\xc3\x9f"
+                                         "e \xc2\xb0 \xe4\xb8\xad \xf0\x9f\x98\x80")
+                           << QStringLiteral("Grüße ° 中 😀");
+    QTest::newRow("Latin-1 of an 8-bit station") << QByteArray("Gr\xfc\xdf"
+                                                               "e")
+                                                 << QStringLiteral("Grüße");
+    // One invalid byte makes the whole line Latin-1: no character is lost or replaced.
+    QTest::newRow("UTF-8 with a stray byte")
+        << QByteArray("\xc3\xbc \xfc") << QStringLiteral("Ã¼ ü");
+    QTest::newRow("a 4-byte character cut short")
+        << QByteArray("ok \xf0\x9f\x98") << QString::fromLatin1("ok \xf0\x9f\x98");
+}
+
+void TestDecoder::readsUtf8ElseLatin1() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
     const InterNetLine got =
-        decodeRXInterNet("K0CALL>APRS::N0CALL   :" + text + "{9", QStringLiteral("N0CALL"));
+        decodeRXInterNet("K0CALL>APRS::N0CALL   :" + bytes + "{9", QStringLiteral("N0CALL"));
     QVERIFY(got.show);
-    QCOMPARE(toBytes(got.other), text);
+    QCOMPARE(got.other, text);
     QCOMPARE(toBytes(constructAck(got.from, got.payload)), QByteArray(":K0CALL   :ack9"));
 }
 

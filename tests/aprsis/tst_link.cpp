@@ -113,15 +113,12 @@ void TestAprsIsLink::handlesServerLines() {
                          "W1AW>APRS,TCPIP*,qAC,T2::K0CALL   :not for us{8\r\n"
                          "K3GHI>APRS,TCPIP*,qAC,T2::N0CALL   :line\x01"
                          "two{AB}C\r\n");
-    const QStringList expected{"heard K1ABC",
-                               "show K1ABC|you are verified now|N0CALL",
-                               "heard K0CALL",
-                               "ack K0CALL|ack012",
-                               "heard K2DEF",
-                               "show K2DEF|to my handheld|N0CALL",
-                               "heard W1AW",
-                               "heard K3GHI",
-                               "show K3GHI|line\x01two|N0CALL"};
+    const QStringList expected{"heard K1ABC", "show K1ABC|you are verified now|N0CALL",
+                               "heard K0CALL", "ack K0CALL|ack012", "heard K2DEF",
+                               "show K2DEF|to my handheld|N0CALL", "heard W1AW", "heard K3GHI",
+                               "show K3GHI|line\x01two|N0CALL",
+                               // its reply-ack "}C" acks our message C
+                               "ack K3GHI|ackC"};
     QTRY_COMPARE_WITH_TIMEOUT(recorder.since(next), expected, timeout);
     // Only the messages to the exact home call with an id were acknowledged, in CR LF lines.
     QTRY_COMPARE_WITH_TIMEOUT(server.bytesFrom(0),

@@ -79,10 +79,10 @@ void TestOutgoingLines::packetLine_data() {
     QTest::newRow("typed line breaks")
         << ":K0CALL   :one\r\ntwo\rthree\nfour{001"
         << QByteArray("N0CALL>APRS::K0CALL   :one  two three four{001\r\n");
-    QTest::newRow("Latin-1 text") << QString::fromLatin1(":K0CALL   :Gr\xfc\xdf"
-                                                         "e{002")
-                                  << QByteArray("N0CALL>APRS::K0CALL   :Gr\xfc\xdf"
-                                                "e{002\r\n");
+    QTest::newRow("text goes out as UTF-8")
+        << QStringLiteral(":K0CALL   :Grüße Ж 😀{002")
+        << QByteArray("N0CALL>APRS::K0CALL   :Gr\xc3\xbc\xc3\x9f"
+                      "e \xd0\x96 \xf0\x9f\x98\x80{002\r\n");
 }
 
 void TestOutgoingLines::packetLine() {

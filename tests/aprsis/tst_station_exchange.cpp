@@ -4,11 +4,13 @@
 // drops every link: the pending counters return to none and both archives hold the text.
 #include "aprs_is_stand_in.h"
 
+#include "base/clock.h"
 #include "base/line_file.h"
 #include "messaging/pending_queue.h"
 #include "station/station.h"
 #include "transport/aprsis/aprs_is_link.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -23,13 +25,15 @@ constexpr int timeout = 10000;
 
 // A station with a data folder of its own whose settings file names the relay.
 struct InternetStation {
-    InternetStation(const QString& call, quint16 port, const QString& filter = QString()) {
+    // `realTime`: the station runs on the system clock instead of the test's.
+    InternetStation(const QString& call, quint16 port, const QString& filter = QString(),
+                    bool realTime = false) {
         const QStringList ini{"HOME_CALLSIGN=" + call,     "COMMS_TYPE=Internet",
                               "NET_HOST=127.0.0.1",        "NET_PORT=" + QString::number(port),
                               "NET_VALIDATION_CODE=12345", "NET_FILTER=" + filter};
         QVERIFY(folder.isValid());
         QCOMPARE(linefile::replace(folder.filePath("tarnby.ini"), ini), QString());
-        station = std::make_unique<Station>(DataFolder(folder.path()));
+        station = std::make_unique<Station>(DataFolder(folder.path()), realTime ? nullptr : &clock);
         station->Form_Load();
     }
     AprsIsLink* link() const { return qobject_cast<AprsIsLink*>(station->link()); }
@@ -39,6 +43,8 @@ struct InternetStation {
     }
 
     QTemporaryDir folder;
+    // Stands still unless the test moves it: the schedule of resends is the test's.
+    ManualClock clock{QDateTime(QDate(2026, 12, 13), QTime(8, 0))};
     std::unique_ptr<Station> station;
 };
 
@@ -49,6 +55,8 @@ class TestStationExchange : public QObject {
 private Q_SLOTS:
     void connectsThroughTheFactory();
     void exchangesMessageAndAck();
+    void waitingMessagesLeaveWhenTheLinkIsBack();
+    void unverifiedLogonRefusesSends();
 };
 
 void TestStationExchange::connectsThroughTheFactory() {
@@ -84,7 +92,8 @@ void TestStationExchange::exchangesMessageAndAck() {
     QCOMPARE(shownAtK0.at(0), QVariantList({"N0CALL", "Hello there", false}));
     QTRY_COMPARE_WITH_TIMEOUT(relay.acksToDrop, 0, timeout);
     QCOMPARE(n0call.station->outbox().pendingCountText(), PendingQueue::pendingCountText(1));
-    n0call.station->outbox().Timer2_Retry_Timer(); // the retry timer's tick, not waited for
+    n0call.clock.advanceSecs(Outbox::leastGapMs / 1000 + Outbox::extraGapSecs);
+    n0call.station->outbox().serveDue(); // the resend, due now, not waited for
     QTRY_COMPARE_WITH_TIMEOUT(n0call.station->outbox().pendingCountText(), nonePending, timeout);
     QCOMPARE(shownAtK0.size(), 1); // the retry is acknowledged, not shown twice
     const QByteArray record = ",\"N0CALL\",\"K0CALL\",\"Hello there\"\r\n";
@@ -103,6 +112,48 @@ void TestStationExchange::exchangesMessageAndAck() {
     QCOMPARE(shownAtN0.size(), 1);
     QCOMPARE(shownAtN0.at(0), QVariantList({"K0CALL", "Back again", false}));
     QVERIFY(n0call.archive().endsWith(",\"K0CALL\",\"N0CALL\",\"Back again\"\r\n"));
+}
+
+void TestStationExchange::waitingMessagesLeaveWhenTheLinkIsBack() {
+    AprsIsStandIn relay;
+    InternetStation n0call(QStringLiteral("N0CALL"), relay.port(), QString(), true);
+    QTRY_VERIFY_WITH_TIMEOUT(n0call.station->indicator(), timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(relay.bytesFrom(0).endsWith("\r\n"), timeout);
+    n0call.link()->setFirstReconnectDelay(1500ms);
+
+    relay.closeAll();
+    QTRY_VERIFY_WITH_TIMEOUT(!n0call.station->indicator(), timeout);
+    for (const char* text : {"one", "two", "three"})
+        QCOMPARE(n0call.station->sendComposed(QStringLiteral("K0CALL"), QLatin1String(text)),
+                 QString());
+    QCOMPARE(n0call.station->outbox().pendingCountText(), PendingQueue::pendingCountText(3));
+
+    // Back on the link, all three leave within a few seconds, in order, not at the next
+    // resend half a minute later.
+    QElapsedTimer sinceUp;
+    QTRY_VERIFY_WITH_TIMEOUT(n0call.station->indicator(), timeout);
+    sinceUp.start();
+    const QByteArray expected = "N0CALL>APRS::K0CALL   :one{000\r\n"
+                                "N0CALL>APRS::K0CALL   :two{001\r\n"
+                                "N0CALL>APRS::K0CALL   :three{002\r\n";
+    QTRY_VERIFY_WITH_TIMEOUT(relay.bytesFrom(1).endsWith(expected), timeout);
+    QVERIFY2(sinceUp.elapsed() < 5000, qPrintable(QString::number(sinceUp.elapsed())));
+    QVERIFY(!relay.bytesFrom(0).contains("one{000"));
+}
+
+void TestStationExchange::unverifiedLogonRefusesSends() {
+    AprsIsStandIn relay;
+    relay.verifyLogons = false;
+    InternetStation n0call(QStringLiteral("N0CALL"), relay.port());
+    QTRY_VERIFY_WITH_TIMEOUT(n0call.station->status().contains("unverified"), timeout);
+    const QString refusal =
+        n0call.station->sendComposed(QStringLiteral("K0CALL"), QStringLiteral("Hi"));
+    QVERIFY2(refusal.contains("unverified log-on") && refusal.contains("passcode"),
+             qPrintable(refusal));
+    QCOMPARE(n0call.station->status(), refusal);
+    QCOMPARE(n0call.station->outbox().pendingCountText(), PendingQueue::pendingCountText(0));
+    QTest::qWait(200); // nothing on its way to the server either
+    QVERIFY(!relay.bytesFrom(0).contains("Hi"));
 }
 
 QTEST_GUILESS_MAIN(TestStationExchange)

@@ -43,6 +43,7 @@ class TestComposeWindow : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void sendBeforeChoosingAContactKeepsTheText();
+    void refusedSendKeepsTheText();
     void workedExampleGoesOutQueuedAndShown();
     void longTextGoesOutInNumberedPieces();
     void contactWithABadCallIsNotSentTo();
@@ -55,6 +56,18 @@ void TestComposeWindow::sendBeforeChoosingAContactKeepsTheText() {
     QCOMPARE(w.prompter.messages,
              QStringList{"Tarnby|You must select a contact from the ' My Contacts ' list first"});
     QCOMPARE(w.RichTextBox2->toPlainText(), QStringLiteral("Hello"));
+    QVERIFY(w.link().sent.isEmpty());
+}
+
+void TestComposeWindow::refusedSendKeepsTheText() {
+    Window w("HOME_CALLSIGN=NOCALL\r\nCOMMS_TYPE=AGW\r\n");
+    w.chooseFirstContact();
+    w.RichTextBox2->setPlainText("Hello");
+    w.Command2->click();
+    QVERIFY2(w.form->station().status().contains("set your call sign"),
+             qPrintable(w.form->station().status()));
+    QCOMPARE(w.RichTextBox2->toPlainText(), QStringLiteral("Hello"));
+    QVERIFY(conversationLines(w.RichTextBox1).isEmpty());
     QVERIFY(w.link().sent.isEmpty());
 }
 
@@ -80,8 +93,11 @@ void TestComposeWindow::longTextGoesOutInNumberedPieces() {
     w.chooseFirstContact();
     w.RichTextBox2->setPlainText(QString(59, 'x') + "\n" + QString(40, 'y'));
     w.Command2->click();
-    QCOMPARE(w.link().sent, (QStringList{":K0CALL   :" + QString(59, 'x') + "{998",
-                                         ":K0CALL   :" + QString(40, 'y') + "{000"}));
+    // The pieces leave paced, one after the other, in their order.
+    QTRY_COMPARE_WITH_TIMEOUT(w.link().sent,
+                              (QStringList{":K0CALL   :" + QString(59, 'x') + "{998",
+                                           ":K0CALL   :" + QString(40, 'y') + "{000"}),
+                              10000);
     QCOMPARE(conversationLines(w.RichTextBox1),
              QStringList({"N0CALL: " + QString(59, 'x'), "N0CALL: " + QString(40, 'y')}));
 }

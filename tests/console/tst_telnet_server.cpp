@@ -60,8 +60,11 @@ void TelnetServerTest::greetingLogonAndStatus() {
                        ">TIME   - Current Time\n\r>Help   - This File\n\r"
                        ">Quit   - Ends Telnet Session" +
                            commonEnd);
+    // No transport is chosen: the send is refused, and said so.
     c.type("SEND n0call hello there\r\n");
-    EXPECT_RECEIVED(c, "SEND n0call hello there\r\n\rNOCALL: hello there\n\r" + commonEnd);
+    EXPECT_RECEIVED(c, "SEND n0call hello there\r\n\rNot sent: no transport is chosen (COMMS_TYPE "
+                       "NONE). Choose AGW, Internet or UI-View32 in Setup." +
+                           commonEnd);
     for (const QString& status : s.statuses)
         QVERIFY2(!status.contains(QLatin1String("RESETTHISKEYFIRST"), Qt::CaseInsensitive),
                  qPrintable(status));
@@ -241,15 +244,16 @@ void TelnetServerTest::failedSendReachesTheConsole() {
     RecordingLink* link = RecordingLink::of(*s.station);
     QVERIFY(link);
     link->connected = false;
-    link->refusal = QStringLiteral("Not sent: no connection to the AGW engine at 127.0.0.1:8000");
     ConsoleClient c(s.port());
     LOG_ON(c);
     c.type("SEND k0call hello\r");
-    const QString notice = link->refusal + ": the message to K0CALL waits for its next sending";
+    const QString notice =
+        QStringLiteral("Not connected: the message to K0CALL leaves when the link is back");
     EXPECT_RECEIVED(c, "SEND k0call hello\r\n\r" + notice.toLatin1() + "\n\r\n\rG4ABC: hello\n\r" +
                            commonEnd);
     QVERIFY(s.statuses.contains(notice));
-    QCOMPARE(link->refused.size(), 1); // queued for its next sending all the same
+    QVERIFY(link->refused.isEmpty()); // it waits for the link instead of failing on it
+    QCOMPARE(s.station->outbox().pendingMessages().pendingCount(), qint16(1));
 }
 
 void TelnetServerTest::builtInPasswordKeepsTheConsoleLocal_data() {

@@ -30,8 +30,9 @@ public:
     void closeFromServer() override { events << QStringLiteral("close"); }
     const Settings& settings() const override { return config; }
     QDateTime now() const override { return clock; }
-    void sendMessage(const QString& toCall, const QString& message) override {
-        events << QStringLiteral("send %1|%2").arg(toCall, message);
+    QString sendComposed(const QString& toCall, const QString& typed) override {
+        events << QStringLiteral("send %1|%2").arg(toCall, typed);
+        return refusal;
     }
     void displayMessage(const QString& sender, const QString& text,
                         const QString& addressee) override {
@@ -50,6 +51,7 @@ public:
     QDateTime clock{QDate(2026, 12, 13), QTime(1, 33, 16)};
     QByteArray out;
     QStringList events;
+    QString refusal; // what sendComposed answers
 };
 
 struct Fixture {
@@ -248,10 +250,12 @@ void TelnetSessionTest::sendHandsTheMessageOver() {
     Fixture f;
     f.logOn();
     QCOMPARE(f.replyTo(line), commonEnd);
-    QCOMPARE(
-        f.host.events,
-        (QStringList{QStringLiteral("send ") + toCall + QLatin1Char('|') + message,
-                     QStringLiteral("display G4ABC-9|") + message + QLatin1Char('|') + toCall}));
+    // The host cuts and shows it as the compose box does.
+    QCOMPARE(f.host.events,
+             QStringList{QStringLiteral("send ") + toCall + QLatin1Char('|') + message});
+    // A refusal goes back to the one who typed it.
+    f.host.refusal = QStringLiteral("Not sent: set your call sign in Setup first");
+    QCOMPARE(f.replyTo(line), "\n\rNot sent: set your call sign in Setup first" + commonEnd);
 }
 
 void TelnetSessionTest::badAddresseeIsRefused_data() {
@@ -266,7 +270,7 @@ void TelnetSessionTest::badAddresseeIsRefused_data() {
     QTest::newRow("colon") << QByteArray("K0CALL:") << badCharacter;
     QTest::newRow("tab") << QByteArray("K0\tCALL") << badCharacter;
     QTest::newRow("control character") << QByteArray("K0\x01") << badCharacter;
-    QTest::newRow("8-bit character") << QByteArray("K0\xe9") << badCharacter;
+    QTest::newRow("non-ASCII character") << QByteArray("K0\xc3\xa9") << badCharacter;
 }
 
 void TelnetSessionTest::badAddresseeIsRefused() {
@@ -336,11 +340,14 @@ void TelnetSessionTest::chunking() {
 void TelnetSessionTest::sameResultHoweverTheStreamIsCut() {
     const QByteArray stream =
         QByteArrayLiteral("help\r\nLOGON sysmsg x\r\nlogon sysmsg resetthiskeyfirst\r\n"
-                          "SEND n0call hi\bo there\r\n\xff\xfb\x01?\r\0TI\xff\xfe\x01ME\rMESS\r\n"
-                          "QUIT\r\n");
+                          "SEND n0call hi\bo there Gr\xc3\xbc\xc3\x9f"
+                          "e \xf0\x9f\x98\x80 caf\xe9!\r\n"
+                          "\xff\xfb\x01?\r\0TI\xff\xfe\x01ME\rMESS\r\nQUIT\r\n");
     Fixture whole;
     whole.session.receive(stream);
-    QVERIFY(whole.host.events.contains(QStringLiteral("send N0CALL|ho there")));
+    // UTF-8 characters cut by the network are put together again; a stray 8-bit byte
+    // is Latin-1.
+    QVERIFY(whole.host.events.contains(QStringLiteral("send N0CALL|ho there Grüße 😀 café!")));
     QCOMPARE(whole.host.events.last(), QStringLiteral("close"));
     for (const int piece : {1, 2, 3, 7}) {
         Fixture cut;
@@ -370,13 +377,13 @@ void TelnetSessionTest::telnetNegotiationIsStripped() {
     f.logOn();
     // DO ECHO (the server echoes already: no answer), WILL SGA (refused: DONT SGA), a
     // terminal-type subnegotiation cut across chunks, NOP, and an escaped 255 that stays a
-    // character (and goes back escaped).
+    // character: no UTF-8, so Latin-1 "ÿ", echoed in UTF-8.
     f.session.receive("\xff\xfd\x01H\xff");
     f.session.receive("\xfb\x03"
                       "E\xff\xfa\x18\x01xterm\xff");
     f.session.receive("\xf0L\xff\xf1P\xff\xff\r");
     QCOMPARE(f.host.out, "H\xff\xfe\x03"
-                         "ELP\xff\xff\r" +
+                         "ELP\xc3\xbf\r" +
                              commonEnd);
     // DONT ECHO: the server stops echoing (the client echoes by itself) and says WONT.
     f.host.out.clear();

@@ -45,10 +45,15 @@ private Q_SLOTS:
         QTest::newRow("quote inside an unquoted field")
             << QByteArray("A\"1,a,a.jpg\r\n") << QStringList{"A'1|a|a.jpg"} << ""
             << QByteArray("\"A'1\",\"a\",\"a.jpg\"\r\n");
+        // An older file's 8-bit text is read as Latin-1 and written back as UTF-8.
         QTest::newRow("8-bit text")
             << QByteArray("\"OH2A\",\"J\xe4\xe4skel\xe4inen\",\"\xf6.jpg\"\r\n")
             << QStringList{QString::fromLatin1("OH2A|J\xe4\xe4skel\xe4inen|\xf6.jpg")} << ""
-            << QByteArray("\"OH2A\",\"J\xe4\xe4skel\xe4inen\",\"\xf6.jpg\"\r\n");
+            << QByteArray("\"OH2A\",\"J\xc3\xa4\xc3\xa4skel\xc3\xa4inen\",\"\xc3\xb6.jpg\"\r\n");
+        QTest::newRow("UTF-8 text")
+            << QByteArray("\"SP2X\",\"\xc5\x81ukasz \xf0\x9f\x93\xbb\",\"\"\r\n")
+            << QStringList{QStringLiteral("SP2X|Łukasz 📻|")} << ""
+            << QByteArray("\"SP2X\",\"\xc5\x81ukasz \xf0\x9f\x93\xbb\",\"\"\r\n");
         QTest::newRow("incomplete last contact")
             << (ab + "\"C\",\"c\"\r\n") << abLoaded
             << "The last contact in contacts.lst has only 2 of its 3 fields and is skipped"

@@ -85,7 +85,7 @@ private Q_SLOTS:
         QCOMPARE(f.station->addContact("SP2X", QString::fromUtf8("\u0141ukasz \u00e9"), ""),
                  QString());
         const QStringList expected{"N0CALL|Bob 'the Ham' Smith|me '1'.jpg", "N1CALL|Ann|passwd",
-                                   "N2CALL|Eve|", QString::fromUtf8("SP2X|?ukasz \u00e9|")};
+                                   "N2CALL|Eve|", QString::fromUtf8("SP2X|\u0141ukasz \u00e9|")};
         QCOMPARE(liveContacts(*f.station), expected);
         f.restart();
         QCOMPARE(liveContacts(*f.station), expected);

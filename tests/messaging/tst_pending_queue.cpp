@@ -50,8 +50,11 @@ void TestPendingQueue::ackMatching_data() {
         {"K0CALL", "ack005"}, {"N1ABC", "ack005"}, {"K0CALL", "ack006"}, {"K0CALL", "ack005"}};
     QTest::newRow("every matching slot, only the station's") << several << "K0CALL"
                                                              << "ack005" << QList<int>{0, 3};
-    QTest::newRow("key of the other program") << QList<Waiting>{{"K0CALL", "uiv#17"}} << "K0CALL"
-                                              << "17" << QList<int>{0};
+    const QList<Waiting> fiveAndFifty{{"K0CALL", "ack005"}, {"K0CALL", "ack050"}};
+    QTest::newRow("a number inside another is another number") << fiveAndFifty << "K0CALL"
+                                                               << "ack0" << QList<int>{};
+    QTest::newRow("only the number named") << fiveAndFifty << "K0CALL"
+                                           << "ack050" << QList<int>{1};
 }
 
 void TestPendingQueue::ackMatching() {
@@ -62,7 +65,7 @@ void TestPendingQueue::ackMatching() {
 
     PendingQueue queue;
     for (const Waiting& w : waiting)
-        QVERIFY(queue.queuePendingMessage(w.toCall, QStringLiteral("text"), w.ackKey, 5));
+        QVERIFY(queue.queuePendingMessage(w.toCall, QStringLiteral("text"), w.ackKey, 5) >= 0);
     QCOMPARE(queue.ackReceived(station, ackText), released.size());
     for (int i = 0; i < waiting.size(); ++i)
         QCOMPARE(queue.slot(i).inUse, !released.contains(i));
@@ -81,7 +84,7 @@ void TestPendingQueue::freedSlotIsTakenFirst() {
                               QStringLiteral("ack003"), 3);
     QCOMPARE(queue.head(), 0);
     QCOMPARE(queue.slot(0).message, QStringLiteral("newest"));
-    QCOMPARE(queue.slot(0).retryCount, qint16(0));
+    QCOMPARE(queue.slot(0).tries, 0);
     QCOMPARE(queue.slot(0).seqNum, qint16(3));
 }
 

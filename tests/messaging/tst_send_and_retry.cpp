@@ -1,5 +1,6 @@
-// Sending a message through the configured link, and the retry timer that sends the
-// first waiting message again until its ack arrives or it is given up.
+// Sending a message through the configured link, and the schedule on which each waiting
+// message is sent again until its ack arrives or it is given up: its own schedule, never
+// two copies within 31 seconds, paced on link-up, and its delivery told as it goes.
 #include "messaging/aprs_text.h"
 #include "messaging/outbox.h"
 #include "messaging_fixture.h"
@@ -8,33 +9,51 @@ namespace {
 const QString home = QStringLiteral("N0CALL");
 const QString k0call = QStringLiteral("K0CALL");
 
-QStringList settingsFor(const QString& commsType, int sequenceNumber = 41) {
-    return {QStringLiteral("HOME_CALLSIGN=N0CALL"), QStringLiteral("COMMS_TYPE=") + commsType,
+QStringList settingsFor(const QString& commsType, int sequenceNumber = 41,
+                        const QString& call = QStringLiteral("N0CALL")) {
+    return {QStringLiteral("HOME_CALLSIGN=") + call, QStringLiteral("COMMS_TYPE=") + commsType,
             QStringLiteral("SEQUENCE_NUMBER=%1").arg(sequenceNumber)};
 }
 
-void tick(Station& station) {
-    station.outbox().Timer2_Retry_Timer();
+// What left the link, with the second (of the test's clock) it left at.
+struct Copy {
+    qint64 atSecs;
+    QString payload;
+};
+
+// Runs the station's schedule second by second for `secs` seconds, as its timer would,
+// and returns what left the link meanwhile.
+QList<Copy> runFor(MessagingFixture& f, qint64 secs, qint64 startSecs = 0) {
+    QList<Copy> copies;
+    for (qint64 s = 1; s <= secs; ++s) {
+        f.clock.advanceSecs(1);
+        const qsizetype before = f.link().sent.size();
+        f.station->outbox().serveDue();
+        for (qsizetype i = before; i < f.link().sent.size(); ++i)
+            copies.append({startSecs + s, f.link().sent.at(i)});
+    }
+    return copies;
 }
 
-bool servingInterval(int ms) {
-    return ms >= 20000 && ms <= 35000 && ms % 1000 == 0;
+const PendingMessage& slot(MessagingFixture& f, int index) {
+    return f.station->outbox().pendingMessages().slot(index);
 }
 } // namespace
+Q_DECLARE_METATYPE(OutgoingMessage::State)
 
 class TestSendAndRetry : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void sendNumbersSendsAndQueues_data();
     void sendNumbersSendsAndQueues();
-    void otherTransportsSendNothing_data();
-    void otherTransportsSendNothing();
-    void sendWhileDownIsQueuedForRetry();
-    void unacknowledgedMessageIsSentSevenTimesThenGivenUp();
-    void ackEndsTheRetries();
-    void onlyTheHeadIsServed();
-    void idleTickChangesNothing();
-    void withoutTransportSlotOnlyAges();
+    void refusedSends_data();
+    void refusedSends();
+    void resendsKeepTheirGapThenGiveUp();
+    void eachMessageHasItsOwnSchedule();
+    void messagesThatWaitedForTheLinkLeavePaced();
+    void ackReleasesOnlyItsMessage();
+    void deliveryIsTold();
+    void cancelAndSendAgain();
 };
 
 void TestSendAndRetry::sendNumbersSendsAndQueues_data() {
@@ -48,148 +67,204 @@ void TestSendAndRetry::sendNumbersSendsAndQueues() {
     MessagingFixture f(settingsFor(commsType));
     QSignalSpy label(f.station.get(), &Station::pendingCountChanged);
 
-    f.station->sendMessage(k0call, QStringLiteral("See you at 8"));
+    QVERIFY(f.station->sendMessage(k0call, QStringLiteral("See you at 8")) != 0);
 
     QCOMPARE(f.link().sent, QStringList{":K0CALL   :See you at 8{041"});
-    const PendingMessage& queued = f.station->outbox().pendingMessages().slot(0);
+    const PendingMessage& queued = slot(f, 0);
     QVERIFY(queued.inUse);
     QCOMPARE(queued.toCall, k0call);
     QCOMPARE(queued.message, QStringLiteral("See you at 8"));
     QCOMPARE(queued.ackKey, QStringLiteral("ack041"));
     QCOMPARE(queued.seqNum, qint16(41));
+    QCOMPARE(queued.tries, 1);
     QCOMPARE(f.station->settings().sequenceNumber, qint16(42));
     QVERIFY(f.tmp.read("tarnby.ini").contains("SEQUENCE_NUMBER=42\r\n"));
     QCOMPARE(label.last().at(0).toString(), QStringLiteral("001 Pending Outbound Messages"));
 }
 
-void TestSendAndRetry::otherTransportsSendNothing_data() {
-    QTest::addColumn<QString>("commsType");
-    QTest::newRow("NONE") << "NONE";
-    QTest::newRow("agw in lower case") << "agw";
-    QTest::newRow("the other program") << "UI-View32";
+void TestSendAndRetry::refusedSends_data() {
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QString>("why"); // in the refusal
+
+    QTest::newRow("call sign still NOCALL")
+        << settingsFor("Internet", 41, "NOCALL") << "set your call sign";
+    QTest::newRow("NOCALL with an SSID") << settingsFor("AGW", 41, "nocall-7") << "call sign";
+    QTest::newRow("no transport") << settingsFor("NONE") << "no transport is chosen";
+    QTest::newRow("a transport name in the wrong case")
+        << settingsFor("agw") << "no transport is chosen";
 }
 
-void TestSendAndRetry::otherTransportsSendNothing() {
-    QFETCH(QString, commsType);
-    MessagingFixture f(settingsFor(commsType));
-    f.station->sendMessage(k0call, QStringLiteral("Hi"));
+void TestSendAndRetry::refusedSends() {
+    QFETCH(QStringList, settings);
+    QFETCH(QString, why);
+    MessagingFixture f(settings);
+    QSignalSpy shown(f.station.get(), &Station::messageShown);
+    QSignalSpy console(f.station.get(), &Station::consoleBroadcast);
+
+    const QString refusal = f.station->sendComposed(k0call, QStringLiteral("Hi"));
+
+    QVERIFY2(refusal.contains(why), qPrintable(refusal));
+    QCOMPARE(f.station->status(), refusal);
+    QVERIFY(console.isEmpty()); // the console that typed it is answered by its session
+    QVERIFY(shown.isEmpty());   // it does not look sent
     if (RecordingLink* link = RecordingLink::of(*f.station))
         QVERIFY(link->sent.isEmpty() && link->refused.isEmpty());
     QCOMPARE(f.station->outbox().pendingMessages().head(), -1);
     QCOMPARE(f.station->settings().sequenceNumber, qint16(41));
 }
 
-void TestSendAndRetry::sendWhileDownIsQueuedForRetry() {
-    MessagingFixture f(settingsFor(QStringLiteral("AGW")));
-    f.link().connected = false;
-    f.station->sendMessage(k0call, QStringLiteral("Hi"));
-    QCOMPARE(f.link().refused, QStringList{":K0CALL   :Hi{041"});
-    QVERIFY2(f.station->status().contains("Not connected"), qPrintable(f.station->status()));
-    QCOMPARE(f.station->outbox().pendingMessages().head(), 0);
-
-    // However long the link stays down, the message waits without spending its tries.
-    for (int i = 0; i < 20; ++i)
-        tick(*f.station);
-    QCOMPARE(f.station->outbox().pendingMessages().slot(0).retryCount, qint16(0));
-    QVERIFY(f.station->outbox().pendingMessages().slot(0).inUse);
-    QCOMPARE(f.link().refused.size(), 1);
-
-    f.link().connected = true;
-    tick(*f.station);
-    QCOMPARE(f.link().sent, QStringList{":K0CALL   :Hi{041"});
-    QCOMPARE(f.station->outbox().pendingMessages().slot(0).retryCount, qint16(1));
-}
-
-void TestSendAndRetry::unacknowledgedMessageIsSentSevenTimesThenGivenUp() {
+void TestSendAndRetry::resendsKeepTheirGapThenGiveUp() {
     MessagingFixture f(settingsFor(QStringLiteral("Internet"), 7));
     QSignalSpy console(f.station.get(), &Station::consoleBroadcast);
-    const QTimer& timer = f.station->outbox().retryTimer();
-    QCOMPARE(timer.interval(), 20000);
-    QVERIFY(timer.isActive());
-
     f.station->sendMessage(k0call, QStringLiteral("See you at 8"));
-    QCOMPARE(timer.interval(), 20000); // sending does not touch the timer
+    QCOMPARE(f.link().sent.size(), 1);
 
-    for (int retry = 1; retry <= Outbox::maxResends; ++retry) {
-        tick(*f.station);
-        QCOMPARE(f.station->outbox().pendingMessages().slot(0).retryCount, qint16(retry));
-        QVERIFY2(servingInterval(timer.interval()), qPrintable(QString::number(timer.interval())));
+    const QList<Copy> copies = runFor(f, 6 * 40 + 39);
+    const QString payload = QStringLiteral(":K0CALL   :See you at 8{007");
+    QCOMPARE(copies.size(), Outbox::maxResends);
+    qint64 previous = 0;
+    for (const Copy& copy : copies) {
+        QCOMPARE(copy.payload, payload);
+        const qint64 gap = copy.atSecs - previous;
+        // No copy within the servers' 30 s duplicate window, none much later.
+        QVERIFY2(gap >= 31 && gap <= 31 + Outbox::extraGapSecs, qPrintable(QString::number(gap)));
+        previous = copy.atSecs;
     }
-    QCOMPARE(f.link().sent.size(), 7);
-    QCOMPARE(f.link().sent.count(":K0CALL   :See you at 8{007"), 7);
-    QVERIFY(f.station->status().isEmpty());
-    QVERIFY(console.isEmpty());
-
-    QSignalSpy label(f.station.get(), &Station::pendingCountChanged);
-    tick(*f.station);
+    QVERIFY(!slot(f, 0).inUse);
     const QString notice = QStringLiteral("No Ack Received:\n\rK0CALL> See you at 8");
-    QCOMPARE(f.link().sent.size(), 7);
     QCOMPARE(f.station->status(), notice);
     QCOMPARE(console.size(), 1);
-    QCOMPARE(console.at(0).at(0).toString(), QStringLiteral("\n\r") + notice);
-    QCOMPARE(label.size(), 1);
-    QCOMPARE(label.at(0).at(0).toString(), QStringLiteral("000 Pending Outbound Messages"));
-    QCOMPARE(f.station->outbox().pendingMessages().head(), -1);
-
-    tick(*f.station); // nothing left to do
-    QCOMPARE(f.link().sent.size(), 7);
-    QCOMPARE(console.size(), 1);
+    QCOMPARE(console.last().at(0).toString(), QStringLiteral("\n\r") + notice);
+    QCOMPARE(f.station->outbox().pendingCountText(),
+             QStringLiteral("000 Pending Outbound Messages"));
+    QVERIFY(!f.station->outbox().retryTimer().isActive()); // nothing left to wake for
 }
 
-void TestSendAndRetry::ackEndsTheRetries() {
-    MessagingFixture f(settingsFor(QStringLiteral("AGW")));
-    f.station->sendMessage(k0call, QStringLiteral("Hi"));
-    tick(*f.station);
-    Q_EMIT f.link().ackForUser(k0call, QStringLiteral("ack041"));
-    QCOMPARE(f.station->outbox().pendingMessages().head(), -1);
-    for (int i = 0; i < 8; ++i)
-        tick(*f.station);
-    QCOMPARE(f.link().sent.size(), 2);
-    QVERIFY(f.station->status().isEmpty());
+void TestSendAndRetry::eachMessageHasItsOwnSchedule() {
+    MessagingFixture f(settingsFor(QStringLiteral("Internet"), 7));
+    // A station that never answers, and another that does, a little later.
+    f.station->sendMessage(k0call, QStringLiteral("first"));
+    runFor(f, 10);
+    f.station->sendMessage(QStringLiteral("N1ABC"), QStringLiteral("second"));
+    const QList<Copy> copies = runFor(f, 41, 10);
+    QStringList payloads;
+    for (const Copy& copy : copies)
+        payloads << copy.payload;
+    // The second is resent on its own schedule, not held behind the first.
+    QCOMPARE(payloads.count(":N1ABC    :second{008"), 1);
+    QCOMPARE(payloads.count(":K0CALL   :first{007"), 1);
+    Q_EMIT f.link().ackForUser(QStringLiteral("N1ABC"), QStringLiteral("ack008"));
+    QCOMPARE(f.station->outbox().pendingMessages().find(slot(f, 1).id), -1);
+    QVERIFY(slot(f, 0).inUse);
 }
 
-void TestSendAndRetry::onlyTheHeadIsServed() {
+void TestSendAndRetry::messagesThatWaitedForTheLinkLeavePaced() {
     MessagingFixture f(settingsFor(QStringLiteral("AGW"), 7));
-    for (const char* text : {"first", "second", "third"})
+    f.link().connected = false;
+    for (const char* text : {"one", "two", "three"})
         f.station->sendMessage(k0call, QLatin1String(text));
-    f.link().sent.clear();
-
-    tick(*f.station);
-    tick(*f.station);
-    // The retry carries the first sending's number although others were numbered since.
-    QCOMPARE(f.link().sent, QStringList({":K0CALL   :first{007", ":K0CALL   :first{007"}));
-    QCOMPARE(f.station->outbox().pendingMessages().slot(1).retryCount, qint16(0));
-
-    Q_EMIT f.link().ackForUser(k0call, QStringLiteral("ack007"));
-    tick(*f.station);
-    QCOMPARE(f.link().sent.last(), QStringLiteral(":K0CALL   :second{008"));
-
-    // The freed slot 0 is taken by the newest message, which is served first.
-    f.station->sendMessage(k0call, QStringLiteral("fourth"));
-    tick(*f.station);
-    QCOMPARE(f.link().sent.last(), QStringLiteral(":K0CALL   :fourth{010"));
-    QCOMPARE(f.station->outbox().pendingMessages().slot(1).retryCount, qint16(1));
-}
-
-void TestSendAndRetry::idleTickChangesNothing() {
-    MessagingFixture f(settingsFor(QStringLiteral("AGW")));
+    QVERIFY2(f.station->status().contains("Not connected"), qPrintable(f.station->status()));
+    QVERIFY(f.link().refused.isEmpty()); // not offered to a link that is down
+    runFor(f, 600);                      // however long the link stays down, no try is spent
     for (int i = 0; i < 3; ++i)
-        tick(*f.station);
-    QCOMPARE(f.station->outbox().retryTimer().interval(), 20000);
-    QVERIFY(f.link().sent.isEmpty());
-    QVERIFY(f.station->status().isEmpty());
+        QCOMPARE(slot(f, i).tries, 0);
+
+    f.link().connected = true;
+    Q_EMIT f.link().connectedChanged(true);
+    QCOMPARE(f.link().sent, QStringList{":K0CALL   :one{007"});
+    // On the radio one transmission every two seconds, in the order they were typed.
+    const QList<Copy> copies = runFor(f, 4);
+    QCOMPARE(copies.size(), 2);
+    QCOMPARE(copies.at(0).payload, QStringLiteral(":K0CALL   :two{008"));
+    QCOMPARE(copies.at(0).atSecs, 2);
+    QCOMPARE(copies.at(1).payload, QStringLiteral(":K0CALL   :three{009"));
+    QCOMPARE(copies.at(1).atSecs, 4);
 }
 
-void TestSendAndRetry::withoutTransportSlotOnlyAges() {
-    MessagingFixture f(settingsFor(QStringLiteral("NONE")));
-    QSignalSpy console(f.station.get(), &Station::consoleBroadcast);
-    f.station->queuePendingMessage(k0call, QStringLiteral("Hi"), QStringLiteral("key"), -1);
-    for (int i = 0; i < Outbox::maxResends; ++i)
-        tick(*f.station);
-    QVERIFY(console.isEmpty());
-    tick(*f.station);
-    QCOMPARE(console.size(), 1);
-    QCOMPARE(f.station->status(), QStringLiteral("No Ack Received:\n\rK0CALL> Hi"));
+void TestSendAndRetry::ackReleasesOnlyItsMessage() {
+    MessagingFixture f(settingsFor(QStringLiteral("Internet"), 5));
+    const quint64 five = f.station->sendMessage(k0call, QStringLiteral("five"));
+    f.station->changeConfig(QStringLiteral("SEQUENCE_NUMBER="), QStringLiteral("50"), false);
+    const quint64 fifty = f.station->sendMessage(k0call, QStringLiteral("fifty"));
+    const PendingQueue& table = f.station->outbox().pendingMessages();
+    for (const char* ack : {"ack0", "ack5", "ack05", "ack00", "ack0050", "ACK005"}) {
+        Q_EMIT f.link().ackForUser(k0call, QLatin1String(ack));
+        QVERIFY2(table.find(five) >= 0 && table.find(fifty) >= 0, ack);
+    }
+    Q_EMIT f.link().ackForUser(k0call, QStringLiteral("ack050"));
+    QVERIFY(table.find(five) >= 0);
+    QCOMPARE(table.find(fifty), -1);
+}
+
+void TestSendAndRetry::deliveryIsTold() {
+    MessagingFixture f(settingsFor(QStringLiteral("AGW"), 7));
+    QStringList order;
+    QList<OutgoingMessage> changes;
+    QList<ConversationEntry> entries;
+    connect(f.station.get(), &Station::outgoingChanged, this, [&](const OutgoingMessage& m) {
+        order << QStringLiteral("outgoing");
+        changes << m;
+    });
+    connect(f.station.get(), &Station::conversationMessage, this, [&](const ConversationEntry& e) {
+        order << QStringLiteral("conversation");
+        entries << e;
+    });
+    QSignalSpy spy(f.station.get(), &Station::outgoingChanged); // the signal's own type works
+
+    QCOMPARE(f.station->sendComposed(k0call, QStringLiteral("Hi")), QString());
+    QCOMPARE(order, QStringList({"outgoing", "outgoing", "conversation"}));
+    const quint64 id = changes.at(0).id;
+    QVERIFY(id != 0);
+    QCOMPARE(changes.at(0).state, OutgoingMessage::State::Waiting);
+    QCOMPARE(changes.at(0).tries, 0);
+    QCOMPARE(changes.at(1).tries, 1);
+    QCOMPARE(changes.at(1).seqNum, qint16(7));
+    QCOMPARE(entries.at(0).outgoingId, id);
+    QVERIFY(entries.at(0).own);
+
+    runFor(f, 40);
+    QCOMPARE(changes.last().tries, 2);
+    f.clock.advanceSecs(3);
+    Q_EMIT f.link().ackForUser(k0call, QStringLiteral("ack007"));
+    QCOMPARE(changes.last().state, OutgoingMessage::State::Delivered);
+    QCOMPARE(changes.last().id, id);
+    QCOMPARE(changes.last().when, f.clock.now()); // the ack's arrival
+    QCOMPARE(spy.size(), changes.size());
+
+    // A received message carries no delivery.
+    f.station->messageReceived(k0call, QStringLiteral("73"), home, QStringLiteral("12"));
+    QCOMPARE(entries.last().outgoingId, quint64(0));
+
+    // Tries used up: not delivered.
+    f.station->sendMessage(k0call, QStringLiteral("Anyone?"));
+    runFor(f, 7 * 40);
+    QCOMPARE(changes.last().state, OutgoingMessage::State::NotDelivered);
+    QCOMPARE(changes.last().tries, 1 + Outbox::maxResends);
+}
+
+void TestSendAndRetry::cancelAndSendAgain() {
+    MessagingFixture f(settingsFor(QStringLiteral("Internet"), 7));
+    QSignalSpy changes(f.station.get(), &Station::outgoingChanged);
+    QSignalSpy entries(f.station.get(), &Station::conversationMessage);
+    f.station->sendComposed(k0call, QStringLiteral("Are you there?"));
+    const quint64 id = changes.at(0).at(0).value<OutgoingMessage>().id;
+
+    QVERIFY(!f.station->sendAgain(id)); // still waiting
+    QVERIFY(f.station->cancelOutgoing(id));
+    const auto cancelled = changes.last().at(0).value<OutgoingMessage>();
+    QCOMPARE(cancelled.state, OutgoingMessage::State::Cancelled);
+    QCOMPARE(cancelled.id, id);
+    QVERIFY(!f.station->cancelOutgoing(id));
+    runFor(f, 120);
+    QCOMPARE(f.link().sent.size(), 1); // no more copies
+
+    QVERIFY(f.station->sendAgain(id));
+    QCOMPARE(f.link().sent.last(), QStringLiteral(":K0CALL   :Are you there?{008"));
+    const auto again = changes.last().at(0).value<OutgoingMessage>();
+    QVERIFY(again.id != id);
+    QCOMPARE(again.state, OutgoingMessage::State::Waiting);
+    QCOMPARE(entries.last().at(0).value<ConversationEntry>().outgoingId, again.id);
+    QVERIFY(!f.station->sendAgain(12345));
 }
 
 QTEST_GUILESS_MAIN(TestSendAndRetry)

@@ -10,14 +10,26 @@ struct Shown {
     QString text;
     QString addressee;
 };
+// A message received `afterSecs` after the one before, with its number ("" for none).
+struct Received {
+    qint64 afterSecs;
+    QString sender;
+    QString id;
+    QString text;
+    bool shown;
+};
 } // namespace
 Q_DECLARE_METATYPE(QList<Shown>)
+Q_DECLARE_METATYPE(QList<Received>)
 
 class TestShownMessages : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void repeatsAreDropped_data();
     void repeatsAreDropped();
+    void repeatsByNumberAndTime_data();
+    void repeatsByNumberAndTime();
+    void memoryOfRepeatsIsBounded();
     void announcedAfterEightQuietTicks();
     void archiveRecordsByteForByte_data();
     void archiveRecordsByteForByte();
@@ -80,6 +92,60 @@ void TestShownMessages::repeatsAreDropped() {
         consoleLines << args.at(0).toString();
     QCOMPARE(consoleLines, expectedConsole);
     QCOMPARE(f.tmp.read("message.arc"), expectedArchive);
+}
+
+void TestShownMessages::repeatsByNumberAndTime_data() {
+    QTest::addColumn<QList<Received>>("messages");
+    QTest::newRow("a short reply with a new number is a new message")
+        << QList<Received>{{0, "K0CALL", "1", "73", true},
+                           {60, "K0CALL", "2", "73", true},
+                           {3600, "K0CALL", "3", "73", true}};
+    QTest::newRow("retries of one numbered message, however late")
+        << QList<Received>{{0, "K0CALL", "AB", "ok", true},
+                           {30, "K0CALL", "AB", "ok", false},
+                           {3600, "K0CALL", "AB", "ok", false}};
+    QTest::newRow("same number, other text or other sender")
+        << QList<Received>{{0, "K0CALL", "7", "yes", true},
+                           {1, "K0CALL", "7", "no", true},
+                           {1, "K0CALL-9", "7", "yes", true}};
+    QTest::newRow("without a number: copies within ten minutes")
+        << QList<Received>{{0, "K0CALL", "", "hi", true},
+                           {5, "K0CALL", "", "hi", false},
+                           {594, "K0CALL", "", "hi", false},
+                           {1, "K0CALL", "", "hi", true},
+                           {60, "K0CALL", "", "hi", false}};
+    QTest::newRow("a number and none are different messages")
+        << QList<Received>{{0, "K0CALL", "", "hi", true}, {1, "K0CALL", "1", "hi", true}};
+}
+
+void TestShownMessages::repeatsByNumberAndTime() {
+    QFETCH(QList<Received>, messages);
+    MessagingFixture f;
+    QSignalSpy shown(f.station.get(), &Station::messageShown);
+    QSignalSpy console(f.station.get(), &Station::consoleBroadcast);
+    int expected = 0;
+    for (const Received& m : messages) {
+        f.clock.advanceSecs(m.afterSecs);
+        f.station->messageReceived(m.sender, m.text, QStringLiteral("N0CALL"), m.id);
+        expected += m.shown ? 1 : 0;
+        QCOMPARE(shown.size(), expected);
+    }
+    QCOMPARE(console.size(), expected);
+    QCOMPARE(f.tmp.read("message.arc").count("\r\n"), expected);
+}
+
+void TestShownMessages::memoryOfRepeatsIsBounded() {
+    ShownMessages seen;
+    const QString k0call = QStringLiteral("K0CALL");
+    QVERIFY(!seen.seenBefore(k0call, "1", "first", 0));
+    for (int i = 2; i <= ShownMessages::capacity; ++i)
+        QVERIFY(!seen.seenBefore(k0call, QString::number(i), "text", 0));
+    QVERIFY(seen.seenBefore(k0call, "1", "first", 0)); // still remembered
+    QVERIFY(!seen.seenBefore(k0call, "new", "text", 0));
+    QCOMPARE(seen.size(), ShownMessages::capacity);
+    // The oldest was forgotten to make room: it would be shown again.
+    QVERIFY(!seen.seenBefore(k0call, "1", "first", 0));
+    QCOMPARE(seen.size(), ShownMessages::capacity);
 }
 
 void TestShownMessages::announcedAfterEightQuietTicks() {
@@ -157,10 +223,11 @@ void TestShownMessages::archiveRecordsByteForByte_data() {
         << "N0CALL"
         << "one\r\ntwo\nthree"
         << QByteArray("#2004-03-07 21:05:09#,\"K0CALL\",\"N0CALL\",\"one  two three\"\r\n");
-    QTest::newRow("8-bit text as bytes")
+    QTest::newRow("text is written as UTF-8")
         << example << "K0CALL"
-        << "N0CALL" << QString::fromLatin1("caf\xe9 \xff")
-        << QByteArray("#2004-03-07 21:05:09#,\"K0CALL\",\"N0CALL\",\"caf\xe9 \xff\"\r\n");
+        << "N0CALL" << QStringLiteral("café ÿ Ж 😀")
+        << QByteArray("#2004-03-07 21:05:09#,\"K0CALL\",\"N0CALL\",\"caf\xc3\xa9 \xc3\xbf "
+                      "\xd0\x96 \xf0\x9f\x98\x80\"\r\n");
     QTest::newRow("empty text") << example << "N0CALL"
                                 << "K0CALL"
                                 << ""

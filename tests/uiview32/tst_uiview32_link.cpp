@@ -172,7 +172,8 @@ private Q_SLOTS:
         if (shown) {
             // Addressed to the other program's call sign as it stands, SSID and all.
             QCOMPARE(forUser.first(),
-                     (QVariantList{QStringLiteral("K1ABC-7"), QStringLiteral("Hello there"), own}));
+                     (QVariantList{QStringLiteral("K1ABC-7"), QStringLiteral("Hello there"), own,
+                                   QStringLiteral("007")}));
             QVERIFY(console.first().first().toString().endsWith(
                 QStringLiteral("K1ABC-7: Hello there")));
             const ArchiveReader archive =

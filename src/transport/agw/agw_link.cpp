@@ -161,11 +161,15 @@ bool AgwLink::handleFrame(const agw::Frame& frame) {
     if (!decoded.ackPayload.isEmpty())
         sendViaAGW(decoded.ackPayload);
     if (decoded.forUser)
-        Q_EMIT messageForUser(decoded.from, decoded.other, homeCall);
+        Q_EMIT messageForUser(decoded.from, decoded.other, homeCall, decoded.messageId);
     if (!alive)
         return false;
     if (decoded.ackForUser)
         Q_EMIT ackForUser(decoded.from, decoded.other);
+    if (!alive)
+        return false;
+    if (!decoded.replyAck.isEmpty())
+        Q_EMIT ackForUser(decoded.from, decoded.replyAck);
     if (!alive)
         return false;
     if (decoded.bulletin)

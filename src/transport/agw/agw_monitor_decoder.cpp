@@ -162,6 +162,10 @@ AgwDecoded decodeRXAGW(const QString& DataIN, const QString& homeCall) {
             return d;
         }
         forHome(addressee);
+        const MessageNumber number = messageNumberOf(body);
+        d.messageId = number.id.toString();
+        if (d.toStation == homeCall)
+            d.replyAck = replyAckText(number.replyAck);
         return d;
     }
     d.other = ackOf(body).toString();

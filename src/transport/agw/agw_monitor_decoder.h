@@ -13,6 +13,7 @@ struct AgwDecoded {
     QString digi;      // the path
     QString toStation; // the addressee
     QString other;     // the message text (without its "{" number) or the ack text
+    QString messageId; // the number of a message (after "{"), empty when it has none
 
     // What the link does, in this order:
     bool heard = false;      // report `from` as heard
@@ -20,6 +21,7 @@ struct AgwDecoded {
     bool forUser = false;    // show `other` from `from` to the user
     bool ackForUser = false; // pass the ack `other` from `from` to the pending queue
     bool bulletin = false;   // a message to "BLN...": report it as a bulletin, never ack it
+    QString replyAck;        // a reply-ack ("text{MM}AA") to the home call exactly: "ackAA"
 
     // Why the frame was dropped as malformed; empty when it was not.
     QString failure;

@@ -60,6 +60,10 @@ bool decodeMessageOrAck(QByteArrayView payload, const QString& home, InterNetLin
     }
     out.autoAck = payload.contains('{') && out.toStation == home;
     out.show = stripSSID(out.toStation) == stripSSID(home);
+    const MessageNumber number = messageNumberOf(text);
+    out.messageId = number.id.toString();
+    if (out.toStation == home)
+        out.replyAck = replyAckText(number.replyAck);
     return true;
 }
 

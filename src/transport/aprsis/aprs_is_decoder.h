@@ -21,6 +21,8 @@ struct InterNetLine {
     QString toStation;   // the addressee of a message, ack or tilde text
     QString other;       // the message text without its "{" id, or the ack text ("ack12")
     QString payload;     // the information field, blanks trimmed (what an ack answers)
+    QString messageId;   // the number of a message (after "{"), empty when it has none
+    QString replyAck;    // a reply-ack ("text{MM}AA") to the home call exactly: "ackAA"
 
     bool heard = false;      // the sender counts as heard
     bool autoAck = false;    // acknowledge it: carries an id and names the home call exactly

@@ -89,7 +89,16 @@ void AprsIsLink::closeQuietly() {
     }
 }
 
+QString AprsIsLink::sendRefusal() const {
+    if (!logonUnverified)
+        return {};
+    return QStringLiteral("Not sent: the APRS server does not pass on messages from an "
+                          "unverified log-on. Set the passcode (validation code) for your call "
+                          "sign in Setup.");
+}
+
 void AprsIsLink::APRSServer_Connect() {
+    logonUnverified = false;
     writeLine(constructLogon(used));
     writeLine(constructFilterLine(used.NET_FILTER));
     Q_EMIT connectedChanged(true);
@@ -147,6 +156,8 @@ void AprsIsLink::handleLine(QByteArrayView line) {
     const QString& home = used.HOME_CALLSIGN;
     const InterNetLine found = decodeRXInterNet(line, home);
     if (found.kind == InterNetLine::Kind::ServerComment) {
+        if (line.startsWith("# logresp "))
+            logonUnverified = isUnverifiedLogonReply(line);
         const QString status = logonReplyStatus(line);
         if (!status.isEmpty())
             Q_EMIT statusText(status);
@@ -157,9 +168,11 @@ void AprsIsLink::handleLine(QByteArrayView line) {
     if (found.autoAck)
         sendViaAPRSServer(constructAck(found.from, found.payload));
     if (found.show)
-        Q_EMIT messageForUser(found.from, found.other, home);
+        Q_EMIT messageForUser(found.from, found.other, home, found.messageId);
     if (found.ackForUser)
         Q_EMIT ackForUser(found.from, found.other);
+    if (!found.replyAck.isEmpty())
+        Q_EMIT ackForUser(found.from, found.replyAck);
     if (found.bulletin)
         Q_EMIT bulletinReceived(found.from, found.toStation, found.other);
 }

@@ -21,6 +21,7 @@ public:
     void start() override { connectAPRSServer(); }
     bool isConnected() const override;
     bool sendPayload(const QString& payload) override { return sendViaAPRSServer(payload); }
+    QString sendRefusal() const override;
 
     // (Re)connects to NET_HOST:NET_PORT with the settings as they are now, closing an
     // open connection first.
@@ -61,4 +62,5 @@ private:
     AprsIsLineSplitter splitter;
     ReconnectTimer reconnection;
     QTimer silenceTimer;
+    bool logonUnverified = false; // the server's reply to this connection's log-on
 };

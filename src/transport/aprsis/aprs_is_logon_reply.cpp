@@ -4,21 +4,36 @@
 
 #include <QStringList>
 
-QString logonReplyStatus(QByteArrayView commentLine) {
-    static constexpr QByteArrayView prefix = "# logresp ";
-    if (!commentLine.startsWith(prefix))
-        return {};
-    // The reply is the server's text: control bytes would only garble the status line.
+namespace {
+constexpr QByteArrayView prefix = "# logresp ";
+
+// The reply without its "# ", control bytes made blanks (they would only garble the
+// status line).
+QString replyText(QByteArrayView commentLine) {
     QString reply = fromBytes(commentLine.data(), commentLine.size()).mid(2);
     for (QChar& c : reply) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7f)
             c = QLatin1Char(' ');
     }
-    reply = reply.trimmed();
+    return reply.trimmed();
+}
+
+bool unverified(const QString& reply) {
     const QStringList words = reply.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    const QString verdict = words.size() > 2 ? words.at(2) : QString();
+    return words.size() > 2 && words.at(2).startsWith(QLatin1String("unverified"));
+}
+} // namespace
+
+bool isUnverifiedLogonReply(QByteArrayView commentLine) {
+    return commentLine.startsWith(prefix) && unverified(replyText(commentLine));
+}
+
+QString logonReplyStatus(QByteArrayView commentLine) {
+    if (!commentLine.startsWith(prefix))
+        return {};
+    const QString reply = replyText(commentLine);
     const QString status = QStringLiteral("APRS Server: ") + reply;
-    if (verdict.startsWith(QLatin1String("unverified")))
+    if (unverified(reply))
         return status + QStringLiteral(". Messages you send will not be relayed: set the "
                                        "validation code for your call sign in Setup.");
     return status;

@@ -7,3 +7,5 @@
 // The status line for a server comment: the log-on reply in words, with a plain warning
 // when the server did not verify the log-on; empty for every other comment.
 QString logonReplyStatus(QByteArrayView commentLine);
+// True for a log-on reply that says the log-on is unverified.
+bool isUnverifiedLogonReply(QByteArrayView commentLine);

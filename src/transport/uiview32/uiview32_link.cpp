@@ -52,7 +52,6 @@ void UiView32Link::mUIV_NotifyMessage(const QString& strFrom, const QString& str
                                       const QString& strType) {
     Q_UNUSED(strDigi);
     Q_UNUSED(intPort);
-    Q_UNUSED(strSeqNo);
     Q_UNUSED(strType);
     // The other program acknowledges on its own; only messages to its own call sign
     // (any SSID) are shown, addressed to that call sign as it stands.
@@ -62,7 +61,7 @@ void UiView32Link::mUIV_NotifyMessage(const QString& strFrom, const QString& str
     }
     const QString own = mUIV->ownCallsign();
     if (stripSSID(strTo) == stripSSID(own))
-        Q_EMIT messageForUser(strFrom, strMess, own);
+        Q_EMIT messageForUser(strFrom, strMess, own, strSeqNo);
 }
 
 void UiView32Link::mUIV_UIView32IsClosing() {

@@ -44,7 +44,8 @@ public:
 Q_SIGNALS:
     // The same meanings as the other links' signals.
     void stationHeard(const QString& callsign);
-    void messageForUser(const QString& sender, const QString& text, const QString& addressee);
+    void messageForUser(const QString& sender, const QString& text, const QString& addressee,
+                        const QString& messageId);
     void ackForUser(const QString& sender, const QString& ackText);
     void bulletinReceived(const QString& sender, const QString& addressee, const QString& text);
     // The other program is closing: this program ends with it.
