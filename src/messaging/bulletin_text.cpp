@@ -5,7 +5,7 @@
 QString bulletinTextProblem(const QString& text) {
     if (text.trimmed().isEmpty())
         return QStringLiteral("The bulletin has no text");
-    const qsizetype bytes = text.toUtf8().size();
+    const qsizetype bytes = utf8Length(text);
     if (bytes > maxBulletinTextBytes)
         return QStringLiteral("The bulletin is %1 bytes long; at most %2 fit")
             .arg(bytes)
