@@ -6,11 +6,13 @@
 #include "ui/archive_table_model.h"
 #include "ui/fonts.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -66,6 +68,14 @@ MessageArchive::MessageArchive(const DataFolder& folder, QWidget* parent)
     };
     connect(&searchTimer, &QTimer::timeout, this, search);
     connect(searchBox, &QLineEdit::returnPressed, this, search);
+    // Ctrl+F (the platform's Find key) goes back to the search box from the table.
+    auto* find = new QAction(this);
+    find->setShortcut(QKeySequence::Find);
+    connect(find, &QAction::triggered, this, [this] {
+        searchBox->setFocus(Qt::ShortcutFocusReason);
+        searchBox->selectAll();
+    });
+    addAction(find);
 
     Form_Load();
 }

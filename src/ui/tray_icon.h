@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <QSystemTrayIcon>
+#include <algorithm>
 
 // The program's icon in the notification area, with its tip.
 class TrayIcon : public QObject {
@@ -11,8 +12,14 @@ public:
     explicit TrayIcon(const QIcon& icon, QObject* parent = nullptr);
 
     static bool available() { return QSystemTrayIcon::isSystemTrayAvailable(); }
-    // The tip as the notification area holds it: cut at 64 characters.
-    static QString fitTip(const QString& text) { return text.left(tipLength); }
+    // The tip as the notification area holds it: cut at 64 UTF-16 units, one fewer when
+    // the cut would split a character beyond the first plane (an emoji) in two.
+    static QString fitTip(const QString& text) {
+        qsizetype length = std::min<qsizetype>(text.size(), tipLength);
+        if (length < text.size() && text.at(length - 1).isHighSurrogate())
+            --length;
+        return text.left(length);
+    }
 
     void add();                          // shows the icon with the tip "Tarnby"
     void updateTip(const QString& text); // a new tip, cut at 64 characters

@@ -312,6 +312,19 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(f.texts(), (QStringList{"Hello", "Midnight", "Morning"}), 10000);
     }
 
+    void findKeyReturnsToTheSearchBox() {
+        ViewerFixture f(threeRecords);
+        f.viewer->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.viewer));
+        auto* table = f.viewer->findChild<QTableView*>(QStringLiteral("MSFlexGrid1"));
+        auto* search = f.viewer->findChild<QLineEdit*>(QStringLiteral("searchBox"));
+        search->setText(QStringLiteral("morn"));
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(search->hasFocus());
+        QCOMPARE(search->selectedText(), QStringLiteral("morn"));
+    }
+
     void closingTheWindowClosesIt() {
         ViewerFixture f(threeRecords);
         f.window->close();

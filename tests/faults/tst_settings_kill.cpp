@@ -1,6 +1,6 @@
 // A process killed (SIGKILL) in the middle of a burst of settings changes: the settings
 // file is afterwards always one whole version of it, old or new, never a torn one, and
-// killed changes leave nothing behind in the data folder.
+// killed changes leave nothing else behind but, at worst, a complete temporary copy.
 #include "temp_folder.h"
 
 #include <QDir>
@@ -51,8 +51,13 @@ void SettingsKillTest::killedDuringABurstLeavesAWholeFile() {
         QVERIFY2(number > previous, "the burst wrote nothing new before the kill");
         previous = number;
     }
-    QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden),
-             QStringList{QStringLiteral("tarnby.ini")});
+    // Besides the file, a kill that lands between writing the complete temporary copy and
+    // renaming it leaves that copy ("tarnby.ini." and six letters or digits); nothing else may appear.
+    const QRegularExpression copyName(QStringLiteral("^tarnby\\.ini\\.[A-Za-z0-9]{6}$"));
+    QStringList names = QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden);
+    QVERIFY(names.removeAll(QStringLiteral("tarnby.ini")) == 1);
+    for (const QString& name : names)
+        QVERIFY2(copyName.match(name).hasMatch(), qPrintable(name));
 }
 
 QTEST_GUILESS_MAIN(SettingsKillTest)

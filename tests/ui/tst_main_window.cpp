@@ -188,6 +188,10 @@ void TestMainWindow::trayTipIsCutAt64() {
     const QString longTip = QString(70, QLatin1Char('x'));
     QCOMPARE(TrayIcon::fitTip(longTip), QString(64, QLatin1Char('x')));
     QCOMPARE(TrayIcon::fitTip("K0CALL: Hi"), QStringLiteral("K0CALL: Hi"));
+    // An emoji across the cut is left out whole, never half of it.
+    const QString emojiAtCut =
+        QString(63, QLatin1Char('x')) + QString::fromUtf8("\xF0\x9F\x98\x80!");
+    QCOMPARE(TrayIcon::fitTip(emojiAtCut), QString(63, QLatin1Char('x')));
     Window w;
     QCOMPARE(w.form.trayIcon().tip(), QStringLiteral("Tarnby"));
     w.form.trayIcon().updateTip(longTip);

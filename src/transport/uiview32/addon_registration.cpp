@@ -1,7 +1,6 @@
 #include "transport/uiview32/addon_registration.h"
 
 #include "base/data_folder.h"
-#include "base/text_bytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,9 +50,11 @@ QString registerAddOn(const Settings& settings, const QString& executablePath) {
     if (DataFolder(target.path()).exists(target.fileName()))
         return {};
 
+    // The other program reads its add-on files in the system's 8-bit code page, so the
+    // descriptor is written in it (not UTF-8): a path with accents must reach it intact.
     QByteArray bytes;
     for (const QString& line : addon::descriptorLines(executablePath))
-        bytes += toBytes(line) + "\r\n";
+        bytes += line.toLocal8Bit() + "\r\n";
     QFile file(path);
     // NewOnly: a descriptor that appeared meanwhile is still never overwritten.
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
