@@ -52,7 +52,8 @@ void SettingsKillTest::killedDuringABurstLeavesAWholeFile() {
         previous = number;
     }
     // Besides the file, a kill that lands between writing the complete temporary copy and
-    // renaming it leaves that copy ("tarnby.ini." and six letters or digits); nothing else may appear.
+    // renaming it leaves that copy ("tarnby.ini." and six letters or digits); nothing else
+    // may appear.
     const QRegularExpression copyName(QStringLiteral("^tarnby\\.ini\\.[A-Za-z0-9]{6}$"));
     QStringList names = QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden);
     QVERIFY(names.removeAll(QStringLiteral("tarnby.ini")) == 1);
