@@ -1,6 +1,7 @@
 // Opening the archive viewer on large archives: the time to read the file and build the
 // window, and the memory the open viewer holds; then sorting by a column and searching.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/archive/bench_archive_open
+#include "base/resident_memory.h"
 #include "ui/archive_filter_model.h"
 #include "ui/archive_table_model.h"
 #include "ui/message_archive.h"
@@ -14,16 +15,6 @@
 #include <QTest>
 
 namespace {
-// Resident memory of the process in KiB, from /proc (0 where there is none).
-qint64 residentKiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    return 0;
-}
 
 void writeArchive(const QString& path, int records) {
     QFile file(path);

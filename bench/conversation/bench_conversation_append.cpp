@@ -2,12 +2,12 @@
 // time of one append with the view drawing it, and the memory each line holds beside
 // its text.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/conversation/bench_conversation_append
+#include "base/resident_memory.h"
 #include "ui/conversation_model.h"
 #include "ui/conversation_store.h"
 #include "ui/conversation_view.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTest>
 #include <cstdio>
 #include <malloc.h>
@@ -19,16 +19,6 @@ constexpr int textLength = 40;
 // Bytes handed out by malloc and not yet freed.
 qint64 heapInUse() {
     return qint64(mallinfo2().uordblks);
-}
-
-qint64 residentKiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    return 0;
 }
 
 // A line as the station signals it: every third one the user's own, among 50 stations.

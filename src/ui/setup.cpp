@@ -15,7 +15,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -232,6 +235,7 @@ void setup::Command2_Click() {
     if (const QStringList found = problems(&firstWrong); !found.isEmpty()) {
         problem->setText(found.join(QLatin1Char('\n')));
         problem->show();
+        growToContent();
         firstWrong->setFocus();
         return;
     }
@@ -282,6 +286,28 @@ void setup::addBuiltInPasswordNote(QFormLayout* telnetForm) {
 
 void setup::showBuiltInPasswordNote() {
     builtInPasswordNote->setVisible(isBuiltInPassword(telnet_password->text()));
+}
+
+void setup::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    growToContent();
+}
+
+void setup::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (hasHeightForWidth())
+        setMinimumHeight(heightForWidth(event->size().width()));
+}
+
+void setup::growToContent() {
+    layout()->activate();
+    const int wide = std::max(width(), sizeHint().width());
+    QSize wanted(
+        wide, std::max(height(), hasHeightForWidth() ? heightForWidth(wide) : sizeHint().height()));
+    if (const QScreen* shownOn = screen())
+        wanted = wanted.boundedTo(shownOn->availableGeometry().size());
+    if (wanted != size())
+        resize(wanted);
 }
 
 void setup::Command3_Click() {

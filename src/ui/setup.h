@@ -30,8 +30,17 @@ public:
     // The two sentences shown at the first start, while the call sign is NOCALL.
     static QString firstStartText();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    // A narrower dialog needs more height for its wrapped notes: it never gets less.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void buildPanels();
+    // Grows the dialog to the height its notes need at its width, as far as the screen
+    // allows: Qt gives a window with word-wrapped text at most two thirds of the screen at
+    // its first show, which cut the notes in the panels.
+    void growToContent();
     // What is wrong with the fields, one sentence each; `firstWrong` gets the first field
     // at fault.
     QStringList problems(QWidget** firstWrong) const;

@@ -444,6 +444,32 @@ private Q_SLOTS:
         QVERIFY(!later.dialog->findChild<QLabel*>(QStringLiteral("firstStartNote"))->isVisible());
     }
 
+    void notesAreShownWhole() {
+        // The first start shows both notes, and a wrong field its problem: each word-wrapped
+        // label gets the height its text needs at its width, at once and after a resize.
+        DialogFixture f;
+        f.type(f.text("agw_port"), QStringLiteral("0"));
+        f.click("Command2");
+        QVERIFY(QTest::qWaitForWindowExposed(f.dialog));
+        const auto checkWhole = [&f] {
+            for (const char* name : {"firstStartNote", "builtInPasswordNote", "problem"}) {
+                auto* note = f.field<QLabel>(name);
+                QVERIFY2(note->isVisible(), name);
+                QTRY_VERIFY2_WITH_TIMEOUT(note->height() >= note->heightForWidth(note->width()),
+                                          qPrintable(QStringLiteral("%1: %2 < %3")
+                                                         .arg(name)
+                                                         .arg(note->height())
+                                                         .arg(note->heightForWidth(note->width()))),
+                                          5000);
+            }
+        };
+        checkWhole();
+        if (QTest::currentTestFailed())
+            return;
+        f.dialog->resize(f.dialog->minimumSizeHint().width(), f.dialog->height());
+        checkWhole();
+    }
+
     void passwordStaysMaskedAndIsKeptAsTyped() {
         DialogFixture f;
         QCOMPARE(f.text("telnet_password")->echoMode(), QLineEdit::Password);
