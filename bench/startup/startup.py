@@ -2,7 +2,7 @@
 """Start-up: the program's first frame and memory beside a bare Qt window's, in one run.
 
 Starts one Xvfb, then runs the program (tarnby --report-first-frame, on a fresh data
-folder set up by a first run that is not counted) and three bare windows (bare_window,
+folder with a call sign set, after a first run that is not counted) and three bare windows (bare_window,
 built with the benchmarks: an empty one, one with a line of text, which loads the fonts
 as any window with words must, and one with the kinds of widgets the main window shows
 but no program behind them) in turn, --runs times each, round after round so
@@ -79,6 +79,11 @@ def main():
         "bare, text": [os.path.abspath(args.bare_window), "--text"],
         "bare, same widgets": [os.path.abspath(args.bare_window), "--widgets"],
     }
+    # A configured station, as on every start but the very first (at that one Setup opens
+    # over the window, which is not what a start costs).
+    with open(os.path.join(folder.name, "tarnby.ini"), "wb") as ini:
+        ini.write(b"HOME_CALLSIGN=G4XYZ\r\nCOMMS_TYPE=NONE\r\nUNPROTO=WIDE2-2\r\n"
+                  b"UIVIEW32=true\r\n")
     results = {name: [] for name in commands}
     try:
         for command in commands.values():  # writes the first tarnby.ini; warms the caches
