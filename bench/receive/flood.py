@@ -27,9 +27,9 @@ import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "soak"))
+from probes import cpu_seconds, free_console_port, status_kib  # noqa: E402
 from stand_ins import HOME, LINKS, PEER, tnc2  # noqa: E402
 
-TICKS = os.sysconf("SC_CLK_TCK")
 END_ID = 99999  # the number of the last message, which no other takes
 
 
@@ -56,29 +56,6 @@ def position_lines(stations, path):
                 n % 24, n % 60, i % 60, lat, lon, n % 360, i % 20)
             lines.append(tnc2(call, b"APRS", path, info))
     return lines
-
-
-def cpu_seconds(pid):
-    with open("/proc/%d/stat" % pid) as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / TICKS
-
-
-def peak_resident_kib(pid):
-    with open("/proc/%d/status" % pid) as f:
-        return next(int(l.split()[1]) for l in f if l.startswith("VmHWM:"))
-
-
-def free_console_port():
-    # The console takes ports 1 to 32767 only, below the usual ephemeral range.
-    for port in range(28000, 32767):
-        with socket.socket() as s:
-            try:
-                s.bind(("127.0.0.1", port))
-                return port
-            except OSError:
-                continue
-    raise SystemExit("flood: no free port for the console")
 
 
 def console_flood(tarnby, lines):
@@ -137,7 +114,7 @@ def console_flood(tarnby, lines):
         lines = sent
         cpu = cpu_seconds(station.pid) - cpu_start
         wall = time.monotonic() - wall_start
-        peak = peak_resident_kib(station.pid)
+        peak = status_kib(station.pid, "VmHWM")
         client.close()
     finally:
         if station.poll() is None:
@@ -203,7 +180,7 @@ def main():
             time.sleep(0.01)
         cpu = cpu_seconds(station.pid) - cpu_start
         wall = time.monotonic() - wall_start
-        peak = peak_resident_kib(station.pid)
+        peak = status_kib(station.pid, "VmHWM")
         acked = len(server.acked_in)
     finally:
         if station.poll() is None:

@@ -24,22 +24,10 @@ import tempfile
 import threading
 import time
 
+from probes import cpu_seconds, free_console_port, status_kib
 from stand_ins import HOME, LINKS, PEER, tnc2
 
 CONSOLE_USER, CONSOLE_PASSWORD = "soak", "soakpass"
-TICKS = os.sysconf("SC_CLK_TCK")
-
-
-def free_console_port():
-    # The console takes ports 1 to 32767 only, below the usual ephemeral range.
-    for port in range(27000, 32767):
-        with socket.socket() as s:
-            try:
-                s.bind(("127.0.0.1", port))
-                return port
-            except OSError:
-                continue
-    raise SystemExit("soak: no free port for the console")
 
 
 def traffic_lines(path, made_up_path):
@@ -78,11 +66,8 @@ class Station:
 
     def sample(self):
         """(resident bytes, CPU seconds) of the process."""
-        with open("/proc/%d/status" % self.process.pid) as f:
-            rss = next(int(l.split()[1]) * 1024 for l in f if l.startswith("VmRSS:"))
-        with open("/proc/%d/stat" % self.process.pid) as f:
-            fields = f.read().rsplit(")", 1)[1].split()
-        return rss, (int(fields[11]) + int(fields[12])) / TICKS
+        pid = self.process.pid
+        return status_kib(pid, "VmRSS") * 1024, cpu_seconds(pid)
 
 
 def console_sender(port, stop, sent):
