@@ -41,6 +41,17 @@ qint64 textBytes() {
     const qint64 raw = 16 + 2 * (textLength + 1);
     return (raw + 8 + 15) / 16 * 16;
 }
+// A conversation pane on the screen: its store, its model and the view that draws it.
+struct ShownPane {
+    ConversationStore store;
+    ConversationModel model{store};
+    ConversationView view;
+    ShownPane() {
+        view.setModel(&model);
+        view.resize(800, 500);
+        view.show();
+    }
+};
 } // namespace
 
 class BenchConversationAppend : public QObject {
@@ -55,20 +66,14 @@ void BenchConversationAppend::memoryPerLine() {
     const qint64 before = residentKiB();
     const qint64 heapBefore = heapInUse();
     {
-        ConversationStore store;
-        ConversationModel model(store);
-        ConversationView view;
-        view.setModel(&model);
-        view.resize(800, 500);
-        view.show();
-        std::vector<ConversationEntry> prepared;
+        ShownPane pane;
         for (int i = 0; i < shownLines; ++i) {
-            store.add(line(i), true);
+            pane.store.add(line(i), true);
             if (i % 3 == 0) {
                 OutgoingMessage delivery;
                 delivery.id = quint64(i + 1);
                 delivery.state = OutgoingMessage::State::Delivered;
-                store.updateDelivery(delivery);
+                pane.store.updateDelivery(delivery);
             }
         }
         QCoreApplication::processEvents();
@@ -94,12 +99,9 @@ void BenchConversationAppend::appendAt100000Lines_data() {
 void BenchConversationAppend::appendAt100000Lines() {
     QFETCH(int, shown);
     QFETCH(bool, all);
-    ConversationStore store;
-    ConversationModel model(store);
-    ConversationView view;
-    view.setModel(&model);
-    view.resize(800, 500);
-    view.show();
+    ShownPane pane;
+    ConversationStore& store = pane.store;
+    ConversationModel& model = pane.model;
     // Shown alone, every line is the one station's; with "All" it is one of 50.
     const auto next = [all](int i) { return all ? i + 1 : i + 50; };
     int i = 1;
@@ -107,7 +109,7 @@ void BenchConversationAppend::appendAt100000Lines() {
         store.add(line(i), true);
     model.showConversation(all ? QString() : QStringLiteral("DL1ABC-9"));
     QCOMPARE(model.rowCount(), shown);
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(QTest::qWaitForWindowExposed(&pane.view));
     QCoreApplication::processEvents();
 
     // The append itself: the store, the model's row, the view's scroll range and the

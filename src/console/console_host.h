@@ -27,9 +27,5 @@ public:
                                 const QString& addressee) = 0;
     // Sends and repeats a bulletin of the user's ("3", "1WX"); returns why it was refused,
     // empty when it was accepted.
-    virtual QString sendBulletin(const QString& id, const QString& text) {
-        Q_UNUSED(id);
-        Q_UNUSED(text);
-        return QStringLiteral("Bulletins cannot be sent from here");
-    }
+    virtual QString sendBulletin(const QString& id, const QString& text) = 0;
 };

@@ -129,6 +129,9 @@ public:
 
     Link* link() const { return activeLink.get(); }
     LinkKind linkKind() const { return activeKind; }
+    // Hands a payload to the link when it is the one of `kind` (the transport COMMS_TYPE
+    // named when the links last started); false when it is not or did not take it.
+    bool sendThroughLink(LinkKind kind, const QString& payload);
     // Makes the link for a transport; tests put their own in. Returns nothing for a
     // transport this build cannot reach.
     using LinkFactory = std::function<std::unique_ptr<Link>(LinkKind, Station&)>;
@@ -176,7 +179,6 @@ Q_SIGNALS:
 
 private:
     void connectMessaging();
-    bool sendThroughLink(LinkKind kind, const QString& payload);
     bool transmitPending(const PendingMessage& message);
     bool retryLinkDown() const;
     QString sendRefusal() const;

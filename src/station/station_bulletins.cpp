@@ -3,7 +3,7 @@
 #include "messaging/bulletin_groups.h"
 #include "messaging/bulletin_text.h"
 #include "station/station.h"
-#include "transport/link.h"
+#include "transport/link_kind.h"
 
 #include <algorithm>
 
@@ -36,14 +36,9 @@ BulletinBoard::Change StationBulletins::post(const QString& sender, const Bullet
         station.telnetBroadcast(
             station.consoleTexts().telnetNewline +
             QStringLiteral("Bulletin %1 from %2: %3").arg(addressee, sender, text));
-        archive(sender, addressee, text);
+        station.archiveMessage(sender, addressee, text);
     }
     return change;
-}
-
-void StationBulletins::archive(const QString& sender, const QString& addressee,
-                               const QString& text) {
-    station.archiveMessage(sender, addressee, text);
 }
 
 QString StationBulletins::transportProblem() const {
@@ -83,18 +78,13 @@ bool StationBulletins::cancelBulletin(const QString& id) {
     return true;
 }
 
-bool StationBulletins::sendPayload(const QString& payload) {
-    const LinkKind kind = linkKindFor(station.settings().COMMS_TYPE);
-    Link* link = station.link();
-    return link && station.linkKind() == kind && link->sendPayload(payload);
-}
-
 void StationBulletins::sendDueBulletins() {
     const QString home = station.settings().HOME_CALLSIGN;
+    const LinkKind kind = linkKindFor(station.settings().COMMS_TYPE);
     const QList<BulletinSchedule::Sending> due = ownSchedule.takeDue(station.clock().now());
     for (const BulletinSchedule::Sending& sending : due) {
         const ScheduledBulletin& b = sending.bulletin;
-        if (!sendPayload(bulletinPayload(b.address, b.text)))
+        if (!station.sendThroughLink(kind, bulletinPayload(b.address, b.text)))
             station.setStatus(
                 QStringLiteral("Bulletin %1 not sent: no connection").arg(b.address.addressee()));
         bulletinBoard.post(home, b.address, b.text, station.clock().now());

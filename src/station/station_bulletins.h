@@ -45,10 +45,8 @@ private:
     // the archive. Returns the change.
     BulletinBoard::Change post(const QString& sender, const BulletinAddress& address,
                                const QString& text);
-    bool sendPayload(const QString& payload);
     // Why the configured transport cannot send bulletins, empty when it can.
     QString transportProblem() const;
-    void archive(const QString& sender, const QString& addressee, const QString& text);
     void armTimer();
 
     Station& station;
