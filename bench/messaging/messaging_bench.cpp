@@ -57,7 +57,7 @@ struct MessagingBench::ShownStation {
         station = std::make_unique<Station>(DataFolder(dir.path()), &clock);
         station->Form_Load();
         for (int i = 0; i < count; ++i)
-            station->displayMessage(sender, QStringLiteral("earlier message %1").arg(i), addressee);
+            station->messages().displayMessage(sender, QStringLiteral("earlier message %1").arg(i), addressee);
     }
     inline static const QString sender = QStringLiteral("K0CALL");
     inline static const QString addressee = QStringLiteral("N0CALL");
@@ -73,8 +73,8 @@ void MessagingBench::displayMessage() {
     Station& station = *made->station;
     QBENCHMARK {
         const QString text = QStringLiteral("new message %1").arg(nextText++);
-        station.displayMessage(ShownStation::sender, text, ShownStation::addressee);
-        station.displayMessage(ShownStation::sender, text, ShownStation::addressee);
+        station.messages().displayMessage(ShownStation::sender, text, ShownStation::addressee);
+        station.messages().displayMessage(ShownStation::sender, text, ShownStation::addressee);
     }
 }
 

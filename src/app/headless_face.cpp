@@ -1,16 +1,15 @@
 #include "app/headless_face.h"
 
 #include "station/station.h"
-#include "station/station_bulletins.h"
 
 #include <QDateTime>
 #include <cstdio>
 
 HeadlessFace::HeadlessFace(Station& station, QObject* parent) : QObject(parent) {
-    connect(&station, &Station::statusChanged, this, &HeadlessFace::writeLine);
-    connect(&station, &Station::messageShown, this,
-            [](const QString& sender, const QString& text, bool) {
-                writeLine(sender + QStringLiteral(": ") + text);
+    connect(&station.statusBoard(), &StatusBoard::statusChanged, this, &HeadlessFace::writeLine);
+    connect(&station.messages(), &MessageDesk::conversationMessage, this,
+            [](const ConversationEntry& entry) {
+                writeLine(entry.sender + QStringLiteral(": ") + entry.text);
             });
     connect(&station.bulletins(), &StationBulletins::bulletinArrived, this,
             [](const BulletinEntry& entry) {

@@ -3,6 +3,7 @@
 #include "app/headless_face.h"
 #include "app/quit_on_signal.h"
 #include "base/data_folder.h"
+#include "console/remote_console.h"
 #include "station/station.h"
 #include "ui/desktop.h"
 
@@ -145,17 +146,21 @@ int runStation(QCoreApplication& app, bool headless, const QString& dataDir) {
         return 1;
     }
     QuitOnSignal quitOnSignal;
+    // The station first, then its faces over it: the window or the headless face, and
+    // the console, which listens once the station has started.
+    Station station{DataFolder(folder)};
+    RemoteConsole console(station);
     if (headless) {
-        Station station{DataFolder(folder)};
         HeadlessFace face(station);
         HeadlessFace::writeLine(QStringLiteral("Tarnby %1 running headless, data folder %2")
                                     .arg(QStringLiteral(TARNBY_VERSION), folder));
         station.Form_Load();
+        console.start();
         const int code = app.exec();
         HeadlessFace::writeLine(QStringLiteral("Tarnby stopped"));
         return code;
     }
-    return runDesktop(app, DataFolder(folder));
+    return runDesktop(app, station, [&console] { console.start(); });
 }
 
 } // namespace

@@ -43,6 +43,15 @@ QStringList SettingsFile::changedLines(const QStringList& lines, const QString& 
 
 QString SettingsFile::changeConfig(Settings& settings, const QString& key, const QString& value,
                                    bool upCase) {
+    return changeConfig(settings, {SettingsChange{key, value, upCase}});
+}
+
+QString SettingsFile::changeConfig(Settings& settings, const QList<SettingsChange>& changes) {
+    const auto applied = [&changes](QStringList lines) {
+        for (const SettingsChange& change : changes)
+            lines = changedLines(lines, change.key, change.value, change.upCase);
+        return lines;
+    };
     const QString target = path();
     QStringList current;
     if (unsavedLines) {
@@ -52,13 +61,13 @@ QString SettingsFile::changeConfig(Settings& settings, const QString& key, const
         const linefile::ReadResult file = linefile::read(target);
         if (!file.error.isEmpty()) {
             // The file is left as it stands rather than replaced by a copy that would lack
-            // its other lines; memory still takes the new value.
-            settings.readLines(changedLines({}, key, value, upCase));
+            // its other lines; memory still takes the new values.
+            settings.readLines(applied({}));
             return file.error;
         }
         current = file.lines;
     }
-    const QStringList changed = changedLines(current, key, value, upCase);
+    const QStringList changed = applied(current);
     unsavedLines = changed;
     const QString error = writeUnsaved();
 

@@ -7,6 +7,13 @@
 // tarnby.ini: creating it, loading it over the defaults and changing one key.
 // Every operation reports failure as a text (empty on success) and leaves the in-memory
 // settings loaded, so the program goes on with what it has.
+// One key to write: its text with the "=", the value, and whether it is stored in upper case.
+struct SettingsChange {
+    QString key;
+    QString value;
+    bool upCase = false;
+};
+
 class SettingsFile {
 public:
     explicit SettingsFile(DataFolder folder) : folder(std::move(folder)) {}
@@ -24,6 +31,8 @@ public:
     // kept here, and the next change or writeUnsaved() starts from them, so no change
     // made in memory is lost.
     QString changeConfig(Settings& settings, const QString& key, const QString& value, bool upCase);
+    // The same for several keys at once, in their order, with one write of the file.
+    QString changeConfig(Settings& settings, const QList<SettingsChange>& changes);
     // Writes the lines of a change that could not be written before. Returns an error
     // text, empty when nothing waits any more.
     QString writeUnsaved();

@@ -1,7 +1,7 @@
 #include "console/telnet_client.h"
 
 #include "base/text_bytes.h"
-#include "console/console_host.h"
+#include "station/station.h"
 #include "console/logon_throttle.h"
 
 #include <QVersionNumber>
@@ -18,12 +18,12 @@ QString dottedPeerAddress(const QTcpSocket& socket) {
     return isIPv4 ? QHostAddress(ipv4).toString() : address.toString();
 }
 
-TelnetClient::TelnetClient(QTcpSocket* socket, qint16 slot, ConsoleHost& host,
+TelnetClient::TelnetClient(QTcpSocket* socket, qint16 slot, Station& station,
                            LogonThrottle& throttle, std::chrono::milliseconds logonTimeout,
                            QObject* parent)
-    : QObject(parent), socket(socket), slotNumber(slot), host(host),
+    : QObject(parent), socket(socket), slotNumber(slot), station(station),
       peerAddress(dottedPeerAddress(*socket)), throttle(throttle),
-      session(*this, host.consoleTexts()) {
+      session(*this, ConsoleTexts::standard()) {
     logonTimer.setSingleShot(true);
     logonTimer.setInterval(logonTimeout);
     connect(&logonTimer, &QTimer::timeout, this, &TelnetClient::logonTimedOut);
@@ -42,7 +42,7 @@ bool TelnetClient::isOpen() const {
 }
 
 void TelnetClient::greet() {
-    const ConsoleTexts texts = host.consoleTexts();
+    const ConsoleTexts texts = ConsoleTexts::standard();
     const QString& nl = texts.telnetNewline;
     const QString version = QVersionNumber::fromString(QStringLiteral(TARNBY_VERSION)).toString();
     // The option offer first: a telnet client then leaves the echo to the server.
@@ -81,7 +81,7 @@ void TelnetClient::waitEnded() {
 
 void TelnetClient::logonFailed() {
     const std::chrono::milliseconds wait = throttle.failed(peerAddress);
-    host.setStatus(QStringLiteral("Telnet Logon Failed: [%1] %2 failed logon(s) from this "
+    station.statusBoard().setStatus(QStringLiteral("Telnet Logon Failed: [%1] %2 failed logon(s) from this "
                                   "address; it waits %3 s before the next")
                        .arg(peerAddress)
                        .arg(throttle.failureCount(peerAddress))
@@ -103,7 +103,7 @@ void TelnetClient::replace() {
 void TelnetClient::closeWithNotice(End how, const QString& notice) {
     if (closedByServer)
         return;
-    const QString& nl = host.consoleTexts().telnetNewline;
+    const QString& nl = ConsoleTexts::standard().telnetNewline;
     writeToClient(toTelnetBytes(nl + notice + nl));
     closedByServer = true;
     endedHow = how;
@@ -152,22 +152,22 @@ void TelnetClient::Telnet_Close() {
 }
 
 const Settings& TelnetClient::settings() const {
-    return host.settings();
+    return station.settings();
 }
 
 QDateTime TelnetClient::now() const {
-    return host.now();
+    return station.clock().now();
 }
 
 QString TelnetClient::sendComposed(const QString& toCall, const QString& typed) {
-    return host.sendComposed(toCall, typed);
+    return station.messages().sendComposed(toCall, typed);
 }
 
 QString TelnetClient::sendBulletin(const QString& id, const QString& text) {
-    return host.sendBulletin(id, text);
+    return station.bulletins().sendBulletin(id, text);
 }
 
 void TelnetClient::displayMessage(const QString& sender, const QString& text,
                                   const QString& addressee) {
-    host.displayMessage(sender, text, addressee);
+    station.messages().displayMessage(sender, text, addressee);
 }

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <chrono>
 
-class ConsoleHost;
+class Station;
 class LogonThrottle;
 
 class TelnetClient : public QObject, public TelnetSessionHost {
@@ -25,7 +25,7 @@ public:
     // Takes `socket` (connected) over as its child. A client that has not logged on
     // within `logonTimeout` is closed; `throttle` makes it wait after failed logons from
     // its address.
-    TelnetClient(QTcpSocket* socket, qint16 slot, ConsoleHost& host, LogonThrottle& throttle,
+    TelnetClient(QTcpSocket* socket, qint16 slot, Station& station, LogonThrottle& throttle,
                  std::chrono::milliseconds logonTimeout, QObject* parent = nullptr);
 
     qint16 slot() const { return slotNumber; }
@@ -67,7 +67,7 @@ private:
 
     QTcpSocket* socket;
     const qint16 slotNumber;
-    ConsoleHost& host;
+    Station& station;
     const QString peerAddress;
     LogonThrottle& throttle;
     TelnetSession session;

@@ -2,7 +2,7 @@
 
 #include "base/settings.h"
 #include "base/text_bytes.h"
-#include "console/console_host.h"
+#include "station/station.h"
 #include "console/regional_time.h"
 #include "console/telnet_client.h"
 #include "console/telnet_input_filter.h"
@@ -16,7 +16,7 @@ const char loopbackOnlyText[] =
     "password; change it in Setup to reach the console from other computers";
 } // namespace
 
-TelnetServer::TelnetServer(ConsoleHost& host, QObject* parent) : QObject(parent), host(host) {
+TelnetServer::TelnetServer(Station& station, QObject* parent) : QObject(parent), station(station) {
     connect(&listener, &QTcpServer::newConnection, this, &TelnetServer::Telnet_ConnectionRequest);
     connect(&listener, &QTcpServer::acceptError, this, &TelnetServer::Telnet_Error);
 }
@@ -31,7 +31,7 @@ TelnetServer::~TelnetServer() {
 
 void TelnetServer::startTelnetListener() {
     listener.close(); // started again after a change of settings: listen afresh
-    const Settings& settings = host.settings();
+    const Settings& settings = station.settings();
     if (settings.REMOTE_ENABLED == QLatin1String("false"))
         return;
     quint16 port = 0;
@@ -41,7 +41,7 @@ void TelnetServer::startTelnetListener() {
         bool isNumber = false;
         const qint16 configured = settings.REMOTE_PORT.toShort(&isNumber);
         if (!isNumber || configured < 1) {
-            host.setStatus(
+            station.statusBoard().setStatus(
                 QStringLiteral("Telnet console off: REMOTE_PORT is not a port from 1 to 32767"));
             return;
         }
@@ -52,20 +52,20 @@ void TelnetServer::startTelnetListener() {
     const bool loopbackOnly = usesBuiltInPassword(settings);
     const QHostAddress address = loopbackOnly ? QHostAddress::LocalHost : QHostAddress::Any;
     if (!listener.listen(address, port)) {
-        host.setStatus(QStringLiteral("Telnet console off: cannot listen on port %1: %2")
+        station.statusBoard().setStatus(QStringLiteral("Telnet console off: cannot listen on port %1: %2")
                            .arg(port)
                            .arg(listener.errorString()));
         return;
     }
     if (loopbackOnly)
-        host.setStatus(QLatin1String(loopbackOnlyText));
+        station.statusBoard().setStatus(QLatin1String(loopbackOnlyText));
 }
 
 void TelnetServer::Telnet_Error(QAbstractSocket::SocketError error) {
     Q_UNUSED(error);
     const QString reason = listener.errorString();
     listener.close();
-    host.setStatus(QStringLiteral("Telnet console stopped: %1").arg(reason));
+    station.statusBoard().setStatus(QStringLiteral("Telnet console stopped: %1").arg(reason));
 }
 
 void TelnetServer::Telnet_ConnectionRequest() {
@@ -84,12 +84,12 @@ void TelnetServer::accept(QTcpSocket* socket) {
         return;
     }
     lastTelnetSlot = qMax(lastTelnetSlot, *slot);
-    auto* client = new TelnetClient(socket, *slot, host, throttle, logonTimeout, this);
+    auto* client = new TelnetClient(socket, *slot, station, throttle, logonTimeout, this);
     client->arrival = ++arrivals;
     sessions[*slot] = client;
     connect(client, &TelnetClient::ended, this, &TelnetServer::removeSession);
     client->greet();
-    host.setStatus(QStringLiteral("Telnet Connected: [") + client->peerAddressText() +
+    station.statusBoard().setStatus(QStringLiteral("Telnet Connected: [") + client->peerAddressText() +
                    QStringLiteral("] ") + nowText());
 }
 
@@ -104,7 +104,7 @@ bool TelnetServer::makeRoomFor(const QString& newPeer) {
         return false;
     const QString peer = oldest->peerAddressText();
     oldest->replace();
-    host.setStatus(QStringLiteral("Telnet Closed: [%1] had not logged on; replaced by [%2]")
+    station.statusBoard().setStatus(QStringLiteral("Telnet Closed: [%1] had not logged on; replaced by [%2]")
                        .arg(peer, newPeer));
     return true;
 }
@@ -132,11 +132,11 @@ void TelnetServer::refuse(QTcpSocket* socket, const QString& reason) {
     const QString peer = dottedPeerAddress(*socket);
     socket->setParent(this);
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    socket->write(toTelnetBytes(reason + host.consoleTexts().telnetNewline));
+    socket->write(toTelnetBytes(reason + ConsoleTexts::standard().telnetNewline));
     socket->disconnectFromHost();
     if (socket->state() == QAbstractSocket::UnconnectedState)
         socket->deleteLater();
-    host.setStatus(QStringLiteral("Telnet Refused: [") + peer + QStringLiteral("] ") + reason);
+    station.statusBoard().setStatus(QStringLiteral("Telnet Refused: [") + peer + QStringLiteral("] ") + reason);
 }
 
 void TelnetServer::removeSession(qint16 slot, TelnetClient::End how) {
@@ -149,14 +149,14 @@ void TelnetServer::removeSession(qint16 slot, TelnetClient::End how) {
     client->deleteLater();
     switch (how) {
     case TelnetClient::End::ByPeer:
-        host.setStatus(QStringLiteral("Closed: [") + peer + QStringLiteral("]"));
+        station.statusBoard().setStatus(QStringLiteral("Closed: [") + peer + QStringLiteral("]"));
         break;
     case TelnetClient::End::NotReading:
-        host.setStatus(QStringLiteral("Telnet Closed: [") + peer +
+        station.statusBoard().setStatus(QStringLiteral("Telnet Closed: [") + peer +
                        QStringLiteral("] the client stopped reading"));
         break;
     case TelnetClient::End::NoLogon:
-        host.setStatus(QStringLiteral("Telnet Closed: [") + peer +
+        station.statusBoard().setStatus(QStringLiteral("Telnet Closed: [") + peer +
                        QStringLiteral("] no logon within %1 s").arg(logonTimeout.count() / 1000.0));
         break;
     case TelnetClient::End::ByServer:
@@ -166,9 +166,9 @@ void TelnetServer::removeSession(qint16 slot, TelnetClient::End how) {
 }
 
 void TelnetServer::telnetBroadcast(const QString& text) {
-    if (host.settings().REMOTE_ENABLED == QLatin1String("false"))
+    if (station.settings().REMOTE_ENABLED == QLatin1String("false"))
         return;
-    const QByteArray bytes = toTelnetBytes(text + host.consoleTexts().telnetNewline);
+    const QByteArray bytes = toTelnetBytes(text + ConsoleTexts::standard().telnetNewline);
     // Slots are looked up one by one: a write may end a session on the way.
     std::vector<qint16> targets;
     for (const auto& [slot, client] : sessions)
@@ -188,6 +188,6 @@ int TelnetServer::openSessionCount() const {
 }
 
 QString TelnetServer::nowText() const {
-    const QDateTime now = host.now();
+    const QDateTime now = station.clock().now();
     return shortDateText(now.date()) + QLatin1Char(' ') + timeOfDayText(now.time());
 }

@@ -12,7 +12,7 @@
 #include <map>
 #include <optional>
 
-class ConsoleHost;
+class Station;
 class QTcpSocket;
 
 class TelnetServer : public QObject {
@@ -27,7 +27,7 @@ public:
     // A session that has not logged on after this long is closed.
     static constexpr std::chrono::milliseconds defaultLogonTimeout{60000};
 
-    explicit TelnetServer(ConsoleHost& host, QObject* parent = nullptr);
+    explicit TelnetServer(Station& station, QObject* parent = nullptr);
     ~TelnetServer() override;
 
     // Opens the listener unless REMOTE_ENABLED is exactly "false". A port that is not a
@@ -66,7 +66,7 @@ private:
     void removeSession(qint16 slot, TelnetClient::End how);
     QString nowText() const;
 
-    ConsoleHost& host;
+    Station& station;
     QTcpServer listener;
     std::optional<quint16> portOverride;
     std::chrono::milliseconds logonTimeout = defaultLogonTimeout;

@@ -7,7 +7,7 @@
 // the stream: every complete line is handled, a backspace (or DEL, which many terminals
 // send for the backspace key) erases one character wherever it stands, and the LF or NUL
 // that follows a CR (a CR LF or CR NUL line end) is dropped at the start of the next line.
-#include "console/console_host.h"
+#include "console/console_texts.h"
 #include "console/telnet_input_filter.h"
 
 #include <QByteArray>

@@ -63,7 +63,7 @@ bool Outbox::cancel(quint64 id) {
 }
 
 void Outbox::updatePendingCount() {
-    Q_EMIT pendingCountChanged(PendingQueue::pendingCountText(table.updatePendingCount()));
+    Q_EMIT pendingCountChanged(table.updatePendingCount());
 }
 
 QString Outbox::giveUpNotice(const QString& toCall, const QString& message) {

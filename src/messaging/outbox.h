@@ -54,9 +54,6 @@ public:
     std::optional<OutgoingMessage> finished(quint64 id) const;
 
     const PendingQueue& pendingMessages() const { return table; }
-    QString pendingCountText() const {
-        return PendingQueue::pendingCountText(table.pendingCount());
-    }
     const QTimer& retryTimer() const { return Timer2_Retry; }
 
     // The notice of a message given up: "No Ack Received:", LF CR, addressee, "> ", text.
@@ -65,7 +62,7 @@ public:
     OutgoingMessage outgoing(const PendingMessage& message, OutgoingMessage::State state) const;
 
 Q_SIGNALS:
-    void pendingCountChanged(const QString& labelText);
+    void pendingCountChanged(int count);
     // Every slot is in use; the message just sent goes untracked.
     void tableFull();
     // A message got no ack after all its sendings and is no longer retried.

@@ -55,6 +55,3 @@ int PendingQueue::find(quint64 id) const {
     return -1;
 }
 
-QString PendingQueue::pendingCountText(int count) {
-    return padr0(QString::number(count), 3) + QStringLiteral(" Pending Outbound Messages");
-}

@@ -50,8 +50,6 @@ public:
     // True when `ackText` releases `message` (see ackReceived).
     static bool acks(const PendingMessage& message, const QString& station, const QString& ackText);
 
-    // The counter label's text: the count as three digits and " Pending Outbound Messages".
-    static QString pendingCountText(int count);
 
 private:
     std::array<PendingMessage, slotCount> pendingMessages;

@@ -3,8 +3,9 @@
 
 #include <memory>
 
+class DataFolder;
 class Link;
-class Station;
+struct Settings;
 
 // The link this build offers for a transport, or nothing.
-std::unique_ptr<Link> createLink(LinkKind kind, Station& station);
+std::unique_ptr<Link> createLink(LinkKind kind, const Settings& settings, const DataFolder& folder);

@@ -2,13 +2,18 @@
 
 #include "messaging/bulletin_groups.h"
 #include "messaging/bulletin_text.h"
-#include "station/station.h"
+#include "station/archive_writer.h"
+#include "station/link_slots.h"
+#include "station/status_board.h"
 #include "transport/link_kind.h"
 
 #include <algorithm>
 
-StationBulletins::StationBulletins(Station& station, QObject* parent)
-    : QObject(parent), station(station) {
+StationBulletins::StationBulletins(const Settings& settings, const Clock& clock, LinkSlots& links,
+                                   StatusBoard& status, ArchiveWriter& archive, QObject* parent)
+    : QObject(parent), settings(settings), clock(clock), links(links), status(status),
+      archive(archive) {
+    connect(&links, &LinkSlots::bulletinReceived, this, &StationBulletins::bulletinReceived);
     repeatTimer.setSingleShot(true);
     connect(&repeatTimer, &QTimer::timeout, this, &StationBulletins::sendDueBulletins);
 }
@@ -18,7 +23,7 @@ void StationBulletins::bulletinReceived(const QString& sender, const QString& ad
     const std::optional<BulletinAddress> address = bulletinAddressOf(addressee);
     if (!address || sender.isEmpty())
         return;
-    if (!BulletinGroupFilter(station.settings().BULLETIN_GROUPS).accepts(*address))
+    if (!BulletinGroupFilter(settings.BULLETIN_GROUPS).accepts(*address))
         return;
     if (post(sender, *address, text) == BulletinBoard::Change::Refreshed)
         return;
@@ -29,20 +34,18 @@ void StationBulletins::bulletinReceived(const QString& sender, const QString& ad
 BulletinBoard::Change StationBulletins::post(const QString& sender, const BulletinAddress& address,
                                              const QString& text) {
     const BulletinBoard::Change change =
-        bulletinBoard.post(sender, address, text, station.clock().now());
+        bulletinBoard.post(sender, address, text, clock.now());
     Q_EMIT boardChanged();
     if (change != BulletinBoard::Change::Refreshed) {
-        const QString addressee = address.addressee();
-        station.telnetBroadcast(
-            station.consoleTexts().telnetNewline +
-            QStringLiteral("Bulletin %1 from %2: %3").arg(addressee, sender, text));
-        station.archiveMessage(sender, addressee, text);
+        if (const BulletinEntry* entry = bulletinBoard.find(sender, address))
+            Q_EMIT bulletinPosted(*entry);
+        archive.archiveMessage(sender, address.addressee(), text);
     }
     return change;
 }
 
 QString StationBulletins::transportProblem() const {
-    const LinkKind kind = linkKindFor(station.settings().COMMS_TYPE);
+    const LinkKind kind = linkKindFor(settings.COMMS_TYPE);
     if (kind == LinkKind::UIView32)
         return QStringLiteral("Bulletins cannot be sent through UI-View32");
     if (kind != LinkKind::AGW && kind != LinkKind::Internet)
@@ -60,10 +63,10 @@ QString StationBulletins::sendBulletin(const QString& id, const QString& text) {
         return problem;
     if (QString problem = transportProblem(); !problem.isEmpty())
         return problem;
-    if (!ownSchedule.start(*address, text, station.clock().now()))
+    if (!ownSchedule.start(*address, text, clock.now()))
         return QStringLiteral("%1 bulletins are being repeated already: cancel one first")
             .arg(BulletinSchedule::maxActive);
-    post(station.settings().HOME_CALLSIGN, *address, text);
+    post(settings.HOME_CALLSIGN, *address, text);
     sendDueBulletins();
     return {};
 }
@@ -72,22 +75,22 @@ bool StationBulletins::cancelBulletin(const QString& id) {
     const std::optional<BulletinAddress> address = bulletinAddressFromId(id);
     if (!address || !ownSchedule.cancel(*address))
         return false;
-    bulletinBoard.setNextSend(station.settings().HOME_CALLSIGN, *address, std::nullopt);
+    bulletinBoard.setNextSend(settings.HOME_CALLSIGN, *address, std::nullopt);
     Q_EMIT boardChanged();
     armTimer();
     return true;
 }
 
 void StationBulletins::sendDueBulletins() {
-    const QString home = station.settings().HOME_CALLSIGN;
-    const LinkKind kind = linkKindFor(station.settings().COMMS_TYPE);
-    const QList<BulletinSchedule::Sending> due = ownSchedule.takeDue(station.clock().now());
+    const QString home = settings.HOME_CALLSIGN;
+    const LinkKind kind = linkKindFor(settings.COMMS_TYPE);
+    const QList<BulletinSchedule::Sending> due = ownSchedule.takeDue(clock.now());
     for (const BulletinSchedule::Sending& sending : due) {
         const ScheduledBulletin& b = sending.bulletin;
-        if (!station.sendThroughLink(kind, bulletinPayload(b.address, b.text)))
-            station.setStatus(
+        if (!links.sendThroughLink(kind, bulletinPayload(b.address, b.text)))
+            status.setStatus(
                 QStringLiteral("Bulletin %1 not sent: no connection").arg(b.address.addressee()));
-        bulletinBoard.post(home, b.address, b.text, station.clock().now());
+        bulletinBoard.post(home, b.address, b.text, clock.now());
         bulletinBoard.setNextSend(home, b.address,
                                   sending.last ? std::nullopt : std::optional(b.nextSend));
     }
@@ -102,6 +105,6 @@ void StationBulletins::armTimer() {
         repeatTimer.stop();
         return;
     }
-    const qint64 wait = station.clock().now().msecsTo(*next);
+    const qint64 wait = clock.now().msecsTo(*next);
     repeatTimer.start(int(std::clamp<qint64>(wait, 0, longestWaitMs)));
 }

@@ -1,20 +1,26 @@
 #pragma once
 // The station's bulletins: what the links receive goes through the group filter onto the
-// board, to the console and into the archive; the user's own bulletins go out through the
+// board, to the remote faces and into the archive; the user's own bulletins go out through the
 // configured link at once and again on their decaying schedule until they end or are
 // cancelled. Bulletins are never acknowledged and never announced like messages.
 #include "messaging/bulletin_board.h"
 #include "messaging/bulletin_schedule.h"
 
+#include "base/clock.h"
+#include "base/settings.h"
+
 #include <QObject>
 #include <QTimer>
 
-class Station;
+class ArchiveWriter;
+class LinkSlots;
+class StatusBoard;
 
 class StationBulletins : public QObject {
     Q_OBJECT
 public:
-    explicit StationBulletins(Station& station, QObject* parent = nullptr);
+    StationBulletins(const Settings& settings, const Clock& clock, LinkSlots& links,
+                     StatusBoard& status, ArchiveWriter& archive, QObject* parent = nullptr);
 
     // A bulletin from a link: the sender, the addressee as received and the text.
     void bulletinReceived(const QString& sender, const QString& addressee, const QString& text);
@@ -39,6 +45,8 @@ Q_SIGNALS:
     void boardChanged();
     // A bulletin from another station that is new or has a new text: the board is unread.
     void bulletinArrived(const BulletinEntry& entry);
+    // A bulletin that is new or has a new text, the user's own included, as posted.
+    void bulletinPosted(const BulletinEntry& entry);
 
 private:
     // Posts a bulletin on the board; a new or changed one also goes to the console and
@@ -49,7 +57,11 @@ private:
     QString transportProblem() const;
     void armTimer();
 
-    Station& station;
+    const Settings& settings;
+    const Clock& clock;
+    LinkSlots& links;
+    StatusBoard& status;
+    ArchiveWriter& archive;
     BulletinBoard bulletinBoard;
     BulletinSchedule ownSchedule;
     QTimer repeatTimer;

@@ -43,8 +43,10 @@ std::unique_ptr<QCoreApplication> createDesktopApplication(int& argc, char** arg
     return app;
 }
 
-int runDesktop(QCoreApplication& app, const DataFolder& folder) {
-    Form1 window(folder);
+int runDesktop(QCoreApplication& app, Station& station, const std::function<void()>& started) {
+    Form1 window(station);
     window.Form_Load();
+    if (started)
+        started();
     return app.exec();
 }

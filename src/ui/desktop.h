@@ -1,10 +1,12 @@
 #pragma once
-#include "base/data_folder.h"
-
 #include <QCoreApplication>
+#include <functional>
 #include <memory>
+
+class Station;
 
 // The desktop application object, or nothing when no display can be opened.
 std::unique_ptr<QCoreApplication> createDesktopApplication(int& argc, char** argv);
-// Creates the main window on the station in `folder`, runs start-up and the event loop.
-int runDesktop(QCoreApplication& app, const DataFolder& folder);
+// Creates the main window over `station`, runs start-up, then `started` (the other faces
+// open), then the event loop.
+int runDesktop(QCoreApplication& app, Station& station, const std::function<void()>& started);

@@ -53,7 +53,7 @@ private:
     QString runPeer(const QString& script, const QStringList& arguments, bool* ok = nullptr);
     QString onAir(); // the next frame that went on air since the last call
     bool inject(const QString& packet);
-    Link* link() const { return station->link(); }
+    Link* link() const { return station->links().link(); }
 
     QTemporaryDir work;
     quint16 port = 0;
@@ -119,7 +119,7 @@ void AgwDirewolfTest::initTestCase() {
     station = std::make_unique<Station>(DataFolder(data));
     station->Form_Load();
     QVERIFY(link());
-    QTRY_VERIFY_WITH_TIMEOUT(station->indicator(), timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(station->statusBoard().indicator(), timeout);
     QVERIFY(link()->isConnected());
 
     // Dire Wolf reads a new client's requests a while after accepting it: hear a station
@@ -187,7 +187,7 @@ void AgwDirewolfTest::relayedMessageIsAckedToItsInnerSender() {
 
 // The whole road through the station: shown, archived and acked; sent, queued and released.
 void AgwDirewolfTest::stationShowsAcksAndGetsItsMessageAcked() {
-    const auto pending = [this] { return int(station->outbox().pendingMessages().pendingCount()); };
+    const auto pending = [this] { return int(station->messages().outbox().pendingMessages().pendingCount()); };
     QSignalSpy shown(station.get(), &Station::messageShown);
     QVERIFY(inject(QStringLiteral("K0CALL>APRS,WIDE2-2::N0CALL   :Through the station{77")));
     QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), timeout);
@@ -199,7 +199,7 @@ void AgwDirewolfTest::stationShowsAcksAndGetsItsMessageAcked() {
 
     QCOMPARE(pending(), 0);
     const QString number = station->settings().SEQUENCE_NUMBER.rightJustified(3, u'0');
-    station->sendMessage(QStringLiteral("K0CALL"), QStringLiteral("Typed to K0CALL"));
+    station->messages().sendMessage(QStringLiteral("K0CALL"), QStringLiteral("Typed to K0CALL"));
     QCOMPARE(pending(), 1);
     QCOMPARE(onAir(), QStringLiteral("N0CALL>APRS,WIDE2-2::K0CALL   :Typed to K0CALL{") + number);
     QVERIFY(inject(QStringLiteral("K0CALL>APRS,WIDE2-2::N0CALL   :ack") + number));

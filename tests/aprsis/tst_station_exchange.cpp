@@ -36,7 +36,7 @@ struct InternetStation {
         station = std::make_unique<Station>(DataFolder(folder.path()), realTime ? nullptr : &clock);
         station->Form_Load();
     }
-    AprsIsLink* link() const { return qobject_cast<AprsIsLink*>(station->link()); }
+    AprsIsLink* link() const { return qobject_cast<AprsIsLink*>(station->links().link()); }
     QByteArray archive() const {
         QFile file(folder.filePath("message.arc"));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -63,7 +63,7 @@ void TestStationExchange::connectsThroughTheFactory() {
     AprsIsStandIn relay;
     InternetStation home(QStringLiteral("N0CALL"), relay.port(), QStringLiteral("r/52/0/50"));
     QVERIFY(home.link());
-    QTRY_VERIFY_WITH_TIMEOUT(home.station->indicator(), timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(home.station->statusBoard().indicator(), timeout);
     QTRY_COMPARE_WITH_TIMEOUT(home.station->status(),
                               "APRS Server: logresp N0CALL verified, server STANDIN", timeout);
     QTRY_COMPARE_WITH_TIMEOUT(relay.bytesFrom(0),
@@ -75,7 +75,7 @@ void TestStationExchange::exchangesMessageAndAck() {
     AprsIsStandIn relay;
     InternetStation n0call(QStringLiteral("N0CALL"), relay.port());
     InternetStation k0call(QStringLiteral("K0CALL"), relay.port());
-    QTRY_VERIFY_WITH_TIMEOUT(n0call.station->indicator() && k0call.station->indicator(), timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(n0call.station->statusBoard().indicator() && k0call.station->statusBoard().indicator(), timeout);
     // Both log-ons have reached the relay: from now on it relays between them.
     QTRY_VERIFY_WITH_TIMEOUT(
         relay.bytesFrom(0).endsWith("\r\n") && relay.bytesFrom(1).endsWith("\r\n"), timeout);
@@ -86,15 +86,15 @@ void TestStationExchange::exchangesMessageAndAck() {
 
     // The first ack is lost on the way; the retry brings the second one.
     relay.acksToDrop = 1;
-    n0call.station->sendComposed(QStringLiteral("K0CALL"), QStringLiteral("Hello there"));
-    QCOMPARE(n0call.station->outbox().pendingCountText(), PendingQueue::pendingCountText(1));
+    n0call.station->messages().sendComposed(QStringLiteral("K0CALL"), QStringLiteral("Hello there"));
+    QCOMPARE(n0call.station->messages().outbox().pendingCountText(), PendingQueue::pendingCountText(1));
     QTRY_COMPARE_WITH_TIMEOUT(shownAtK0.size(), 1, timeout);
     QCOMPARE(shownAtK0.at(0), QVariantList({"N0CALL", "Hello there", false}));
     QTRY_COMPARE_WITH_TIMEOUT(relay.acksToDrop, 0, timeout);
-    QCOMPARE(n0call.station->outbox().pendingCountText(), PendingQueue::pendingCountText(1));
+    QCOMPARE(n0call.station->messages().outbox().pendingCountText(), PendingQueue::pendingCountText(1));
     n0call.clock.advanceSecs(Outbox::leastGapMs / 1000 + Outbox::extraGapSecs);
-    n0call.station->outbox().serveDue(); // the resend, due now, not waited for
-    QTRY_COMPARE_WITH_TIMEOUT(n0call.station->outbox().pendingCountText(), nonePending, timeout);
+    n0call.station->messages().outbox().serveDue(); // the resend, due now, not waited for
+    QTRY_COMPARE_WITH_TIMEOUT(n0call.station->messages().outbox().pendingCountText(), nonePending, timeout);
     QCOMPARE(shownAtK0.size(), 1); // the retry is acknowledged, not shown twice
     const QByteArray record = ",\"N0CALL\",\"K0CALL\",\"Hello there\"\r\n";
     QVERIFY(n0call.archive().endsWith(record));
@@ -105,10 +105,10 @@ void TestStationExchange::exchangesMessageAndAck() {
     QTRY_VERIFY_WITH_TIMEOUT(relay.clientCount() == 4 && relay.connectedClients() == 2, timeout);
     QTRY_VERIFY_WITH_TIMEOUT(
         relay.bytesFrom(2).endsWith("\r\n") && relay.bytesFrom(3).endsWith("\r\n"), timeout);
-    QTRY_VERIFY_WITH_TIMEOUT(n0call.station->indicator() && k0call.station->indicator(), timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(n0call.station->statusBoard().indicator() && k0call.station->statusBoard().indicator(), timeout);
     QSignalSpy shownAtN0(n0call.station.get(), &Station::messageShown);
-    k0call.station->sendComposed(QStringLiteral("N0CALL"), QStringLiteral("Back again"));
-    QTRY_COMPARE_WITH_TIMEOUT(k0call.station->outbox().pendingCountText(), nonePending, timeout);
+    k0call.station->messages().sendComposed(QStringLiteral("N0CALL"), QStringLiteral("Back again"));
+    QTRY_COMPARE_WITH_TIMEOUT(k0call.station->messages().outbox().pendingCountText(), nonePending, timeout);
     QCOMPARE(shownAtN0.size(), 1);
     QCOMPARE(shownAtN0.at(0), QVariantList({"K0CALL", "Back again", false}));
     QVERIFY(n0call.archive().endsWith(",\"K0CALL\",\"N0CALL\",\"Back again\"\r\n"));
@@ -117,21 +117,21 @@ void TestStationExchange::exchangesMessageAndAck() {
 void TestStationExchange::waitingMessagesLeaveWhenTheLinkIsBack() {
     AprsIsStandIn relay;
     InternetStation n0call(QStringLiteral("N0CALL"), relay.port(), QString(), true);
-    QTRY_VERIFY_WITH_TIMEOUT(n0call.station->indicator(), timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(n0call.station->statusBoard().indicator(), timeout);
     QTRY_VERIFY_WITH_TIMEOUT(relay.bytesFrom(0).endsWith("\r\n"), timeout);
     n0call.link()->setFirstReconnectDelay(1500ms);
 
     relay.closeAll();
-    QTRY_VERIFY_WITH_TIMEOUT(!n0call.station->indicator(), timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!n0call.station->statusBoard().indicator(), timeout);
     for (const char* text : {"one", "two", "three"})
-        QCOMPARE(n0call.station->sendComposed(QStringLiteral("K0CALL"), QLatin1String(text)),
+        QCOMPARE(n0call.station->messages().sendComposed(QStringLiteral("K0CALL"), QLatin1String(text)),
                  QString());
-    QCOMPARE(n0call.station->outbox().pendingCountText(), PendingQueue::pendingCountText(3));
+    QCOMPARE(n0call.station->messages().outbox().pendingCountText(), PendingQueue::pendingCountText(3));
 
     // Back on the link, all three leave within a few seconds, in order, not at the next
     // resend half a minute later.
     QElapsedTimer sinceUp;
-    QTRY_VERIFY_WITH_TIMEOUT(n0call.station->indicator(), timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(n0call.station->statusBoard().indicator(), timeout);
     sinceUp.start();
     const QByteArray expected = "N0CALL>APRS::K0CALL   :one{000\r\n"
                                 "N0CALL>APRS::K0CALL   :two{001\r\n"
@@ -147,11 +147,11 @@ void TestStationExchange::unverifiedLogonRefusesSends() {
     InternetStation n0call(QStringLiteral("N0CALL"), relay.port());
     QTRY_VERIFY_WITH_TIMEOUT(n0call.station->status().contains("unverified"), timeout);
     const QString refusal =
-        n0call.station->sendComposed(QStringLiteral("K0CALL"), QStringLiteral("Hi"));
+        n0call.station->messages().sendComposed(QStringLiteral("K0CALL"), QStringLiteral("Hi"));
     QVERIFY2(refusal.contains("unverified log-on") && refusal.contains("passcode"),
              qPrintable(refusal));
     QCOMPARE(n0call.station->status(), refusal);
-    QCOMPARE(n0call.station->outbox().pendingCountText(), PendingQueue::pendingCountText(0));
+    QCOMPARE(n0call.station->messages().outbox().pendingCountText(), PendingQueue::pendingCountText(0));
     QTest::qWait(200); // nothing on its way to the server either
     QVERIFY(!relay.bytesFrom(0).contains("Hi"));
 }

@@ -42,7 +42,7 @@ struct ViewerFixture {
         if (createFile)
             QCOMPARE(linefile::replace(path(), lines), QString());
         window = std::make_unique<Form1>(DataFolder(dir.path()));
-        window->station().setUiView32Factory([] { return nullptr; });
+        window->station().links().setUiView32Factory([] { return nullptr; });
         window->Form_Load();
         open();
     }
@@ -184,7 +184,7 @@ private Q_SLOTS:
     void updatesWhileOpen() {
         ViewerFixture f(threeRecords);
         QPointer<MessageArchive> first = f.viewer;
-        f.window->station().displayMessage("K0CALL", "Later", "N0CALL");
+        f.window->station().messages().displayMessage("K0CALL", "Later", "N0CALL");
         QTRY_COMPARE_WITH_TIMEOUT(f.grid->model()->rowCount(), 4, 10000);
         QCOMPARE(f.row(3).mid(1), (QStringList{"K0CALL", "N0CALL", "Later"}));
         f.open();
@@ -195,7 +195,7 @@ private Q_SLOTS:
     void aFirstRecordReplacesTheEmptyRow() {
         ViewerFixture f({}, QStringLiteral("message.arc"), false);
         QCOMPARE(f.grid->model()->rowCount(), 1);
-        f.window->station().displayMessage("K0CALL", "First", "N0CALL");
+        f.window->station().messages().displayMessage("K0CALL", "First", "N0CALL");
         QTRY_COMPARE_WITH_TIMEOUT(f.row(0).mid(1), (QStringList{"K0CALL", "N0CALL", "First"}),
                                   10000);
         QCOMPARE(f.grid->model()->rowCount(), 1);
@@ -293,8 +293,8 @@ private Q_SLOTS:
         QCOMPARE(f.texts(), texts);
 
         // A new record is shown only when it holds the text searched for.
-        f.window->station().displayMessage("G4XYZ", "Evening", "N0CALL");
-        f.window->station().displayMessage("W1AW", "Night", "N0CALL");
+        f.window->station().messages().displayMessage("G4XYZ", "Evening", "N0CALL");
+        f.window->station().messages().displayMessage("W1AW", "Night", "N0CALL");
         if (!typed.isEmpty() && QStringLiteral("G4XYZ").contains(typed, Qt::CaseInsensitive))
             texts << "Evening";
         if (typed.isEmpty())

@@ -23,7 +23,7 @@ struct BulletinStation {
         tmp.write(QStringLiteral("tarnby.ini"), ini.join("\r\n").toLatin1() + "\r\n");
         station = std::make_unique<Station>(tmp.folder(), &clock);
         RecordingLink::installIn(*station);
-        station->setUiView32Factory([this] {
+        station->links().setUiView32Factory([this] {
             auto made = std::make_unique<FakeUiView32>();
             uiView32 = made.get();
             return made;
@@ -69,7 +69,7 @@ void TestStationBulletins::receivedBulletinIsPostedNeverAckedNorAnnounced() {
         s.station->Timer1_Timer(); // a quiet spell: a message now would be announced
     QSignalSpy console(s.station.get(), &Station::consoleBroadcast);
     QSignalSpy shown(s.station.get(), &Station::messageShown);
-    QSignalSpy announced(s.station.get(), &Station::messageAnnounced);
+    QSignalSpy announced(s.station.get(), &MessageDesk::messageAnnounced);
     QSignalSpy arrived(&s.bulletins(), &StationBulletins::bulletinArrived);
 
     s.receive("K0CALL", "BLN3", "Net tonight");
@@ -98,7 +98,7 @@ void TestStationBulletins::receivedBulletinIsPostedNeverAckedNorAnnounced() {
     QVERIFY(shown.isEmpty());
     QVERIFY(announced.isEmpty());
     QVERIFY(s.link().sent.isEmpty()); // no ack
-    QCOMPARE(s.station->quietTickCount(), qint16(8));
+    QCOMPARE(s.station->messages().quietTickCount(), qint16(8));
 }
 
 void TestStationBulletins::groupFilterDropsUnwantedGroups() {
@@ -245,7 +245,7 @@ void TestStationBulletins::wireBytesOnAprsIs() {
              QString());
     Station station{DataFolder(folder.path())};
     station.Form_Load();
-    QTRY_VERIFY_WITH_TIMEOUT(station.indicator(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(station.statusBoard().indicator(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(relay.bytesFrom(0).count("\r\n") == 2, 10000); // log-on, filter
     const qsizetype loggedOn = relay.bytesFrom(0).size();
 

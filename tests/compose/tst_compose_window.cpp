@@ -80,7 +80,7 @@ void TestComposeWindow::workedExampleGoesOutQueuedAndShown() {
     QCOMPARE(w.link().sent, QStringList{":K0CALL   :See you at 8{041"});
     QCOMPARE(w.form->station().settings().sequenceNumber, qint16(42));
     QVERIFY(w.dir.read("tarnby.ini").contains("SEQUENCE_NUMBER=42\r\n"));
-    const PendingMessage& queued = w.form->station().outbox().pendingMessages().slot(0);
+    const PendingMessage& queued = w.form->station().messages().outbox().pendingMessages().slot(0);
     QVERIFY(queued.inUse);
     QCOMPARE(queued.ackKey, QStringLiteral("ack041"));
     QCOMPARE(conversationLines(w.RichTextBox1), QStringList{"N0CALL: See you at 8"});

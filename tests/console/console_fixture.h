@@ -29,7 +29,7 @@ public:
                             const std::function<void(Station&)>& beforeLoad = {}) {
         dir.write(QStringLiteral("tarnby.ini"), iniLines.join("\r\n") + "\r\n");
         station = std::make_unique<Station>(dir.folder(), &clock);
-        QObject::connect(station.get(), &Station::statusChanged,
+        QObject::connect(station.get(), &StatusBoard::statusChanged,
                          [this](const QString& text) { statuses << text; });
         if (port)
             console().overrideListenPort(*port);

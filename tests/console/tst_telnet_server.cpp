@@ -85,7 +85,7 @@ void TelnetServerTest::broadcastReachesLoggedOnSessionsOnly() {
     QTRY_COMPARE_WITH_TIMEOUT(s.statuses.last(), QStringLiteral("Closed: [127.0.0.1]"), 10000);
     QCOMPARE(s.statuses.count(QStringLiteral("Closed: [127.0.0.1]")), 1); // not for QUIT
 
-    s.station->displayMessage(QStringLiteral("G4ABC"), QStringLiteral("hi there"),
+    s.station->messages().displayMessage(QStringLiteral("G4ABC"), QStringLiteral("hi there"),
                               QStringLiteral("NOCALL"));
     EXPECT_RECEIVED(loggedOn, "\n\rG4ABC: hi there\n\r");
     FENCE(connectedOnly, notLoggedOn);
@@ -140,11 +140,11 @@ void TelnetServerTest::disablingStopsBroadcasts() {
     ConsoleClient c(s.port());
     LOG_ON(c);
     s.station->changeConfig(QStringLiteral("REMOTE_ENABLED="), QStringLiteral("false"), false);
-    s.station->displayMessage(QStringLiteral("G4ABC"), QStringLiteral("unseen"),
+    s.station->messages().displayMessage(QStringLiteral("G4ABC"), QStringLiteral("unseen"),
                               QStringLiteral("NOCALL"));
     FENCE(c, ""); // the session itself stays open
     s.station->changeConfig(QStringLiteral("REMOTE_ENABLED="), QStringLiteral("true"), false);
-    s.station->displayMessage(QStringLiteral("G4ABC"), QStringLiteral("seen"),
+    s.station->messages().displayMessage(QStringLiteral("G4ABC"), QStringLiteral("seen"),
                               QStringLiteral("NOCALL"));
     EXPECT_RECEIVED(c, "\n\rG4ABC: seen\n\r");
 }
@@ -253,7 +253,7 @@ void TelnetServerTest::failedSendReachesTheConsole() {
                            commonEnd);
     QVERIFY(s.statuses.contains(notice));
     QVERIFY(link->refused.isEmpty()); // it waits for the link instead of failing on it
-    QCOMPARE(s.station->outbox().pendingMessages().pendingCount(), qint16(1));
+    QCOMPARE(s.station->messages().outbox().pendingMessages().pendingCount(), qint16(1));
 }
 
 void TelnetServerTest::builtInPasswordKeepsTheConsoleLocal_data() {
@@ -304,7 +304,7 @@ void TelnetServerTest::listenerFailureKeepsTheProgramRunning() {
     ConsoleStation s({"REMOTE_ENABLED=true", "REMOTE_PORT=" + port}, std::nullopt);
     QVERIFY(!s.console().isListening());
     QVERIFY2(s.station->status().startsWith(status), qPrintable(s.station->status()));
-    s.station->displayMessage(QStringLiteral("G4ABC"), QStringLiteral("hi"),
+    s.station->messages().displayMessage(QStringLiteral("G4ABC"), QStringLiteral("hi"),
                               QStringLiteral("NOCALL"));
 }
 

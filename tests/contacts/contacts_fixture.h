@@ -30,7 +30,7 @@ struct ContactsFixture {
 // "call|name|photo" for each live contact, in slot order.
 inline QStringList liveContacts(const Station& station) {
     QStringList live;
-    for (const Contact& c : station.contactTable().liveContacts())
+    for (const Contact& c : station.contacts().contactTable().liveContacts())
         live.append(c.callsign + QLatin1Char('|') + c.name + QLatin1Char('|') + c.photo);
     return live;
 }

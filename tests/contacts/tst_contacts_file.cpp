@@ -74,7 +74,7 @@ private Q_SLOTS:
         f.restart();
         QCOMPARE(liveContacts(*f.station), loaded);
         QCOMPARE(f.station->status(), status);
-        f.station->saveContacts();
+        f.station->contacts().saveContacts();
         QCOMPARE(f.fileBytes(), savedBack);
     }
 
@@ -95,10 +95,10 @@ private Q_SLOTS:
                  QString("contacts.lst holds 105 contacts: the first 101 are listed, the others "
                          "stay in the file. The last contact in contacts.lst has only 1 of its 3 "
                          "fields and is skipped"));
-        QCOMPARE(f.station->addContact("W1NEW", "", ""),
+        QCOMPARE(f.station->contacts().addContact("W1NEW", "", ""),
                  QString("Maximum Contacts Reached, Unable to add W1NEW"));
 
-        f.station->deleteContact("K0");
+        f.station->contacts().deleteContact("K0");
         QCOMPARE(f.fileBytes(), file.mid(contactLine("K0").size()));
         f.restart();
         QCOMPARE(f.station->contactListEntries().constLast(), QString("- K101"));

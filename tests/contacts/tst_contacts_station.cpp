@@ -14,62 +14,62 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(f.path())); // a missing file gives an empty list
         QCOMPARE(f.station->contactListEntries(), QStringList());
 
-        QCOMPARE(f.station->addContact("N0CALL", "Name", "noimage.jpg"), QString());
+        QCOMPARE(f.station->contacts().addContact("N0CALL", "Name", "noimage.jpg"), QString());
         QCOMPARE(f.fileBytes(), contactLine("N0CALL")); // the first add creates the file
-        QCOMPARE(f.station->addContact("B1B", "", ""), QString());
+        QCOMPARE(f.station->contacts().addContact("B1B", "", ""), QString());
         QCOMPARE(f.fileBytes(), contactLine("N0CALL") + contactLine("B1B", "", ""));
 
-        f.station->deleteContact("N0CALL");
+        f.station->contacts().deleteContact("N0CALL");
         QCOMPARE(f.fileBytes(), contactLine("B1B", "", ""));
-        QCOMPARE(f.station->findContact("N0CALL"), qint16(-1));
+        QCOMPARE(f.station->contacts().findContact("N0CALL"), qint16(-1));
 
         // Deleted and added again in the same run: a new slot, last in the file.
-        QCOMPARE(f.station->addContact("N0CALL", "Again", "x.jpg"), QString());
-        QCOMPARE(f.station->findContact("N0CALL"), qint16(2));
-        QCOMPARE(f.station->contactTable().contactCount(), qint16(3));
+        QCOMPARE(f.station->contacts().addContact("N0CALL", "Again", "x.jpg"), QString());
+        QCOMPARE(f.station->contacts().findContact("N0CALL"), qint16(2));
+        QCOMPARE(f.station->contacts().contactTable().contactCount(), qint16(3));
         QCOMPARE(f.fileBytes(),
                  contactLine("B1B", "", "") + contactLine("N0CALL", "Again", "x.jpg"));
 
         // A call sign that no contact holds changes nothing.
-        f.station->deleteContact("NOBODY");
+        f.station->contacts().deleteContact("NOBODY");
         QCOMPARE(f.fileBytes(),
                  contactLine("B1B", "", "") + contactLine("N0CALL", "Again", "x.jpg"));
 
         f.restart(); // read back packed into slots 0 and 1
         QCOMPARE(liveContacts(*f.station), QStringList({"B1B||", "N0CALL|Again|x.jpg"}));
-        QCOMPARE(f.station->findContact("N0CALL"), qint16(1));
+        QCOMPARE(f.station->contacts().findContact("N0CALL"), qint16(1));
     }
 
     void refusalsCheckTheLimitFirst() {
         ContactsFixture f;
-        QCOMPARE(f.station->addContact("N0CALL", "", ""), QString());
-        QCOMPARE(f.station->addContact("N0CALL", "Other", ""),
+        QCOMPARE(f.station->contacts().addContact("N0CALL", "", ""), QString());
+        QCOMPARE(f.station->contacts().addContact("N0CALL", "Other", ""),
                  QString("N0CALL has already been added"));
-        QCOMPARE(f.station->addContact("n0call", "", ""), QString()); // exact comparison
+        QCOMPARE(f.station->contacts().addContact("n0call", "", ""), QString()); // exact comparison
 
         for (int i = 2; i < 101; ++i)
-            QCOMPARE(f.station->addContact(QString("K%1").arg(i), "", ""), QString());
+            QCOMPARE(f.station->contacts().addContact(QString("K%1").arg(i), "", ""), QString());
         QCOMPARE(f.station->contactListEntries().size(), 101);
-        QCOMPARE(f.station->addContact("W1NEW", "", ""),
+        QCOMPARE(f.station->contacts().addContact("W1NEW", "", ""),
                  QString("Maximum Contacts Reached, Unable to add W1NEW"));
         // A full table refuses a call sign that is already present with the limit message.
-        QCOMPARE(f.station->addContact("N0CALL", "", ""),
+        QCOMPARE(f.station->contacts().addContact("N0CALL", "", ""),
                  QString("Maximum Contacts Reached, Unable to add N0CALL"));
 
         // Deleting frees no slot before the next start.
-        f.station->deleteContact("K50");
-        QCOMPARE(f.station->addContact("W1NEW", "", ""),
+        f.station->contacts().deleteContact("K50");
+        QCOMPARE(f.station->contacts().addContact("W1NEW", "", ""),
                  QString("Maximum Contacts Reached, Unable to add W1NEW"));
         f.restart();
-        QCOMPARE(f.station->contactTable().contactCount(), qint16(100));
-        QCOMPARE(f.station->addContact("W1NEW", "", ""), QString());
+        QCOMPARE(f.station->contacts().contactTable().contactCount(), qint16(100));
+        QCOMPARE(f.station->contacts().addContact("W1NEW", "", ""), QString());
         QCOMPARE(f.fileBytes().count('\n'), 101);
     }
 
     void blankCallsignIsRefused() {
         ContactsFixture f;
-        QCOMPARE(f.station->addContact("   ", "Name", "a.jpg"), blankCallsignRefusal());
-        QCOMPARE(f.station->addContact("", "Name", "a.jpg"), blankCallsignRefusal());
+        QCOMPARE(f.station->contacts().addContact("   ", "Name", "a.jpg"), blankCallsignRefusal());
+        QCOMPARE(f.station->contacts().addContact("", "Name", "a.jpg"), blankCallsignRefusal());
         QVERIFY(f.station->contactListEntries().isEmpty());
         QVERIFY(!QFile::exists(f.path()));
     }
@@ -78,11 +78,11 @@ private Q_SLOTS:
     // name alone, so what is in memory is what comes back after a restart.
     void fieldsAreStoredAsTheFileCanHoldThem() {
         ContactsFixture f;
-        QCOMPARE(f.station->addContact("N0CALL", "Bob \"the Ham\" Smith", "C:\\pics\\me \"1\".jpg"),
+        QCOMPARE(f.station->contacts().addContact("N0CALL", "Bob \"the Ham\" Smith", "C:\\pics\\me \"1\".jpg"),
                  QString());
-        QCOMPARE(f.station->addContact("N1CALL", "Ann", "../../etc/passwd"), QString());
-        QCOMPARE(f.station->addContact("N2CALL", "Eve", ".."), QString());
-        QCOMPARE(f.station->addContact("SP2X", QString::fromUtf8("\u0141ukasz \u00e9"), ""),
+        QCOMPARE(f.station->contacts().addContact("N1CALL", "Ann", "../../etc/passwd"), QString());
+        QCOMPARE(f.station->contacts().addContact("N2CALL", "Eve", ".."), QString());
+        QCOMPARE(f.station->contacts().addContact("SP2X", QString::fromUtf8("\u0141ukasz \u00e9"), ""),
                  QString());
         const QStringList expected{"N0CALL|Bob 'the Ham' Smith|me '1'.jpg", "N1CALL|Ann|passwd",
                                    "N2CALL|Eve|", QString::fromUtf8("SP2X|\u0141ukasz \u00e9|")};
@@ -96,13 +96,13 @@ private Q_SLOTS:
         f.writeFile(contactLine("N0CALL", "First") + contactLine("N0CALL", "Second"));
         f.restart();
         QCOMPARE(f.station->contactListEntries(), QStringList({"- N0CALL", "- N0CALL"}));
-        QCOMPARE(f.station->findContact("N0CALL"), qint16(0));
+        QCOMPARE(f.station->contacts().findContact("N0CALL"), qint16(0));
         QVERIFY(f.station->selectContact("N0CALL"));
         QCOMPARE(f.station->selectedContact().name, QString("First"));
 
-        f.station->stationHeard("N0CALL");
+        f.station->contacts().stationHeard("N0CALL");
         QCOMPARE(f.station->contactListEntries(), QStringList({"Y N0CALL", "- N0CALL"}));
-        f.station->deleteContact("N0CALL");
+        f.station->contacts().deleteContact("N0CALL");
         QCOMPARE(f.fileBytes(), contactLine("N0CALL", "Second"));
         // The selection stays as it was until the next choice.
         QCOMPARE(f.station->selectedContact().name, QString("First"));
@@ -121,9 +121,9 @@ private Q_SLOTS:
         QFETCH(qint64, heardSecsAgo);
         QFETCH(QString, entry);
         ContactsFixture f;
-        f.station->addContact("N0CALL", "", "");
+        f.station->contacts().addContact("N0CALL", "", "");
         if (heardSecsAgo >= 0) {
-            f.station->stationHeard("N0CALL");
+            f.station->contacts().stationHeard("N0CALL");
             f.clock.advanceSecs(heardSecsAgo);
         }
         QCOMPARE(f.station->contactListEntries(), QStringList{entry});
@@ -131,13 +131,13 @@ private Q_SLOTS:
 
     void heardStationsRedrawOnlyForContacts() {
         ContactsFixture f;
-        f.station->addContact("N0CALL", "", "");
-        QSignalSpy redraws(f.station.get(), &Station::contactListRefreshRequested);
+        f.station->contacts().addContact("N0CALL", "", "");
+        QSignalSpy redraws(f.station.get(), &ContactBook::contactsChanged);
         for (const char* other : {"n0call", "N0CALL-9", "N0CAL", ""})
-            f.station->stationHeard(other);
+            f.station->contacts().stationHeard(other);
         QCOMPARE(redraws.count(), 0);
         QCOMPARE(f.station->contactListEntries(), QStringList{"- N0CALL"});
-        f.station->stationHeard("N0CALL");
+        f.station->contacts().stationHeard("N0CALL");
         QCOMPARE(redraws.count(), 1);
         QCOMPARE(f.station->contactListEntries(), QStringList{"Y N0CALL"});
         // Not stored: after a start every contact counts as never heard.
@@ -149,7 +149,7 @@ private Q_SLOTS:
         ContactsFixture f;
         f.writeFile(contactLine("N0CALL"));
         Station station(f.dir.folder(), &f.clock);
-        QSignalSpy redraws(&station, &Station::contactListRefreshRequested);
+        QSignalSpy redraws(&station, &ContactBook::contactsChanged);
         station.Form_Load();
         QCOMPARE(redraws.count(), 1);
         QCOMPARE(station.contactListEntries(), QStringList{"- N0CALL"});
@@ -163,7 +163,7 @@ private Q_SLOTS:
         f.restart();
         QVERIFY2(f.station->status().startsWith("Cannot read the contacts file"),
                  qPrintable(f.station->status()));
-        QCOMPARE(f.station->addContact("N0CALL", "", ""), QString());
+        QCOMPARE(f.station->contacts().addContact("N0CALL", "", ""), QString());
         QVERIFY2(f.station->status().startsWith("Cannot save the contacts"),
                  qPrintable(f.station->status()));
         QCOMPARE(f.fileBytes(), huge);

@@ -169,7 +169,7 @@ private Q_SLOTS:
         w.add("N0CALL", "Bob", "");
         w.add("N1CALL", "Ann", "");
         w.choose(1);
-        w.form.station().stationHeard("N1CALL");
+        w.form.station().contacts().stationHeard("N1CALL");
         QCOMPARE(w.entries(), QStringList({"- N0CALL", "Y N1CALL"}));
         QVERIFY(w.List1->selectedItems().isEmpty());
         QCOMPARE(w.Command2->text(), QString("Send to N1CALL (Ann)"));

@@ -94,13 +94,13 @@ void DataFolderFaultsTest::writesFailWithAStatusMessage() {
              qPrintable(station.status()));
     QCOMPARE(station.settings().HOME_CALLSIGN, QStringLiteral("K0NEW")); // memory goes on
 
-    QCOMPARE(station.addContact(QStringLiteral("K2XYZ"), QString(), QString()), QString());
+    QCOMPARE(station.contacts().addContact(QStringLiteral("K2XYZ"), QString(), QString()), QString());
     QVERIFY2(station.status().startsWith(QLatin1String("Cannot save the contacts")),
              qPrintable(station.status()));
-    QVERIFY(station.findContact(QStringLiteral("K2XYZ")) >= 0);
+    QVERIFY(station.contacts().findContact(QStringLiteral("K2XYZ")) >= 0);
 
     QSignalSpy shown(&station, &Station::messageShown);
-    station.displayMessage(QStringLiteral("K1ABC"), QStringLiteral("second"),
+    station.messages().displayMessage(QStringLiteral("K1ABC"), QStringLiteral("second"),
                            QStringLiteral("K0NEW"));
     QCOMPARE(shown.size(), 1); // shown all the same
     QVERIFY2(station.status().startsWith(QLatin1String("Cannot write the archive")),
@@ -134,7 +134,7 @@ void DataFolderFaultsTest::archiveOnAFullDisk() {
     QVERIFY(QFile::link(QStringLiteral("/dev/full"), tmp.file(QStringLiteral("message.arc"))));
     Station station(tmp.folder());
     station.Form_Load();
-    station.displayMessage(QStringLiteral("K1ABC"), QStringLiteral("hello"),
+    station.messages().displayMessage(QStringLiteral("K1ABC"), QStringLiteral("hello"),
                            QStringLiteral("K0TST"));
     QVERIFY2(station.status().startsWith(QLatin1String("Cannot write the archive")),
              qPrintable(station.status()));
@@ -149,7 +149,7 @@ void DataFolderFaultsTest::recordAfterATornLastLineStandsOnItsOwnLine() {
     tmp.write("message.arc", torn);
     Station station(tmp.folder());
     station.Form_Load();
-    station.displayMessage(QStringLiteral("K1ABC"), QStringLiteral("next"),
+    station.messages().displayMessage(QStringLiteral("K1ABC"), QStringLiteral("next"),
                            QStringLiteral("K0TST"));
     QCOMPARE(station.status(), QString());
     const QByteArray after = tmp.read("message.arc");

@@ -24,7 +24,7 @@ void TestConsoleSend::sendIsCutAsComposeCutsIt() {
     const QStringList pieces = splitForSending(typed);
     QCOMPARE(pieces.size(), 4); // at blanks, then between whole characters
     QTRY_COMPARE_WITH_TIMEOUT(shown.size(), pieces.size(), 10000);
-    const PendingQueue& table = s.station->outbox().pendingMessages();
+    const PendingQueue& table = s.station->messages().outbox().pendingMessages();
     for (int i = 0; i < pieces.size(); ++i) {
         QCOMPARE(shown.at(i).at(1).toString(), pieces.at(i));
         QCOMPARE(table.slot(i).message, pieces.at(i));

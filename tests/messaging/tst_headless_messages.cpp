@@ -35,9 +35,9 @@ void TestHeadlessMessages::shownMessagesAreWrittenAsSingleLines() {
     MessagingFixture f;
     HeadlessFace face(*f.station);
     const QByteArray written = captureStderr([&f] {
-        f.station->displayMessage("K0CALL", "Hello", "N0CALL");
-        f.station->displayMessage("K0CALL", "Hello", "N0CALL"); // a repeat: not shown
-        f.station->displayMessage("K0CALL", "two\r\nlines\x1b[2J", "N0CALL");
+        f.station->messages().displayMessage("K0CALL", "Hello", "N0CALL");
+        f.station->messages().displayMessage("K0CALL", "Hello", "N0CALL"); // a repeat: not shown
+        f.station->messages().displayMessage("K0CALL", "two\r\nlines\x1b[2J", "N0CALL");
     });
     const QList<QByteArray> lines = written.split('\n');
     QCOMPARE(lines.size(), 3); // two lines and the empty rest after the last line end

@@ -81,15 +81,15 @@ void TestMessagePane::cleanup() {
 
 void TestMessagePane::paneShowsLinesAtTheEndInReadableColours() {
     Station& station = form->station();
-    station.displayMessage("N0CALL", "Hi there", "K0CALL");
-    station.displayMessage("K0CALL", "Hello", "N0CALL");
+    station.messages().displayMessage("N0CALL", "Hi there", "K0CALL");
+    station.messages().displayMessage("K0CALL", "Hello", "N0CALL");
     QCOMPARE(pane->editTriggers(), QAbstractItemView::NoEditTriggers);
 
     // The user clicks the first line and types: nothing changes, and the next line still
     // goes to the end.
     QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, QPoint(3, 3));
     QTest::keyClicks(pane, "typed");
-    station.displayMessage("N1ABC-9", "<b>not markup</b>", "N0CALL");
+    station.messages().displayMessage("N1ABC-9", "<b>not markup</b>", "N0CALL");
     QCOMPARE(conversationLines(pane),
              QStringList({"N0CALL: Hi there", "K0CALL: Hello", "N1ABC-9: <b>not markup</b>"}));
     // The user's own line names its recipient.
@@ -112,9 +112,9 @@ void TestMessagePane::counterLabelFollowsTheQueue() {
     auto* label = form->findChild<QLabel*>("Label5");
     QVERIFY(label);
     QCOMPARE(label->text(), QStringLiteral("000 Pending Outbound Messages"));
-    form->station().queuePendingMessage("K0CALL", "Hi", "ack007", 7);
+    form->station().messages().outbox().queuePendingMessage("K0CALL", "Hi", "ack007", 7);
     QCOMPARE(label->text(), QStringLiteral("001 Pending Outbound Messages"));
-    form->station().ackReceived("K0CALL", "ack007");
+    form->station().messages().ackReceived("K0CALL", "ack007");
     QCOMPARE(label->text(), QStringLiteral("000 Pending Outbound Messages"));
 }
 
@@ -133,7 +133,7 @@ void TestMessagePane::announcementShowsOnePopupAndTheTip() {
 
     quietSpell();
     const QString longText(70, QLatin1Char('x'));
-    station.displayMessage("K0CALL", longText, "N0CALL");
+    station.messages().displayMessage("K0CALL", longText, "N0CALL");
     form->conversations().markAllRead(); // the tip without an unread count
     QCOMPARE(popups().size(), 1);
     QPointer<MessageNotif> popup = popups().first();
@@ -144,7 +144,7 @@ void TestMessagePane::announcementShowsOnePopupAndTheTip() {
     QCOMPARE(popup->closeTimer().interval(), 30000);
 
     quietSpell();
-    station.displayMessage("N1ABC", "second", "N0CALL");
+    station.messages().displayMessage("N1ABC", "second", "N0CALL");
     form->conversations().markAllRead();
     QCOMPARE(popups(), QList<MessageNotif*>{popup.data()});
     QCOMPARE(popup->windowTitle(), QStringLiteral("N1ABC"));
@@ -155,7 +155,7 @@ void TestMessagePane::announcementShowsOnePopupAndTheTip() {
     QTRY_VERIFY_WITH_TIMEOUT(popup.isNull(), 10000);
 
     quietSpell();
-    station.displayMessage("K0CALL", "third", "N0CALL");
+    station.messages().displayMessage("K0CALL", "third", "N0CALL");
     QCOMPARE(popups().size(), 1);
     popup = popups().first();
     form->close(); // closing the main window takes the popup with it

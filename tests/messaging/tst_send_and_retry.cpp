@@ -28,7 +28,7 @@ QList<Copy> runFor(MessagingFixture& f, qint64 secs, qint64 startSecs = 0) {
     for (qint64 s = 1; s <= secs; ++s) {
         f.clock.advanceSecs(1);
         const qsizetype before = f.link().sent.size();
-        f.station->outbox().serveDue();
+        f.station->messages().outbox().serveDue();
         for (qsizetype i = before; i < f.link().sent.size(); ++i)
             copies.append({startSecs + s, f.link().sent.at(i)});
     }
@@ -36,7 +36,7 @@ QList<Copy> runFor(MessagingFixture& f, qint64 secs, qint64 startSecs = 0) {
 }
 
 const PendingMessage& slot(MessagingFixture& f, int index) {
-    return f.station->outbox().pendingMessages().slot(index);
+    return f.station->messages().outbox().pendingMessages().slot(index);
 }
 } // namespace
 Q_DECLARE_METATYPE(OutgoingMessage::State)
@@ -65,9 +65,9 @@ void TestSendAndRetry::sendNumbersSendsAndQueues_data() {
 void TestSendAndRetry::sendNumbersSendsAndQueues() {
     QFETCH(QString, commsType);
     MessagingFixture f(settingsFor(commsType));
-    QSignalSpy label(f.station.get(), &Station::pendingCountChanged);
+    QSignalSpy label(f.station.get(), &MessageDesk::pendingCountChanged);
 
-    QVERIFY(f.station->sendMessage(k0call, QStringLiteral("See you at 8")) != 0);
+    QVERIFY(f.station->messages().sendMessage(k0call, QStringLiteral("See you at 8")) != 0);
 
     QCOMPARE(f.link().sent, QStringList{":K0CALL   :See you at 8{041"});
     const PendingMessage& queued = slot(f, 0);
@@ -101,7 +101,7 @@ void TestSendAndRetry::refusedSends() {
     QSignalSpy shown(f.station.get(), &Station::messageShown);
     QSignalSpy console(f.station.get(), &Station::consoleBroadcast);
 
-    const QString refusal = f.station->sendComposed(k0call, QStringLiteral("Hi"));
+    const QString refusal = f.station->messages().sendComposed(k0call, QStringLiteral("Hi"));
 
     QVERIFY2(refusal.contains(why), qPrintable(refusal));
     QCOMPARE(f.station->status(), refusal);
@@ -109,14 +109,14 @@ void TestSendAndRetry::refusedSends() {
     QVERIFY(shown.isEmpty());   // it does not look sent
     if (RecordingLink* link = RecordingLink::of(*f.station))
         QVERIFY(link->sent.isEmpty() && link->refused.isEmpty());
-    QCOMPARE(f.station->outbox().pendingMessages().head(), -1);
+    QCOMPARE(f.station->messages().outbox().pendingMessages().head(), -1);
     QCOMPARE(f.station->settings().sequenceNumber, qint16(41));
 }
 
 void TestSendAndRetry::resendsKeepTheirGapThenGiveUp() {
     MessagingFixture f(settingsFor(QStringLiteral("Internet"), 7));
     QSignalSpy console(f.station.get(), &Station::consoleBroadcast);
-    f.station->sendMessage(k0call, QStringLiteral("See you at 8"));
+    f.station->messages().sendMessage(k0call, QStringLiteral("See you at 8"));
     QCOMPARE(f.link().sent.size(), 1);
 
     const QList<Copy> copies = runFor(f, 6 * 40 + 39);
@@ -135,17 +135,17 @@ void TestSendAndRetry::resendsKeepTheirGapThenGiveUp() {
     QCOMPARE(f.station->status(), notice);
     QCOMPARE(console.size(), 1);
     QCOMPARE(console.last().at(0).toString(), QStringLiteral("\n\r") + notice);
-    QCOMPARE(f.station->outbox().pendingCountText(),
+    QCOMPARE(f.station->messages().outbox().pendingCountText(),
              QStringLiteral("000 Pending Outbound Messages"));
-    QVERIFY(!f.station->outbox().retryTimer().isActive()); // nothing left to wake for
+    QVERIFY(!f.station->messages().outbox().retryTimer().isActive()); // nothing left to wake for
 }
 
 void TestSendAndRetry::eachMessageHasItsOwnSchedule() {
     MessagingFixture f(settingsFor(QStringLiteral("Internet"), 7));
     // A station that never answers, and another that does, a little later.
-    f.station->sendMessage(k0call, QStringLiteral("first"));
+    f.station->messages().sendMessage(k0call, QStringLiteral("first"));
     runFor(f, 10);
-    f.station->sendMessage(QStringLiteral("N1ABC"), QStringLiteral("second"));
+    f.station->messages().sendMessage(QStringLiteral("N1ABC"), QStringLiteral("second"));
     const QList<Copy> copies = runFor(f, 41, 10);
     QStringList payloads;
     for (const Copy& copy : copies)
@@ -154,7 +154,7 @@ void TestSendAndRetry::eachMessageHasItsOwnSchedule() {
     QCOMPARE(payloads.count(":N1ABC    :second{008"), 1);
     QCOMPARE(payloads.count(":K0CALL   :first{007"), 1);
     Q_EMIT f.link().ackForUser(QStringLiteral("N1ABC"), QStringLiteral("ack008"));
-    QCOMPARE(f.station->outbox().pendingMessages().find(slot(f, 1).id), -1);
+    QCOMPARE(f.station->messages().outbox().pendingMessages().find(slot(f, 1).id), -1);
     QVERIFY(slot(f, 0).inUse);
 }
 
@@ -162,7 +162,7 @@ void TestSendAndRetry::messagesThatWaitedForTheLinkLeavePaced() {
     MessagingFixture f(settingsFor(QStringLiteral("AGW"), 7));
     f.link().connected = false;
     for (const char* text : {"one", "two", "three"})
-        f.station->sendMessage(k0call, QLatin1String(text));
+        f.station->messages().sendMessage(k0call, QLatin1String(text));
     QVERIFY2(f.station->status().contains("Not connected"), qPrintable(f.station->status()));
     QVERIFY(f.link().refused.isEmpty()); // not offered to a link that is down
     runFor(f, 600);                      // however long the link stays down, no try is spent
@@ -183,10 +183,10 @@ void TestSendAndRetry::messagesThatWaitedForTheLinkLeavePaced() {
 
 void TestSendAndRetry::ackReleasesOnlyItsMessage() {
     MessagingFixture f(settingsFor(QStringLiteral("Internet"), 5));
-    const quint64 five = f.station->sendMessage(k0call, QStringLiteral("five"));
+    const quint64 five = f.station->messages().sendMessage(k0call, QStringLiteral("five"));
     f.station->changeConfig(QStringLiteral("SEQUENCE_NUMBER="), QStringLiteral("50"), false);
-    const quint64 fifty = f.station->sendMessage(k0call, QStringLiteral("fifty"));
-    const PendingQueue& table = f.station->outbox().pendingMessages();
+    const quint64 fifty = f.station->messages().sendMessage(k0call, QStringLiteral("fifty"));
+    const PendingQueue& table = f.station->messages().outbox().pendingMessages();
     for (const char* ack : {"ack0", "ack5", "ack05", "ack00", "ack0050", "ACK005"}) {
         Q_EMIT f.link().ackForUser(k0call, QLatin1String(ack));
         QVERIFY2(table.find(five) >= 0 && table.find(fifty) >= 0, ack);
@@ -201,17 +201,17 @@ void TestSendAndRetry::deliveryIsTold() {
     QStringList order;
     QList<OutgoingMessage> changes;
     QList<ConversationEntry> entries;
-    connect(f.station.get(), &Station::outgoingChanged, this, [&](const OutgoingMessage& m) {
+    connect(f.station.get(), &MessageDesk::outgoingChanged, this, [&](const OutgoingMessage& m) {
         order << QStringLiteral("outgoing");
         changes << m;
     });
-    connect(f.station.get(), &Station::conversationMessage, this, [&](const ConversationEntry& e) {
+    connect(f.station.get(), &MessageDesk::conversationMessage, this, [&](const ConversationEntry& e) {
         order << QStringLiteral("conversation");
         entries << e;
     });
-    QSignalSpy spy(f.station.get(), &Station::outgoingChanged); // the signal's own type works
+    QSignalSpy spy(f.station.get(), &MessageDesk::outgoingChanged); // the signal's own type works
 
-    QCOMPARE(f.station->sendComposed(k0call, QStringLiteral("Hi")), QString());
+    QCOMPARE(f.station->messages().sendComposed(k0call, QStringLiteral("Hi")), QString());
     QCOMPARE(order, QStringList({"outgoing", "outgoing", "conversation"}));
     const quint64 id = changes.at(0).id;
     QVERIFY(id != 0);
@@ -232,11 +232,11 @@ void TestSendAndRetry::deliveryIsTold() {
     QCOMPARE(spy.size(), changes.size());
 
     // A received message carries no delivery.
-    f.station->messageReceived(k0call, QStringLiteral("73"), home, QStringLiteral("12"));
+    f.station->messages().messageReceived(k0call, QStringLiteral("73"), home, QStringLiteral("12"));
     QCOMPARE(entries.last().outgoingId, quint64(0));
 
     // Tries used up: not delivered.
-    f.station->sendMessage(k0call, QStringLiteral("Anyone?"));
+    f.station->messages().sendMessage(k0call, QStringLiteral("Anyone?"));
     runFor(f, 7 * 40);
     QCOMPARE(changes.last().state, OutgoingMessage::State::NotDelivered);
     QCOMPARE(changes.last().tries, 1 + Outbox::maxResends);
@@ -244,27 +244,27 @@ void TestSendAndRetry::deliveryIsTold() {
 
 void TestSendAndRetry::cancelAndSendAgain() {
     MessagingFixture f(settingsFor(QStringLiteral("Internet"), 7));
-    QSignalSpy changes(f.station.get(), &Station::outgoingChanged);
-    QSignalSpy entries(f.station.get(), &Station::conversationMessage);
-    f.station->sendComposed(k0call, QStringLiteral("Are you there?"));
+    QSignalSpy changes(f.station.get(), &MessageDesk::outgoingChanged);
+    QSignalSpy entries(f.station.get(), &MessageDesk::conversationMessage);
+    f.station->messages().sendComposed(k0call, QStringLiteral("Are you there?"));
     const quint64 id = changes.at(0).at(0).value<OutgoingMessage>().id;
 
-    QVERIFY(!f.station->sendAgain(id)); // still waiting
-    QVERIFY(f.station->cancelOutgoing(id));
+    QVERIFY(!f.station->messages().sendAgain(id)); // still waiting
+    QVERIFY(f.station->messages().cancelOutgoing(id));
     const auto cancelled = changes.last().at(0).value<OutgoingMessage>();
     QCOMPARE(cancelled.state, OutgoingMessage::State::Cancelled);
     QCOMPARE(cancelled.id, id);
-    QVERIFY(!f.station->cancelOutgoing(id));
+    QVERIFY(!f.station->messages().cancelOutgoing(id));
     runFor(f, 120);
     QCOMPARE(f.link().sent.size(), 1); // no more copies
 
-    QVERIFY(f.station->sendAgain(id));
+    QVERIFY(f.station->messages().sendAgain(id));
     QCOMPARE(f.link().sent.last(), QStringLiteral(":K0CALL   :Are you there?{008"));
     const auto again = changes.last().at(0).value<OutgoingMessage>();
     QVERIFY(again.id != id);
     QCOMPARE(again.state, OutgoingMessage::State::Waiting);
     QCOMPARE(entries.last().at(0).value<ConversationEntry>().outgoingId, again.id);
-    QVERIFY(!f.station->sendAgain(12345));
+    QVERIFY(!f.station->messages().sendAgain(12345));
 }
 
 QTEST_GUILESS_MAIN(TestSendAndRetry)

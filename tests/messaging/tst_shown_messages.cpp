@@ -78,7 +78,7 @@ void TestShownMessages::repeatsAreDropped() {
     for (int i = 0; i < calls.size(); ++i) {
         const Shown& c = calls.at(i);
         const qsizetype before = shownSpy.size();
-        f.station->displayMessage(c.sender, c.text, c.addressee);
+        f.station->messages().displayMessage(c.sender, c.text, c.addressee);
         QCOMPARE(shownSpy.size() - before, shown.at(i) ? 1 : 0);
         if (!shown.at(i))
             continue;
@@ -126,7 +126,7 @@ void TestShownMessages::repeatsByNumberAndTime() {
     int expected = 0;
     for (const Received& m : messages) {
         f.clock.advanceSecs(m.afterSecs);
-        f.station->messageReceived(m.sender, m.text, QStringLiteral("N0CALL"), m.id);
+        f.station->messages().messageReceived(m.sender, m.text, QStringLiteral("N0CALL"), m.id);
         expected += m.shown ? 1 : 0;
         QCOMPARE(shown.size(), expected);
     }
@@ -151,7 +151,7 @@ void TestShownMessages::memoryOfRepeatsIsBounded() {
 void TestShownMessages::announcedAfterEightQuietTicks() {
     MessagingFixture f;
     Station& s = *f.station;
-    QSignalSpy announced(&s, &Station::messageAnnounced);
+    QSignalSpy announced(&s, &MessageDesk::messageAnnounced);
     QSignalSpy shown(&s, &Station::messageShown);
     const auto quietFor = [&s](int ticks) {
         for (int i = 0; i < ticks; ++i)
@@ -244,7 +244,7 @@ void TestShownMessages::archiveRecordsByteForByte() {
     MessagingFixture f;
     QSignalSpy shown(f.station.get(), &Station::messageShown);
     f.clock.set(when);
-    f.station->displayMessage(sender, text, addressee);
+    f.station->messages().displayMessage(sender, text, addressee);
     QCOMPARE(f.tmp.read("message.arc"), record);
     QCOMPARE(shown.at(0).at(1).toString(), text); // shown as received
 }
@@ -253,9 +253,9 @@ void TestShownMessages::archiveIsAppendedTo() {
     MessagingFixture f;
     const QByteArray earlier = "#2003-01-01 10:00:00#,\"A\",\"B\",\"older run\"\r\n";
     f.tmp.write("MESSAGE.ARC", earlier); // found whatever the case of its name
-    f.station->displayMessage("K0CALL", "Hello", "N0CALL");
+    f.station->messages().displayMessage("K0CALL", "Hello", "N0CALL");
     f.clock.advanceSecs(1);
-    f.station->displayMessage("K0CALL", "Again", "N0CALL");
+    f.station->messages().displayMessage("K0CALL", "Again", "N0CALL");
     QCOMPARE(f.tmp.read("MESSAGE.ARC"),
              earlier + "#2004-03-07 21:05:09#,\"K0CALL\",\"N0CALL\",\"Hello\"\r\n" +
                  "#2004-03-07 21:05:10#,\"K0CALL\",\"N0CALL\",\"Again\"\r\n");
@@ -287,7 +287,7 @@ void TestShownMessages::unwritableArchiveIsReported() {
     QSignalSpy shown(f.station.get(), &Station::messageShown);
     QSignalSpy console(f.station.get(), &Station::consoleBroadcast);
 
-    f.station->displayMessage("K0CALL", "Hello", "N0CALL");
+    f.station->messages().displayMessage("K0CALL", "Hello", "N0CALL");
     QFile::setPermissions(f.tmp.path(), writable);
 
     QCOMPARE(shown.size(), 1);
@@ -298,7 +298,7 @@ void TestShownMessages::unwritableArchiveIsReported() {
              qPrintable(status));
 
     // The next message still goes through all its steps.
-    f.station->displayMessage("K0CALL", "Next", "N0CALL");
+    f.station->messages().displayMessage("K0CALL", "Next", "N0CALL");
     QCOMPARE(shown.size(), 2);
 }
 

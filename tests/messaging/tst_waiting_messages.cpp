@@ -21,7 +21,7 @@ void restart(MessagingFixture& f, QList<OutgoingMessage>& resumed) {
     f.station.reset();
     f.station = std::make_unique<Station>(f.tmp.folder(), &f.clock);
     RecordingLink::installIn(*f.station);
-    QObject::connect(f.station.get(), &Station::outgoingChanged,
+    QObject::connect(f.station.get(), &MessageDesk::outgoingChanged,
                      [&resumed](const OutgoingMessage& m) {
                          if (resumed.isEmpty() || resumed.last().id < m.id)
                              resumed << m;
@@ -33,7 +33,7 @@ void restart(MessagingFixture& f, QList<OutgoingMessage>& resumed) {
 void runFor(MessagingFixture& f, int secs) {
     for (int s = 0; s < secs; ++s) {
         f.clock.advanceSecs(1);
-        f.station->outbox().serveDue();
+        f.station->messages().outbox().serveDue();
     }
 }
 
@@ -64,8 +64,8 @@ private Q_SLOTS:
 
 void TestWaitingMessages::resumedAfterRestart() {
     MessagingFixture f(internet);
-    f.station->sendMessage(k0call, QStringLiteral("Grüße, still there?"));
-    f.station->sendMessage(QStringLiteral("N1ABC-7"), QStringLiteral("second"));
+    f.station->messages().sendMessage(k0call, QStringLiteral("Grüße, still there?"));
+    f.station->messages().sendMessage(QStringLiteral("N1ABC-7"), QStringLiteral("second"));
     runFor(f, 41); // both sent a second time
     Q_EMIT f.link().ackForUser(QStringLiteral("N1ABC-7"), QStringLiteral("ack042"));
     QCOMPARE(f.tmp.read("pending.lst"), QByteArray("41\t2\tK0CALL\tGr\xc3\xbc\xc3\x9f"
@@ -79,15 +79,15 @@ void TestWaitingMessages::resumedAfterRestart() {
     QCOMPARE(changes.at(0).tries, 2);
     QCOMPARE(changes.at(0).seqNum, qint16(41));
     QCOMPARE(changes.at(0).text, QStringLiteral("Grüße, still there?"));
-    QCOMPARE(f.station->outbox().pendingCountText(),
+    QCOMPARE(f.station->messages().outbox().pendingCountText(),
              QStringLiteral("001 Pending Outbound Messages"));
 
     // Not sent again at once (a copy may have left just before the restart), then with
     // its own number; its ack still releases it.
-    f.station->outbox().serveDue();
+    f.station->messages().outbox().serveDue();
     QVERIFY(f.link().sent.isEmpty());
     f.clock.advanceSecs(31);
-    f.station->outbox().serveDue();
+    f.station->messages().outbox().serveDue();
     QCOMPARE(f.link().sent, QStringList{":K0CALL   :Grüße, still there?{041"});
     Q_EMIT f.link().ackForUser(k0call, QStringLiteral("ack041"));
     QCOMPARE(f.tmp.read("pending.lst"), QByteArray());
@@ -116,7 +116,7 @@ void TestWaitingMessages::damagedLinesAreSkipped() {
 
     QList<OutgoingMessage> changes;
     restart(f, changes);
-    QCOMPARE(f.station->outbox().pendingMessages().pendingCount(), PendingQueue::slotCount);
+    QCOMPARE(f.station->messages().outbox().pendingMessages().pendingCount(), PendingQueue::slotCount);
     QCOMPARE(changes.at(0).text, QStringLiteral("fine"));
     QCOMPARE(changes.at(1).text, QStringLiteral("UTF-8 é and a tab-free text"));
     QCOMPARE(changes.at(1).tries, 3);
@@ -128,21 +128,21 @@ void TestWaitingMessages::damagedLinesAreSkipped() {
 
 void TestWaitingMessages::failedWriteKeepsTheOldFile() {
     MessagingFixture f(internet);
-    f.station->sendMessage(k0call, QStringLiteral("kept"));
+    f.station->messages().sendMessage(k0call, QStringLiteral("kept"));
     const QByteArray before = f.tmp.read("pending.lst");
     QCOMPARE(before, QByteArray("41\t1\tK0CALL\tkept\r\n"));
-    QSignalSpy statuses(f.station.get(), &Station::statusChanged);
+    QSignalSpy statuses(f.station.get(), &StatusBoard::statusChanged);
     f.clock.advanceSecs(1); // past the pacing of the link
     {
         const FileSizeLimit limit(rlim_t(before.size()) + 10);
-        f.station->sendMessage(k0call, QStringLiteral("this one does not fit in the file"));
+        f.station->messages().sendMessage(k0call, QStringLiteral("this one does not fit in the file"));
     }
     QCOMPARE(f.tmp.read("pending.lst"), before);
     QVERIFY2(f.station->status().startsWith("Cannot write " + f.tmp.file("pending.lst")),
              qPrintable(f.station->status()));
     // The message itself went out and waits as any other.
     QCOMPARE(f.link().sent.size(), 2);
-    QCOMPARE(f.station->outbox().pendingMessages().pendingCount(), qint16(2));
+    QCOMPARE(f.station->messages().outbox().pendingMessages().pendingCount(), qint16(2));
     // The next change writes the whole queue again.
     runFor(f, 41);
     QVERIFY(f.tmp.read("pending.lst").contains("this one does not fit in the file"));

@@ -33,9 +33,9 @@ struct DialogFixture {
         QCOMPARE(linefile::replace(iniPath(), lines), QString());
         window = std::make_unique<Form1>(DataFolder(dir.path()));
         if (otherProgram)
-            window->station().setUiView32Factory([] { return std::make_unique<FakeUiView32>(); });
+            window->station().links().setUiView32Factory([] { return std::make_unique<FakeUiView32>(); });
         else
-            window->station().setUiView32Factory([] { return nullptr; });
+            window->station().links().setUiView32Factory([] { return nullptr; });
         window->Form_Load();
         window->menuSetup_Click();
         dialog = window->findChild<QDialog*>(QStringLiteral("setup"));
@@ -331,7 +331,7 @@ private Q_SLOTS:
         f.click("Command1"); // Auto Setup
         QCOMPARE(f.text("callsign")->text(), QStringLiteral("N0CALL-9"));
         QCOMPARE(f.combo()->currentText(), QStringLiteral("UI-View32"));
-        QVERIFY(f.window->station().indicator());
+        QVERIFY(f.window->station().statusBoard().indicator());
 
         if (closeBox)
             f.dialog->close();
@@ -341,8 +341,8 @@ private Q_SLOTS:
         QCOMPARE(f.fileBytes(), before);
         QCOMPARE(f.window->station().settings().HOME_CALLSIGN, QStringLiteral("NOCALL"));
         // The link that Auto Setup opened stays up.
-        QVERIFY(f.window->station().uiView32());
-        QVERIFY(f.window->station().indicator());
+        QVERIFY(f.window->station().links().uiView32());
+        QVERIFY(f.window->station().statusBoard().indicator());
     }
 
     void autoSetupWithoutTheOtherProgram() {
@@ -355,7 +355,7 @@ private Q_SLOTS:
         QVERIFY(box->isVisible());
         QCOMPARE(f.text("callsign")->text(), QStringLiteral("NOCALL"));
         QCOMPARE(f.combo()->currentText(), QStringLiteral("NONE"));
-        QVERIFY(!f.window->station().indicator());
+        QVERIFY(!f.window->station().statusBoard().indicator());
         box->button(QMessageBox::Ok)->click();
         QTRY_VERIFY_WITH_TIMEOUT(!f.dialog->findChild<QMessageBox*>(), 10000);
         QVERIFY(f.dialog->isVisible());
@@ -484,7 +484,7 @@ private Q_SLOTS:
                                                   QStringLiteral("REMOTE_ENABLED=false")});
         int linksMade = 0;
         QStringList callsAtStart;
-        f.window->station().setLinkFactory(
+        f.window->station().links().setLinkFactory(
             [&](LinkKind, Station& station) -> std::unique_ptr<Link> {
                 ++linksMade;
                 callsAtStart << station.settings().HOME_CALLSIGN;
@@ -499,7 +499,7 @@ private Q_SLOTS:
         f.type(f.combo()->lineEdit(), QStringLiteral("AGW"));
         f.click("Command2");
         QCOMPARE(linksMade, 1);
-        QCOMPARE(f.window->station().linkKind(), LinkKind::AGW);
+        QCOMPARE(f.window->station().links().linkKind(), LinkKind::AGW);
 
         // A new call sign: the link starts again under it.
         f.window->menuSetup_Click();

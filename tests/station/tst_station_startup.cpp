@@ -34,7 +34,7 @@ void TestStationStartup::emptyFolderGetsDefaultSettings() {
     TempFolder tmp;
     Station station(tmp.folder());
     int linksMade = 0;
-    station.setLinkFactory([&](LinkKind, Station&) {
+    station.links().setLinkFactory([&](LinkKind, Station&) {
         ++linksMade;
         return std::unique_ptr<Link>();
     });
@@ -43,7 +43,7 @@ void TestStationStartup::emptyFolderGetsDefaultSettings() {
              QByteArray("COMMS_TYPE=NONE\r\nUNPROTO=WIDE2-2\r\nUIVIEW32=true\r\n"));
     QCOMPARE(station.settings().COMMS_TYPE, QStringLiteral("NONE"));
     QCOMPARE(linksMade, 0);
-    QCOMPARE(station.link(), nullptr);
+    QCOMPARE(station.links().link(), nullptr);
     QCOMPARE(station.consoleTexts().telnetNewline, QStringLiteral("\n\r"));
     QCOMPARE(station.consoleTexts().telnetPrompt, QStringLiteral("\n\rcmd> "));
     QCOMPARE(station.helpFile(), tmp.file("TarnbyHelp.chm"));
@@ -68,7 +68,7 @@ void TestStationStartup::transportChoice() {
     Station station(tmp.folder());
     StartedLink* made = nullptr;
     LinkKind madeKind = LinkKind::None;
-    station.setLinkFactory([&](LinkKind k, Station&) {
+    station.links().setLinkFactory([&](LinkKind k, Station&) {
         auto link = std::make_unique<StartedLink>();
         made = link.get();
         madeKind = k;
@@ -77,20 +77,20 @@ void TestStationStartup::transportChoice() {
     station.Form_Load();
     if (kind < 0) {
         QCOMPARE(made, nullptr);
-        QCOMPARE(station.link(), nullptr);
+        QCOMPARE(station.links().link(), nullptr);
         return;
     }
     QVERIFY(made);
     QCOMPARE(int(madeKind), kind);
     QVERIFY(made->started);
-    QCOMPARE(station.link(), made);
+    QCOMPARE(station.links().link(), made);
 
     // What the link reports reaches the status line and the indicator.
     Q_EMIT made->statusText("link says hello");
     QCOMPARE(station.status(), QStringLiteral("link says hello"));
-    QSignalSpy indicator(&station, &Station::indicatorChanged);
+    QSignalSpy indicator(&station, &StatusBoard::indicatorChanged);
     Q_EMIT made->connectedChanged(true);
-    QVERIFY(station.indicator());
+    QVERIFY(station.statusBoard().indicator());
     QCOMPARE(indicator.count(), 1);
 }
 
@@ -98,7 +98,7 @@ void TestStationStartup::unreadableSettingsAreReportedAndDefaultsUsed() {
     TempFolder tmp;
     QVERIFY(QDir(tmp.path()).mkdir("tarnby.ini"));
     Station station(tmp.folder());
-    QSignalSpy status(&station, &Station::statusChanged);
+    QSignalSpy status(&station, &StatusBoard::statusChanged);
     station.Form_Load();
     QVERIFY(!status.isEmpty());
     QVERIFY2(station.status().contains("settings file"), qPrintable(station.status()));
@@ -109,10 +109,10 @@ void TestStationStartup::quietTicksAndContactRefresh() {
     TempFolder tmp;
     Station station(tmp.folder());
     station.Form_Load();
-    QSignalSpy refresh(&station, &Station::contactListRefreshRequested);
+    QSignalSpy refresh(&station, &ContactBook::contactsChanged);
     for (int tick = 1; tick <= 40; ++tick) {
         station.Timer1_Timer();
-        QCOMPARE(int(station.quietTickCount()), qMin(tick, 8));
+        QCOMPARE(int(station.messages().quietTickCount()), qMin(tick, 8));
         QCOMPARE(refresh.count(), tick / 20);
     }
 }

@@ -29,12 +29,12 @@ public:
 
     // Makes the station use a RecordingLink for every transport it connects.
     static void installIn(Station& station) {
-        station.setLinkFactory([](LinkKind, Station&) -> std::unique_ptr<Link> {
+        station.links().setLinkFactory([](LinkKind, Station&) -> std::unique_ptr<Link> {
             return std::make_unique<RecordingLink>();
         });
     }
     // The station's link, when it is a RecordingLink.
     static RecordingLink* of(const Station& station) {
-        return dynamic_cast<RecordingLink*>(station.link());
+        return dynamic_cast<RecordingLink*>(station.links().link());
     }
 };

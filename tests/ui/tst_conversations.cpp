@@ -165,7 +165,7 @@ void TestConversations::stationThatIsNoContactGetsItsOwnConversation() {
     QVERIFY(add->isEnabled());
     w.prompter.texts.push_back(QStringLiteral("Siobhan"));
     add->click();
-    QCOMPARE(w.form->station().findContact("EI7MNO"), qint16(2));
+    QCOMPARE(w.form->station().contacts().findContact("EI7MNO"), qint16(2));
     QCOMPARE(w.otherEntries(), QStringList{"All"});
     QCOMPARE(w.contacts()->currentItem()->text().mid(2), QStringLiteral("EI7MNO"));
     QCOMPARE(w.find<QPushButton>("Command2")->text(), QStringLiteral("Send to EI7MNO (Siobhan)"));
@@ -252,7 +252,7 @@ void TestConversations::menuCancelsAndSendsAgain() {
     auto [waitingMenu, waitingTexts] = actionsAt(0);
     QVERIFY(waitingTexts.contains(QStringLiteral("Cancel sending")));
     QVERIFY(!waitingTexts.contains(QStringLiteral("Send again")));
-    QSignalSpy status(&station, &Station::statusChanged);
+    QSignalSpy status(&station, &StatusBoard::statusChanged);
     waitingMenu->actions()[waitingTexts.indexOf(QStringLiteral("Cancel sending"))]->trigger();
     // The station's answer: it knows no such message waiting.
     QCOMPARE(status.size(), 1);

@@ -134,7 +134,7 @@ void TestMainWindow::indicatorStartsRed() {
     QVERIFY(!w.find<QTextEdit>("RichTextBox2")->isReadOnly());
     QCOMPARE(w.find<QLabel>("applicationDir")->text(), w.tmp.path());
     QVERIFY(!w.find<QLabel>("applicationDir")->isVisible());
-    w.form.station().setIndicator(true);
+    w.form.station().statusBoard().setIndicator(true);
     QCOMPARE(text1->palette().color(QPalette::Base), QColor(0, 255, 0));
 }
 

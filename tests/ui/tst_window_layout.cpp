@@ -126,8 +126,8 @@ void TestWindowLayout::statusLineKeepsOneLine() {
     const int width = w.form.width();
     auto* status = w.find<QLabel>("status");
     const int height = status->height();
-    w.form.station().setStatus(QStringLiteral("First event"));
-    w.form.station().setStatus(QStringLiteral("A long event\nover two lines ") + QString(400, 'x'));
+    w.form.station().statusBoard().setStatus(QStringLiteral("First event"));
+    w.form.station().statusBoard().setStatus(QStringLiteral("A long event\nover two lines ") + QString(400, 'x'));
     QVERIFY(!status->text().contains(QLatin1Char('\n')));
     QVERIFY(status->text().startsWith(QStringLiteral("A long event over two lines")));
     // The earlier event stands in the tooltip, under the latest.

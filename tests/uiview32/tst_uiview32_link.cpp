@@ -23,13 +23,13 @@ struct StationFixture {
         QCOMPARE(linefile::replace(dir.filePath(QStringLiteral("tarnby.ini")), lines), QString());
         station = std::make_unique<Station>(DataFolder(dir.path()));
         if (available)
-            station->setUiView32Factory([this] {
+            station->links().setUiView32Factory([this] {
                 auto automation = std::make_unique<FakeUiView32>();
                 made.append(automation.get());
                 return automation;
             });
         else
-            station->setUiView32Factory([] { return nullptr; });
+            station->links().setUiView32Factory([] { return nullptr; });
     }
     FakeUiView32* fake() const { return made.isEmpty() ? nullptr : made.last().data(); }
 
@@ -67,17 +67,17 @@ private Q_SLOTS:
         QFETCH(bool, attached);
         QFETCH(QString, status);
         StationFixture f({QStringLiteral("COMMS_TYPE=") + commsType}, available);
-        QSignalSpy indicator(f.station.get(), &Station::indicatorChanged);
+        QSignalSpy indicator(f.station.get(), &StatusBoard::indicatorChanged);
         f.station->Form_Load();
 
-        QCOMPARE(f.station->uiView32() != nullptr, attached);
-        QCOMPARE(f.station->indicator(), attached);
+        QCOMPARE(f.station->links().uiView32() != nullptr, attached);
+        QCOMPARE(f.station->statusBoard().indicator(), attached);
         QCOMPARE(f.station->status(), status);
         if (attached) {
             QCOMPARE(indicator.count(), 1);
             // The start-up switch is set to true once, and the map object is held.
             QCOMPARE(f.fake()->startupSwitches, QList<bool>{true});
-            QCOMPARE(f.station->uiView32()->map(), &f.fake()->mapObject);
+            QCOMPARE(f.station->links().uiView32()->map(), &f.fake()->mapObject);
         } else {
             QCOMPARE(f.made.size(), 0);
         }
@@ -87,14 +87,14 @@ private Q_SLOTS:
         StationFixture f(viaUiView32);
         f.station->Form_Load();
         QPointer<FakeUiView32> first = f.fake();
-        QVERIFY(f.station->startupUI_View32());
+        QVERIFY(f.station->links().startupUI_View32());
         QVERIFY(!first); // released with the link it belonged to
         QCOMPARE(f.made.size(), 2);
-        QCOMPARE(f.station->uiView32()->map(), &f.fake()->mapObject);
+        QCOMPARE(f.station->links().uiView32()->map(), &f.fake()->mapObject);
         // A failed attempt keeps what is attached.
-        f.station->setUiView32Factory([] { return nullptr; });
-        QVERIFY(!f.station->startupUI_View32());
-        QCOMPARE(f.station->getUIVCallsign(), QStringLiteral("N0CALL-9"));
+        f.station->links().setUiView32Factory([] { return nullptr; });
+        QVERIFY(!f.station->links().startupUI_View32());
+        QCOMPARE(f.station->links().getUIVCallsign(), QStringLiteral("N0CALL-9"));
     }
 
     void sendingHandsTheMessageOver_data() {
@@ -115,7 +115,7 @@ private Q_SLOTS:
         f.fake()->callsign = QStringLiteral("G4ABC-2");
 
         const std::optional<QString> ackKey =
-            f.station->sendViaUIView32(QStringLiteral("K0CALL"), QStringLiteral("See you at 8"));
+            f.station->links().sendViaUIView32(QStringLiteral("K0CALL"), QStringLiteral("See you at 8"));
         QVERIFY(ackKey.has_value());
         QCOMPARE(f.fake()->sent.size(), 1);
         const FakeUiView32::Sent& sent = f.fake()->sent.first();
@@ -131,9 +131,9 @@ private Q_SLOTS:
     void sendingWithoutTheLinkSendsNothing() {
         StationFixture f(viaUiView32, false);
         f.station->Form_Load();
-        QVERIFY(!f.station->sendViaUIView32(QStringLiteral("K0CALL"), QStringLiteral("Hi")));
+        QVERIFY(!f.station->links().sendViaUIView32(QStringLiteral("K0CALL"), QStringLiteral("Hi")));
         QVERIFY(f.station->status().contains(QStringLiteral("K0CALL")));
-        QCOMPARE(f.station->getUIVCallsign(), QString());
+        QCOMPARE(f.station->links().getUIVCallsign(), QString());
     }
 
     void messagesForTheOwnCallAreShown_data() {
@@ -162,7 +162,7 @@ private Q_SLOTS:
         StationFixture f(viaUiView32);
         f.station->Form_Load();
         f.fake()->callsign = own;
-        QSignalSpy forUser(f.station->uiView32(), &UiView32Link::messageForUser);
+        QSignalSpy forUser(f.station->links().uiView32(), &UiView32Link::messageForUser);
         QSignalSpy console(f.station.get(), &Station::consoleBroadcast);
 
         f.fake()->receiveMessage(QStringLiteral("K1ABC-7"), to, QStringLiteral("Hello there"));
@@ -186,11 +186,11 @@ private Q_SLOTS:
     void acksAndBeaconsReachTheStation() {
         StationFixture f(viaUiView32);
         f.station->Form_Load();
-        QSignalSpy acks(f.station->uiView32(), &UiView32Link::ackForUser);
-        QSignalSpy heard(f.station->uiView32(), &UiView32Link::stationHeard);
+        QSignalSpy acks(f.station->links().uiView32(), &UiView32Link::ackForUser);
+        QSignalSpy heard(f.station->links().uiView32(), &UiView32Link::stationHeard);
 
         const QString ackKey =
-            *f.station->sendViaUIView32(QStringLiteral("K0CALL"), QStringLiteral("Hi"));
+            *f.station->links().sendViaUIView32(QStringLiteral("K0CALL"), QStringLiteral("Hi"));
         f.fake()->acknowledge(QStringLiteral("K0CALL"), ackKey);
         f.fake()->hearBeacon(QStringLiteral("K0CALL-15"));
 
@@ -204,10 +204,10 @@ private Q_SLOTS:
         StationFixture f(viaUiView32);
         f.station->Form_Load();
         const auto pendingCount = [&f] {
-            return f.station->outbox().pendingMessages().pendingCount();
+            return f.station->messages().outbox().pendingMessages().pendingCount();
         };
-        f.station->sendMessage(QStringLiteral("K0CALL"), QStringLiteral("Hi"));
-        f.station->sendMessage(QStringLiteral("K0CALL"), QStringLiteral("Again"));
+        f.station->messages().sendMessage(QStringLiteral("K0CALL"), QStringLiteral("Hi"));
+        f.station->messages().sendMessage(QStringLiteral("K0CALL"), QStringLiteral("Again"));
         QCOMPARE(f.fake()->sent.size(), 2);
         QCOMPARE(pendingCount(), 2);
 
@@ -223,15 +223,15 @@ private Q_SLOTS:
     void nothingIsQueuedWithoutTheLink() {
         StationFixture f(viaUiView32, false);
         f.station->Form_Load();
-        f.station->sendMessage(QStringLiteral("K0CALL"), QStringLiteral("Hi"));
-        QCOMPARE(f.station->outbox().pendingMessages().pendingCount(), 0);
+        f.station->messages().sendMessage(QStringLiteral("K0CALL"), QStringLiteral("Hi"));
+        QCOMPARE(f.station->messages().outbox().pendingMessages().pendingCount(), 0);
     }
 
     void closingEndsTheProgram() {
         StationFixture f(viaUiView32);
         f.station->Form_Load();
         // Something is still on its way when the other program goes.
-        QVERIFY(f.station->sendViaUIView32(QStringLiteral("K0CALL"), QStringLiteral("Hi")));
+        QVERIFY(f.station->links().sendViaUIView32(QStringLiteral("K0CALL"), QStringLiteral("Hi")));
         QTimer::singleShot(0, f.fake(), [&f] { f.fake()->closeProgram(); });
         QTimer::singleShot(10000, [] { QCoreApplication::exit(1); }); // not ended: fail
         QCOMPARE(QCoreApplication::exec(), 0);

@@ -1,0 +1,28 @@
+#include "station/archive_writer.h"
+
+#include "messaging/message_archive.h"
+#include "station/status_board.h"
+
+ArchiveWriter::ArchiveWriter(const DataFolder& folder, const Clock& clock, StatusBoard& status)
+    : folder(folder), clock(clock), status(status),
+      lines(folder.file(QLatin1String(messagearchive::fileName))) {}
+
+void ArchiveWriter::archiveMessage(const QString& sender, const QString& addressee,
+                                   const QString& text) {
+    // The file may have been found under another spelling since the last record.
+    lines.setPath(folder.file(QLatin1String(messagearchive::fileName)));
+    reportError(lines.append(messagearchive::record(clock.now(), sender, addressee, text)));
+}
+
+void ArchiveWriter::writeWaiting() {
+    if (lines.waitingCount() > 0)
+        reportError(lines.retry());
+}
+
+void ArchiveWriter::reportError(const QString& error) {
+    if (error.isEmpty())
+        return;
+    status.tell(QStringLiteral("Cannot write the archive %1: %2 (%3 record(s) kept to write later)")
+                    .arg(lines.path(), error)
+                    .arg(lines.waitingCount()));
+}

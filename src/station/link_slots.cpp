@@ -1,0 +1,112 @@
+#include "station/link_slots.h"
+
+#include "station/link_factory.h"
+#include "station/status_board.h"
+#include "transport/link.h"
+#include "transport/uiview32/uiview32_automation_factory.h"
+#include "transport/uiview32/uiview32_link.h"
+
+LinkSlots::LinkSlots(const Settings& settings, const DataFolder& folder, StatusBoard& status,
+                     QObject* parent)
+    : QObject(parent), settings(settings), folder(folder), status(status),
+      linkFactory(createLink), uiView32Factory(createUiView32Automation) {}
+
+LinkSlots::~LinkSlots() = default;
+
+QString LinkSlots::uiView32UnavailableText() {
+    return QLatin1String(::uiView32UnavailableText);
+}
+
+void LinkSlots::connectComms() {
+    const LinkKind kind = linkKindFor(settings.COMMS_TYPE);
+    if (kind == LinkKind::UIView32) {
+        if (!startupUI_View32())
+            status.setStatus(uiView32UnavailableText());
+        return;
+    }
+    if (kind == LinkKind::None)
+        return;
+    attachLink(linkFactory(kind, settings, folder), kind);
+}
+
+void LinkSlots::attachLink(std::unique_ptr<Link> newLink, LinkKind kind) {
+    if (!newLink)
+        return;
+    Link* added = newLink.get();
+    slots.push_back({kind, std::move(newLink)});
+    connect(added, &Link::statusText, &status, &StatusBoard::setStatus);
+    connect(added, &Link::connectedChanged, this, [this](bool connected) {
+        status.setIndicator(connected);
+        Q_EMIT connectedChanged(connected);
+    });
+    connect(added, &Link::stationHeard, this, &LinkSlots::stationHeard);
+    connect(added, &Link::messageForUser, this, &LinkSlots::messageForUser);
+    connect(added, &Link::ackForUser, this, &LinkSlots::ackForUser);
+    connect(added, &Link::bulletinReceived, this, &LinkSlots::bulletinReceived);
+    Q_EMIT linkAttached(kind);
+    added->start();
+}
+
+void LinkSlots::restartLink() {
+    // The waiting messages stay queued: the new link sends their next tries.
+    for (Slot& slot : slots)
+        slot.link->disconnect(); // nothing it says now reaches the station
+    slots.clear();
+    status.setIndicator(false);
+    if (linkKindFor(settings.COMMS_TYPE) == LinkKind::UIView32 && uiView32Link) {
+        status.setIndicator(true);
+        return;
+    }
+    connectComms();
+}
+
+Link* LinkSlots::link() const {
+    return slots.empty() ? nullptr : slots.front().link.get();
+}
+
+LinkKind LinkSlots::linkKind() const {
+    return slots.empty() ? LinkKind::None : slots.front().kind;
+}
+
+Link* LinkSlots::link(LinkKind kind) const {
+    for (const Slot& slot : slots)
+        if (slot.kind == kind)
+            return slot.link.get();
+    return nullptr;
+}
+
+bool LinkSlots::sendThroughLink(LinkKind kind, const QString& payload) {
+    // Only the links COMMS_TYPE named when they last started are connected; a transport
+    // chosen since then is not, and a send through it fails.
+    Link* target = link(kind);
+    return target && target->sendPayload(payload);
+}
+
+bool LinkSlots::startupUI_View32() {
+    std::unique_ptr<UiView32Automation> automation = uiView32Factory ? uiView32Factory() : nullptr;
+    if (!automation)
+        return false;
+    // A new attachment replaces the previous one with all its objects.
+    uiView32Link = std::make_unique<UiView32Link>(std::move(automation));
+    UiView32Link* attached = uiView32Link.get();
+    connect(attached, &UiView32Link::stationHeard, this, &LinkSlots::stationHeard);
+    connect(attached, &UiView32Link::messageForUser, this, &LinkSlots::messageForUser);
+    connect(attached, &UiView32Link::ackForUser, this, &LinkSlots::ackForUser);
+    connect(attached, &UiView32Link::bulletinReceived, this, &LinkSlots::bulletinReceived);
+    connect(attached, &UiView32Link::closing, this, &LinkSlots::uiView32Closing);
+    status.setIndicator(true);
+    return true;
+}
+
+QString LinkSlots::getUIVCallsign() const {
+    return uiView32Link ? uiView32Link->getUIVCallsign() : QString();
+}
+
+std::optional<QString> LinkSlots::sendViaUIView32(const QString& toCall, const QString& message) {
+    if (!uiView32Link) {
+        status.setStatus(
+            QStringLiteral("UI-View32 is not attached: the message to %1 was not sent").arg(toCall));
+        return std::nullopt;
+    }
+    return uiView32Link->sendMessage(toCall, message, settings.UNPROTO);
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The links to the APRS network the station runs: the one COMMS_TYPE names (the AGW
+// engine, an APRS-IS server) and the attachment to the other APRS program. Whatever a
+// link reports arrives through the slots' own signals, so the rest of the station stays
+// connected when a link is replaced. The slots are kept in a list so that more than one
+// link can run at once.
+#include "base/data_folder.h"
+#include "base/settings.h"
+#include "transport/link_kind.h"
+
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class Link;
+class StatusBoard;
+class UiView32Automation;
+class UiView32Link;
+
+class LinkSlots : public QObject {
+    Q_OBJECT
+public:
+    LinkSlots(const Settings& settings, const DataFolder& folder, StatusBoard& status,
+              QObject* parent = nullptr);
+    ~LinkSlots() override;
+
+    // Makes the link for a transport; tests put their own in. Returns nothing for a
+    // transport this build cannot reach.
+    using LinkFactory =
+        std::function<std::unique_ptr<Link>(LinkKind, const Settings&, const DataFolder&)>;
+    void setLinkFactory(LinkFactory factory) { linkFactory = std::move(factory); }
+    // Makes the automation object of the other program; tests put in a stand-in.
+    using UiView32Factory = std::function<std::unique_ptr<UiView32Automation>()>;
+    void setUiView32Factory(UiView32Factory factory) { uiView32Factory = std::move(factory); }
+
+    // Connects the transport that COMMS_TYPE names (exact, case-sensitive).
+    void connectComms();
+    // Drops the links and connects what the settings name now. An attachment to the other
+    // program is kept: it is that program's, and attaching again would open a second one.
+    void restartLink();
+
+    // The first running link and its transport (None when there is none).
+    Link* link() const;
+    LinkKind linkKind() const;
+    // The running link of `kind`, or nothing.
+    Link* link(LinkKind kind) const;
+    // Hands a payload to the running link of `kind`; false when there is none or it did
+    // not take it.
+    bool sendThroughLink(LinkKind kind, const QString& payload);
+
+    // The other program: attaching (false when no automation object can be created; a
+    // link already attached then stays), its call sign (empty when not attached), and
+    // sending one message through it, which gives the text its ack will carry, or nothing
+    // when it is not attached (said on the status line).
+    bool startupUI_View32();
+    QString getUIVCallsign() const;
+    std::optional<QString> sendViaUIView32(const QString& toCall, const QString& message);
+    UiView32Link* uiView32() const { return uiView32Link.get(); }
+    // Why the other program cannot be reached on this system.
+    static QString uiView32UnavailableText();
+
+Q_SIGNALS:
+    // The same meanings as Link's signals, from whichever link reported them.
+    void stationHeard(const QString& callsign);
+    void messageForUser(const QString& sender, const QString& text, const QString& addressee,
+                        const QString& messageId);
+    void ackForUser(const QString& sender, const QString& ackText);
+    void bulletinReceived(const QString& sender, const QString& addressee, const QString& text);
+    void connectedChanged(bool connected);
+    // A link of `kind` was attached and is starting.
+    void linkAttached(LinkKind kind);
+    // The other program is closing: the program ends with it.
+    void uiView32Closing();
+
+private:
+    struct Slot {
+        LinkKind kind;
+        std::unique_ptr<Link> link;
+    };
+    void attachLink(std::unique_ptr<Link> newLink, LinkKind kind);
+
+    const Settings& settings;
+    const DataFolder& folder;
+    StatusBoard& status;
+    LinkFactory linkFactory;
+    UiView32Factory uiView32Factory;
+    std::vector<Slot> slots;
+    std::unique_ptr<UiView32Link> uiView32Link;
+};

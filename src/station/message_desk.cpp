@@ -1,0 +1,257 @@
+#include "station/message_desk.h"
+
+#include "base/callsign.h"
+#include "base/line_file.h"
+#include "messaging/aprs_text.h"
+#include "messaging/compose.h"
+#include "messaging/waiting_file.h"
+#include "station/archive_writer.h"
+#include "station/link_slots.h"
+#include "station/settings_store.h"
+#include "station/status_board.h"
+#include "transport/link.h"
+
+#include <QFileInfo>
+
+namespace {
+// The transports through which the program numbers and sends its own messages.
+bool sendsNumberedMessages(LinkKind kind) {
+    return kind == LinkKind::AGW || kind == LinkKind::Internet;
+}
+
+// The default call sign: servers drop what it sends and the air needs a real call.
+bool isPlaceholderCall(const QString& callsign) {
+    const QString call = stripSSID(callsign.trimmed()).toUpper();
+    return call.isEmpty() || call == QLatin1String("NOCALL");
+}
+} // namespace
+
+MessageDesk::MessageDesk(SettingsStore& settings, LinkSlots& links, StatusBoard& status,
+                         ArchiveWriter& archive, const DataFolder& folder, const Clock& clock,
+                         QObject* parent)
+    : QObject(parent), settingsStore(settings), links(links), status(status), archive(archive),
+      folder(folder), clock(clock),
+      pending([this](const PendingMessage& message) { return transmitPending(message); },
+              [this] { return retryLinkDown(); }, clock) {
+    connect(&pending, &Outbox::tableFull, this,
+            [this] { this->status.setStatus(QStringLiteral("Max Pending Messages Reached")); });
+    connect(&pending, &Outbox::gaveUp, &status, &StatusBoard::tell);
+    connect(&pending, &Outbox::pendingCountChanged, this, &MessageDesk::pendingCountChanged);
+    connect(&pending, &Outbox::outgoingChanged, this, &MessageDesk::outgoingChanged);
+    connect(&pending, &Outbox::waitingChanged, this, &MessageDesk::saveWaitingMessages);
+
+    connect(&links, &LinkSlots::messageForUser, this, &MessageDesk::messageReceived);
+    connect(&links, &LinkSlots::ackForUser, this, &MessageDesk::ackReceived);
+    connect(&links, &LinkSlots::linkAttached, this, [this](LinkKind kind) {
+        // On the radio one transmission every couple of seconds spares the channel; a
+        // server takes a short burst.
+        pending.setPacingMs(kind == LinkKind::AGW ? 2000 : 500);
+    });
+    connect(&links, &LinkSlots::connectedChanged, this, [this](bool connected) {
+        if (connected)
+            pending.serveDue(); // what waited for the link leaves now, paced
+    });
+}
+
+QString MessageDesk::constructMessage(const QString& toCall, const QString& message,
+                                      qint16& seqNum) {
+    seqNum = settingsStore.settings().sequenceNumber;
+    const QString text = messageText(toCall, message, seqNum);
+    settingsStore.changeConfig(QStringLiteral("SEQUENCE_NUMBER="),
+                               QString::number(nextSequenceNumber(seqNum)), false);
+    return text;
+}
+
+QString MessageDesk::sendRefusal() const {
+    const Settings& config = settingsStore.settings();
+    const LinkKind kind = linkKindFor(config.COMMS_TYPE);
+    if (kind == LinkKind::None)
+        return QStringLiteral("Not sent: no transport is chosen (COMMS_TYPE %1). Choose AGW, "
+                              "Internet or UI-View32 in Setup.")
+            .arg(config.COMMS_TYPE);
+    if (!sendsNumberedMessages(kind))
+        return {}; // the other program sends under its own call sign
+    if (isPlaceholderCall(config.HOME_CALLSIGN))
+        return QStringLiteral("Not sent: set your call sign in Setup first (messages from "
+                              "NOCALL are dropped by servers and may not go on the air)");
+    if (const Link* link = links.link(kind))
+        return link->sendRefusal();
+    return {};
+}
+
+bool MessageDesk::refuseSending() {
+    const QString refusal = sendRefusal();
+    if (refusal.isEmpty())
+        return false;
+    status.setStatus(refusal);
+    return true;
+}
+
+bool MessageDesk::refuseAddressee(const QString& toCall) {
+    // Never cut to another station's call: the faces refuse such an addressee first.
+    const QString problem = addresseeProblem(toCall);
+    if (problem.isEmpty())
+        return false;
+    status.setStatus(QStringLiteral("Not sent: ") + problem);
+    return true;
+}
+
+quint64 MessageDesk::sendMessage(const QString& toCall, const QString& message) {
+    if (refuseAddressee(toCall) || refuseSending())
+        return 0;
+    const LinkKind kind = linkKindFor(settingsStore.settings().COMMS_TYPE);
+    if (kind == LinkKind::UIView32) {
+        // The other program numbers, sends and repeats the message itself; it is queued
+        // under the text its ack will carry, with no number of ours, as sent once.
+        if (const std::optional<QString> ackKey = links.sendViaUIView32(toCall, message))
+            return pending.queuePendingMessage(toCall, message, *ackKey, -1, 1);
+        return 0;
+    }
+    if (!sendsNumberedMessages(kind))
+        return 0;
+    qint16 seqNum = 0;
+    const QString payload = constructMessage(toCall, message, seqNum);
+    // Queued even when the link is down: it leaves as soon as the link is back.
+    const quint64 id = pending.queuePendingMessage(toCall, message, ackKeyFor(seqNum), seqNum);
+    if (id == 0) {
+        links.sendThroughLink(kind, payload); // the table is full: sent once, untracked
+        return 0;
+    }
+    const int slot = pending.pendingMessages().find(id);
+    if (slot >= 0 && pending.pendingMessages().slot(slot).tries == 0 && retryLinkDown())
+        status.tell(QStringLiteral("Not connected: the message to %1 leaves when the link is back")
+                        .arg(toCall));
+    return id;
+}
+
+QString MessageDesk::sendComposed(const QString& toCall, const QString& typed) {
+    const QStringList pieces = splitForSending(typed);
+    if (pieces.isEmpty()) {
+        status.setStatus(QStringLiteral("Nothing to send"));
+        return status.status();
+    }
+    if (refuseAddressee(toCall) || refuseSending())
+        return status.status();
+    for (const QString& piece : pieces) {
+        const quint64 id = sendMessage(toCall, piece);
+        showMessage(settingsStore.settings().HOME_CALLSIGN, piece, toCall, {}, id);
+    }
+    return {};
+}
+
+bool MessageDesk::retryLinkDown() const {
+    // Only the transport that numbers and resends messages itself can hold a retry back;
+    // for any other the waiting message ages as before.
+    const LinkKind kind = linkKindFor(settingsStore.settings().COMMS_TYPE);
+    const Link* link = links.link(kind);
+    return sendsNumberedMessages(kind) && link && !link->isConnected();
+}
+
+bool MessageDesk::transmitPending(const PendingMessage& message) {
+    const LinkKind kind = linkKindFor(settingsStore.settings().COMMS_TYPE);
+    if (!sendsNumberedMessages(kind) || message.seqNum < 0)
+        return true; // the other program repeats its messages itself: the slot only ages
+    if (links.sendThroughLink(
+            kind, constructMessageRetry(message.toCall, message.message, message.seqNum)))
+        return true;
+    // A link that is up but could not take the frame says why.
+    const Link* link = links.link(kind);
+    if (link && link->isConnected() && !link->lastSendProblem().isEmpty())
+        status.tell(QStringLiteral("%1: the message to %2 waits for its next sending")
+                        .arg(link->lastSendProblem(), message.toCall));
+    return false;
+}
+
+void MessageDesk::displayMessage(const QString& sender, const QString& text,
+                                 const QString& addressee) {
+    showMessage(sender, text, addressee, {}, 0);
+}
+
+void MessageDesk::messageReceived(const QString& sender, const QString& text,
+                                  const QString& addressee, const QString& messageId) {
+    showMessage(sender, text, addressee, messageId, 0);
+}
+
+void MessageDesk::showMessage(const QString& sender, const QString& text,
+                              const QString& addressee, const QString& messageId,
+                              quint64 outgoingId) {
+    const QString& home = settingsStore.settings().HOME_CALLSIGN;
+    const bool own = sender == home;
+    if (!own && quietTicks >= announceAfterQuietTicks)
+        Q_EMIT messageAnnounced(sender, text);
+    quietTicks = 0;
+
+    // What the user sends is always shown and archived, however often the same text goes
+    // out. A message to the user's own call cannot be told from its copy heard back from
+    // the network, so it is tested like a received one.
+    const bool sentByUser = own && addressee != home;
+    if (!sentByUser && shownMessages.seenBefore(sender, messageId, text, clock.monotonicMs()))
+        return;
+    Q_EMIT conversationMessage(
+        ConversationEntry{sender, addressee, text, clock.now(), own, outgoingId});
+    archive.archiveMessage(sender, addressee, text);
+}
+
+void MessageDesk::ackReceived(const QString& station, const QString& ackText) {
+    pending.ackReceived(station, ackText);
+}
+
+bool MessageDesk::cancelOutgoing(quint64 id) {
+    return pending.cancel(id);
+}
+
+bool MessageDesk::sendAgain(quint64 id) {
+    const std::optional<OutgoingMessage> ended = pending.finished(id);
+    if (!ended || (ended->state != OutgoingMessage::State::NotDelivered &&
+                   ended->state != OutgoingMessage::State::Cancelled))
+        return false;
+    if (refuseSending())
+        return false;
+    const quint64 again = sendMessage(ended->toCall, ended->text);
+    showMessage(settingsStore.settings().HOME_CALLSIGN, ended->text, ended->toCall, {}, again);
+    return true;
+}
+
+void MessageDesk::quietTick() {
+    quietTicks = qint16(qMin(quietTicks + 1, int(announceAfterQuietTicks)));
+}
+
+void MessageDesk::loadWaitingMessages() {
+    const QString path = folder.file(QLatin1String(waitingfile::fileName));
+    if (!QFileInfo::exists(path)) {
+        waitingLoaded = true;
+        return;
+    }
+    const linefile::ReadResult read = linefile::read(path);
+    if (!read.error.isEmpty()) {
+        // Left as it is: what it holds is not lost by a rewrite.
+        status.setStatus(QStringLiteral("Cannot read %1: %2").arg(path, read.error));
+        return;
+    }
+    int skipped = 0;
+    const QList<waitingfile::Entry> entries =
+        waitingfile::parseLines(read.lines, PendingQueue::slotCount, &skipped);
+    waitingLoaded = true;
+    for (const waitingfile::Entry& entry : entries)
+        pending.queuePendingMessage(entry.toCall, entry.message, ackKeyFor(entry.seqNum),
+                                    entry.seqNum, entry.tries);
+    if (skipped > 0)
+        status.setStatus(QStringLiteral("%1: %2 damaged lines left out").arg(path).arg(skipped));
+}
+
+void MessageDesk::saveWaitingMessages() {
+    if (!waitingLoaded)
+        return;
+    QList<waitingfile::Entry> entries;
+    const PendingQueue& table = pending.pendingMessages();
+    for (int i = 0; i < PendingQueue::slotCount; ++i) {
+        const PendingMessage& m = table.slot(i);
+        // A message of the other program's is keyed by that program's run: not resumed.
+        if (m.inUse && m.seqNum >= 0)
+            entries.append({m.seqNum, m.tries, m.toCall, m.message});
+    }
+    const QString path = folder.file(QLatin1String(waitingfile::fileName));
+    const QString error = linefile::replace(path, waitingfile::formatLines(entries));
+    if (!error.isEmpty())
+        status.tell(QStringLiteral("Cannot write %1: %2").arg(path, error));
+}

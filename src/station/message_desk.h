@@ -1,0 +1,100 @@
+#pragma once
+// The messages of the user: numbering and sending them, the queue of those waiting for
+// their ack (kept in pending.lst across restarts), receiving, the repeat test, and showing
+// and archiving every message the user sees.
+#include "base/clock.h"
+#include "base/data_folder.h"
+#include "messaging/conversation_entry.h"
+#include "messaging/outbox.h"
+#include "messaging/outgoing_message.h"
+#include "messaging/shown_messages.h"
+#include "transport/link_kind.h"
+
+#include <QObject>
+#include <optional>
+
+class ArchiveWriter;
+class LinkSlots;
+class SettingsStore;
+class StatusBoard;
+
+class MessageDesk : public QObject {
+    Q_OBJECT
+public:
+    MessageDesk(SettingsStore& settings, LinkSlots& links, StatusBoard& status,
+                ArchiveWriter& archive, const DataFolder& folder, const Clock& clock,
+                QObject* parent = nullptr);
+
+    // The text of a new message with the next sequence number (returned in `seqNum`),
+    // which is advanced and saved at once.
+    QString constructMessage(const QString& toCall, const QString& message, qint16& seqNum);
+    // Sends one message (queued, it leaves at once when the link is up) and returns the
+    // id of its delivery, 0 when it is not tracked. Refused, with the reason on the
+    // status line, while the call sign is NOCALL, with no transport chosen, or when the
+    // server would drop it (an unverified log-on).
+    quint64 sendMessage(const QString& toCall, const QString& message);
+    // What the user typed for `toCall`: cut into pieces of at most 67 bytes, each sent,
+    // queued and shown before the next is cut. Returns why nothing was sent (also on
+    // the status line), empty when it was sent.
+    QString sendComposed(const QString& toCall, const QString& typed);
+    // Why a message could not be sent now, empty when nothing stands in the way.
+    QString sendRefusal() const;
+    // Stops retrying a waiting message; it becomes Cancelled. False when no message with
+    // this id waits.
+    bool cancelOutgoing(quint64 id);
+    // Sends the text of a message that was not delivered (or cancelled) again, as a new
+    // message with a new number. False when the id is unknown.
+    bool sendAgain(quint64 id);
+
+    // Shows and archives a message; a repeat of one received before is dropped.
+    void displayMessage(const QString& sender, const QString& text, const QString& addressee);
+    // A message received for the user, with its number (empty when it has none).
+    void messageReceived(const QString& sender, const QString& text, const QString& addressee,
+                         const QString& messageId);
+    void ackReceived(const QString& station, const QString& ackText);
+
+    Outbox& outbox() { return pending; }
+    const Outbox& outbox() const { return pending; }
+    int pendingCount() const { return pending.pendingMessages().pendingCount(); }
+
+    // Resumes the messages pending.lst holds.
+    void loadWaitingMessages();
+    // A minute passed: counts towards announcing the next message received.
+    void quietTick();
+    // Minutes since a message was last shown (at most announceAfterQuietTicks).
+    qint16 quietTickCount() const { return quietTicks; }
+    // Messages from other stations are announced when nothing was shown for this long.
+    static constexpr qint16 announceAfterQuietTicks = 8;
+
+Q_SIGNALS:
+    // A message joins the conversation, with its addressee and time.
+    void conversationMessage(const ConversationEntry& entry);
+    // A message after a quiet spell: sound, popup and tray tip.
+    void messageAnnounced(const QString& sender, const QString& text);
+    // How many messages wait for their ack.
+    void pendingCountChanged(int count);
+    // A message of the user's was queued or its delivery changed (tries, ack, given up,
+    // cancelled). Emitted once as Waiting when queued, before its conversationMessage.
+    void outgoingChanged(const OutgoingMessage& message);
+
+private:
+    bool transmitPending(const PendingMessage& message);
+    bool retryLinkDown() const;
+    bool refuseSending();
+    // Refuses an addressee that would be cut or break the message line; says why.
+    bool refuseAddressee(const QString& toCall);
+    void showMessage(const QString& sender, const QString& text, const QString& addressee,
+                     const QString& messageId, quint64 outgoingId);
+    void saveWaitingMessages();
+
+    SettingsStore& settingsStore;
+    LinkSlots& links;
+    StatusBoard& status;
+    ArchiveWriter& archive;
+    const DataFolder& folder;
+    const Clock& clock;
+    Outbox pending;
+    bool waitingLoaded = false; // pending.lst is written only once it has been read
+    ShownMessages shownMessages;
+    qint16 quietTicks = 0;
+};

@@ -1,0 +1,42 @@
+#pragma once
+// The settings the station runs with and tarnby.ini behind them. A write that fails keeps
+// the change in memory, says so, and is written again at the next chance.
+#include "base/data_folder.h"
+#include "base/settings.h"
+#include "base/settings_file.h"
+
+#include <QList>
+
+class StatusBoard;
+
+class SettingsStore {
+public:
+    SettingsStore(const DataFolder& folder, StatusBoard& status);
+
+    const Settings& settings() const { return config; }
+
+    // Creates the file with its first lines when there is none, then reads it.
+    void load();
+    // Rewrites one key of the file and reloads the settings.
+    void changeConfig(const QString& key, const QString& value, bool upCase);
+    // Writes the keys Setup offers (every one, in Setup's order) and any other key whose
+    // value differs, with one write of the file. Returns the settings as they were.
+    Settings save(const Settings& wanted);
+    // Writes a change a full disk refused before.
+    void writeUnsaved();
+
+    // The keys Setup saves, in its order, and which of them are stored in upper case.
+    struct SetupKey {
+        QString Settings::*field;
+        const char* key;
+        bool upCase;
+    };
+    static const QList<SetupKey>& setupKeys();
+
+private:
+    void reportFileError(const QString& what, const QString& error);
+
+    SettingsFile file;
+    Settings config;
+    StatusBoard& status;
+};
