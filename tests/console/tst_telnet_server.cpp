@@ -1,5 +1,8 @@
 // The console over real loopback sockets: greeting, logon, slots, broadcasts, bounds and
 // the listener's failures.
+#include "base/settings.h"
+#include "console/console_host.h"
+#include "console/logon_throttle.h"
 #include "console/regional_time.h"
 #include "console_fixture.h"
 #include "recording_link.h"
@@ -14,6 +17,25 @@ namespace {
     } while (false)
 const QByteArray notLoggedOn =
     "\n\rNot Logged On\n\r>LOGON  - Logon usage: LOGON username password";
+
+// The program behind a console made by the test itself, with the default settings.
+class PlainHost : public ConsoleHost {
+public:
+    PlainHost() {
+        config.resetToDefaults();
+        config.REMOTE_ENABLED = QStringLiteral("true");
+    }
+    const Settings& settings() const override { return config; }
+    QDateTime now() const override { return QDateTime(QDate(2026, 12, 13), QTime(1, 33, 16)); }
+    void setStatus(const QString&) override {}
+    ConsoleTexts consoleTexts() const override {
+        return {QStringLiteral("\n\r"), QStringLiteral("\n\rcmd> ")};
+    }
+    QString sendComposed(const QString&, const QString&) override { return {}; }
+    void displayMessage(const QString&, const QString&, const QString&) override {}
+    QString sendBulletin(const QString&, const QString&) override { return {}; }
+    Settings config;
+};
 
 } // namespace
 
@@ -30,6 +52,7 @@ private Q_SLOTS:
     void sourceHasOnlyAFewSessionsWithoutLogon();
     void sessionWithoutLogonIsClosed();
     void failedLogonsSlowTheAddressDown();
+    void sharedThrottleHoldsTheAnswersOfFailures();
     void failedSendReachesTheConsole();
     void sendToABulletinAddresseeSendsABulletin();
     void builtInPasswordKeepsTheConsoleLocal_data();
@@ -260,6 +283,46 @@ void TelnetServerTest::failedLogonsSlowTheAddressDown() {
     QVERIFY2(sinceFailure.elapsed() >= 900, qPrintable(QString::number(sinceFailure.elapsed())));
     EXPECT_RECEIVED(guesser, failed);
     QVERIFY(sinceFailure.elapsed() >= 900);
+}
+
+// Another face that shares the throttle has spent the overall budget: a failed logon here
+// is answered only when the budget has room, and a session closed for its third failure
+// gets its held answer before the close.
+void TelnetServerTest::sharedThrottleHoldsTheAnswersOfFailures() {
+    ManualClock clock{QDateTime(QDate(2026, 12, 13), QTime(1, 33, 16))};
+    LogonThrottle shared(clock);
+    PlainHost host;
+    TelnetServer console(host, shared);
+    console.overrideListenPort(0);
+    console.startTelnetListener();
+    QVERIFY(console.isListening());
+    // The burst and 6 more: a failure now is answered 600 ms later.
+    const auto otherFaceFails = [&] {
+        for (int i = 0; i < LogonThrottle::failureBurst + 5; ++i)
+            shared.failed(QStringLiteral("2001:db8:0:%1::/64").arg(i));
+    };
+    otherFaceFails();
+    ConsoleClient c(console.serverPort());
+    EXPECT_RECEIVED(c, greeting);
+    QElapsedTimer held;
+    held.start();
+    c.type("LOGON SYSMSG a\r");
+    EXPECT_RECEIVED(c, "LOGON SYSMSG *\r" + logonFailedAnswer + commonEnd);
+    QVERIFY2(held.elapsed() >= 500, qPrintable(QString::number(held.elapsed())));
+
+    // With the budget paid off and the address's wait over, a failure is answered at once.
+    clock.advanceMs(60000);
+    c.type("LOGON SYSMSG b\r");
+    EXPECT_RECEIVED(c, "LOGON SYSMSG *\r" + logonFailedAnswer + commonEnd);
+
+    clock.advanceMs(60000);
+    otherFaceFails();
+    held.restart();
+    c.type("LOGON SYSMSG c\r");
+    EXPECT_RECEIVED(c, "LOGON SYSMSG *\r" + logonFailedAnswer + "\n\rToo many failed logons\n\r");
+    QVERIFY2(held.elapsed() >= 500, qPrintable(QString::number(held.elapsed())));
+    QTRY_VERIFY_WITH_TIMEOUT(c.closed(), 10000);
+    QCOMPARE(c.received, QByteArray());
 }
 
 void TelnetServerTest::failedSendReachesTheConsole() {
