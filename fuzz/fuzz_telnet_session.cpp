@@ -1,7 +1,7 @@
 // A console session on any bytes. Besides crashes it checks that the session answers the
 // same however the stream is cut into chunks, that its line buffer stays bounded, and that
 // nothing is sent once the session has closed itself, and that no input that lacks a
-// letter of the password gets past the logon gate.
+// letter of the password gets past the logon gate (no message, no bulletin).
 #include "base/settings.h"
 #include "console/telnet_session.h"
 
@@ -33,6 +33,10 @@ public:
                         const QString& addressee) override {
         events += "display " + sender.toLatin1() + '|' + text.toLatin1() + '|' +
                   addressee.toLatin1() + ';';
+    }
+    QString sendBulletin(const QString& id, const QString& text) override {
+        events += "bulletin " + id.toLatin1() + '|' + text.toLatin1() + ';';
+        return {};
     }
 
     Settings config;
@@ -77,7 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray password = whole.host.config.ACTUAL_PASSWORD.toLatin1().toUpper();
     const bool everyLetterTyped =
         std::all_of(password.begin(), password.end(), [&](char c) { return typed.contains(c); });
-    if (!everyLetterTyped && (whole.session.isLoggedOn() || whole.host.events.contains("send ")))
+    if (!everyLetterTyped && (whole.session.isLoggedOn() || whole.host.events.contains("send ") ||
+                              whole.host.events.contains("bulletin ")))
         std::abort();
     return 0;
 }

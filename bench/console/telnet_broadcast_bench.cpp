@@ -59,6 +59,9 @@ void TelnetBroadcastBench::broadcastToLoggedOnSessions() {
         auto client = std::make_unique<Client>();
         Client* c = client.get();
         connect(&c->socket, &QTcpSocket::readyRead, [c] { c->received += c->socket.readAll(); });
+        // Each from an address of its own: the console takes only a few sessions that have
+        // not logged on yet from one address.
+        QVERIFY(c->socket.bind(QHostAddress(quint32(0x7f000001 + i))));
         c->socket.connectToHost(QHostAddress::LocalHost, station.telnetServer().serverPort());
         c->socket.write("LOGON SYSMSG RESETTHISKEYFIRST\r\n");
         clients.push_back(std::move(client));

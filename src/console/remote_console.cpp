@@ -4,7 +4,8 @@
 #include "station/station.h"
 
 RemoteConsole::RemoteConsole(Station& station, QObject* parent)
-    : QObject(parent), station(station), telnet(std::make_unique<TelnetServer>(station)) {
+    : QObject(parent), station(station), throttle(throttleClock),
+      telnet(std::make_unique<TelnetServer>(station, throttle)) {
     const QString newline = ConsoleTexts::standard().telnetNewline;
     connect(&station.messages(), &MessageDesk::conversationMessage, this,
             [this, newline](const ConversationEntry& entry) {
@@ -29,6 +30,6 @@ void RemoteConsole::start() {
 
 void RemoteConsole::restart() {
     // Open sessions end: they logged on with the old user name and password.
-    telnet = std::make_unique<TelnetServer>(station);
+    telnet = std::make_unique<TelnetServer>(station, throttle);
     telnet->startTelnetListener();
 }

@@ -3,8 +3,10 @@
 #include "base/text_bytes.h"
 #include "station/station.h"
 #include "console/logon_throttle.h"
+#include "console/source_address.h"
 
 #include <QVersionNumber>
+#include <utility>
 
 namespace {
 // What one read takes from the socket at most; the rest waits for the next read.
@@ -22,14 +24,17 @@ TelnetClient::TelnetClient(QTcpSocket* socket, qint16 slot, Station& station,
                            LogonThrottle& throttle, std::chrono::milliseconds logonTimeout,
                            QObject* parent)
     : QObject(parent), socket(socket), slotNumber(slot), station(station),
-      peerAddress(dottedPeerAddress(*socket)), throttle(throttle),
-      session(*this, ConsoleTexts::standard()) {
+      peerAddress(dottedPeerAddress(*socket)), peerSource(sourceOf(socket->peerAddress())),
+      throttle(throttle), session(*this, ConsoleTexts::standard()) {
+    lastHeard.start();
     logonTimer.setSingleShot(true);
     logonTimer.setInterval(logonTimeout);
     connect(&logonTimer, &QTimer::timeout, this, &TelnetClient::logonTimedOut);
     logonTimer.start();
     waitTimer.setSingleShot(true);
     connect(&waitTimer, &QTimer::timeout, this, &TelnetClient::waitEnded);
+    holdTimer.setSingleShot(true);
+    connect(&holdTimer, &QTimer::timeout, this, &TelnetClient::holdEnded);
     socket->setParent(this);
     socket->setReadBufferSize(readChunkLimit);
     connect(socket, &QTcpSocket::readyRead, this, &TelnetClient::Telnet_DataArrival);
@@ -55,16 +60,20 @@ void TelnetClient::greet() {
 void TelnetClient::Telnet_DataArrival() {
     // While the session waits, what the client sends stays in the socket (bounded by its
     // read buffer), and TCP holds the client back.
+    if (socket->bytesAvailable() > 0)
+        lastHeard.restart();
     while (isOpen() && !session.isWaiting() && socket->bytesAvailable() > 0)
         session.receive(socket->read(readChunkLimit));
     if (isLoggedOn() && logonTimer.isActive()) {
         logonTimer.stop();
-        throttle.succeeded(peerAddress);
+        throttle.succeeded(peerSource);
     }
 }
 
 bool TelnetClient::logonMustWait() {
-    const std::chrono::milliseconds wait = throttle.remainingWait(peerAddress);
+    if (answerHeld())
+        return true; // the hold's end takes the input up again
+    const std::chrono::milliseconds wait = throttle.waitBeforeCheck(peerSource);
     if (wait.count() <= 0)
         return false;
     if (!waitTimer.isActive())
@@ -79,13 +88,25 @@ void TelnetClient::waitEnded() {
     Telnet_DataArrival();
 }
 
+void TelnetClient::holdEnded() {
+    if (!isOpen())
+        return;
+    writeToClient(std::exchange(heldOutput, QByteArray()));
+    if (closeAfterHold)
+        closeFromServer();
+    else
+        waitEnded();
+}
+
 void TelnetClient::logonFailed() {
-    const std::chrono::milliseconds wait = throttle.failed(peerAddress);
+    const std::chrono::milliseconds hold = throttle.failed(peerSource);
+    if (hold.count() > 0)
+        holdTimer.start(hold);
     station.statusBoard().setStatus(QStringLiteral("Telnet Logon Failed: [%1] %2 failed logon(s) from this "
                                   "address; it waits %3 s before the next")
                        .arg(peerAddress)
-                       .arg(throttle.failureCount(peerAddress))
-                       .arg(wait.count() / 1000.0));
+                       .arg(throttle.failureCount(peerSource))
+                       .arg(throttle.sourceWait(peerSource).count() / 1000.0));
 }
 
 void TelnetClient::logonTimedOut() {
@@ -96,13 +117,15 @@ void TelnetClient::logonTimedOut() {
 
 void TelnetClient::replace() {
     closeWithNotice(End::Replaced,
-                    QStringLiteral("Closed to make room for a new connection: all sessions are "
-                                   "in use"));
+                    QStringLiteral("Closed to make room for a new connection: not logged on "
+                                   "and nothing typed for a while"));
 }
 
 void TelnetClient::closeWithNotice(End how, const QString& notice) {
     if (closedByServer)
         return;
+    holdTimer.stop(); // a held answer goes out ahead of the notice
+    writeToClient(std::exchange(heldOutput, QByteArray()));
     const QString& nl = ConsoleTexts::standard().telnetNewline;
     writeToClient(toTelnetBytes(nl + notice + nl));
     closedByServer = true;
@@ -114,6 +137,10 @@ void TelnetClient::closeWithNotice(End how, const QString& notice) {
 void TelnetClient::writeToClient(const QByteArray& bytes) {
     if (!isOpen())
         return;
+    if (answerHeld()) {
+        heldOutput += bytes; // the session takes no input meanwhile: a reply or two
+        return;
+    }
     socket->write(bytes);
     if (socket->bytesToWrite() <= maxUnreadOutput)
         return;
@@ -125,6 +152,11 @@ void TelnetClient::writeToClient(const QByteArray& bytes) {
 void TelnetClient::closeFromServer() {
     if (closedByServer)
         return;
+    if (answerHeld()) {
+        closeAfterHold = true;
+        session.end();
+        return;
+    }
     closedByServer = true;
     endedHow = End::ByServer;
     session.end();

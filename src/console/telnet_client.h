@@ -4,6 +4,7 @@
 // server how the connection ended.
 #include "console/telnet_session.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTcpSocket>
 #include <QTimer>
@@ -24,12 +25,18 @@ public:
 
     // Takes `socket` (connected) over as its child. A client that has not logged on
     // within `logonTimeout` is closed; `throttle` makes it wait after failed logons from
-    // its address.
+    // its source and holds back the answer to a failure while the overall budget is spent.
     TelnetClient(QTcpSocket* socket, qint16 slot, Station& station, LogonThrottle& throttle,
                  std::chrono::milliseconds logonTimeout, QObject* parent = nullptr);
 
     qint16 slot() const { return slotNumber; }
     QString peerAddressText() const { return peerAddress; }
+    // What the connection is counted under (see source_address.h).
+    QString source() const { return peerSource; }
+    // How long the client has sent nothing (since it connected, when it never has).
+    std::chrono::milliseconds quietFor() const {
+        return std::chrono::milliseconds(lastHeard.elapsed());
+    }
     // Connected and not closed by the server.
     bool isOpen() const;
     bool isLoggedOn() const { return session.isLoggedOn(); }
@@ -64,15 +71,24 @@ private:
     void closeWithNotice(End how, const QString& notice);
     void logonTimedOut();
     void waitEnded();
+    void holdEnded();
+    bool answerHeld() const { return holdTimer.isActive(); }
 
     QTcpSocket* socket;
     const qint16 slotNumber;
     Station& station;
     const QString peerAddress;
+    const QString peerSource;
     LogonThrottle& throttle;
     TelnetSession session;
     QTimer logonTimer;
     QTimer waitTimer;
+    // While it runs, what the session sends (the answer to a failed log-on) is kept in
+    // `heldOutput`, and a close the session asked for waits with it.
+    QTimer holdTimer;
+    QByteArray heldOutput;
+    bool closeAfterHold = false;
+    QElapsedTimer lastHeard;
     bool closedByServer = false;
     End endedHow = End::ByPeer;
 };

@@ -4,19 +4,33 @@
 #include "base/text_bytes.h"
 #include "station/station.h"
 #include "console/regional_time.h"
+#include "console/source_address.h"
 #include "console/telnet_client.h"
 #include "console/telnet_input_filter.h"
 
 #include <QTcpSocket>
+#include <algorithm>
 #include <vector>
 
 namespace {
+// The clock of a server's own throttle: the system's monotonic time.
+const Clock systemClock;
+
 const char loopbackOnlyText[] =
     "Telnet console: this computer only (127.0.0.1) while ACTUAL_PASSWORD is the built-in "
     "password; change it in Setup to reach the console from other computers";
 } // namespace
 
-TelnetServer::TelnetServer(Station& station, QObject* parent) : QObject(parent), station(station) {
+TelnetServer::TelnetServer(Station& station, QObject* parent)
+    : TelnetServer(station, std::make_unique<LogonThrottle>(systemClock), parent) {}
+
+TelnetServer::TelnetServer(Station& station, std::unique_ptr<LogonThrottle> own, QObject* parent)
+    : TelnetServer(station, *own, parent) {
+    ownThrottle = std::move(own);
+}
+
+TelnetServer::TelnetServer(Station& station, LogonThrottle& throttle, QObject* parent)
+    : QObject(parent), station(station), throttle(throttle) {
     connect(&listener, &QTcpServer::newConnection, this, &TelnetServer::Telnet_ConnectionRequest);
     connect(&listener, &QTcpServer::acceptError, this, &TelnetServer::Telnet_Error);
 }
@@ -74,9 +88,21 @@ void TelnetServer::Telnet_ConnectionRequest() {
 }
 
 void TelnetServer::accept(QTcpSocket* socket) {
-    if (openSessionCount() >= maxOpenSessions && !makeRoomFor(dottedPeerAddress(*socket))) {
-        refuse(socket, QStringLiteral("Too many sessions open, try again later"));
+    const QList<TelnetClient*> open = openSessions();
+    QList<AdmittedSession> seen;
+    for (const TelnetClient* client : open)
+        seen.append({client->source(), client->isLoggedOn(), client->quietFor()});
+    const Admission admission = admitConnection(seen, sourceOf(socket->peerAddress()), limits);
+    if (admission.verdict == Admission::Verdict::Refuse) {
+        refuse(socket, admission.refusal);
         return;
+    }
+    if (admission.verdict == Admission::Verdict::Replace) {
+        TelnetClient* quiet = open.at(admission.replaced);
+        const QString peer = quiet->peerAddressText();
+        quiet->replace();
+        station.statusBoard().setStatus(QStringLiteral("Telnet Closed: [%1] had not logged on; replaced by [%2]")
+                           .arg(peer, dottedPeerAddress(*socket)));
     }
     const std::optional<qint16> slot = freeSlot();
     if (!slot) {
@@ -93,20 +119,15 @@ void TelnetServer::accept(QTcpSocket* socket) {
                    QStringLiteral("] ") + nowText());
 }
 
-bool TelnetServer::makeRoomFor(const QString& newPeer) {
-    TelnetClient* oldest = nullptr;
+QList<TelnetClient*> TelnetServer::openSessions() const {
+    QList<TelnetClient*> open;
     for (const auto& [slot, client] : sessions) {
-        if (client->isOpen() && !client->isLoggedOn() &&
-            (!oldest || client->arrival < oldest->arrival))
-            oldest = client;
+        if (client->isOpen())
+            open.append(client);
     }
-    if (!oldest)
-        return false;
-    const QString peer = oldest->peerAddressText();
-    oldest->replace();
-    station.statusBoard().setStatus(QStringLiteral("Telnet Closed: [%1] had not logged on; replaced by [%2]")
-                       .arg(peer, newPeer));
-    return true;
+    std::sort(open.begin(), open.end(),
+              [](const TelnetClient* a, const TelnetClient* b) { return a->arrival < b->arrival; });
+    return open;
 }
 
 std::optional<qint16> TelnetServer::freeSlot() const {

@@ -1,15 +1,19 @@
 #pragma once
 // The remote console: listens on REMOTE_PORT, numbers each accepted connection with the
 // lowest free slot, greets it, and sends the station's traffic lines to every session that
-// has logged on. No client can keep the owner out: sessions that do not log on are closed
-// after a while or replaced by newer ones, and failed logons slow their address down.
+// has logged on. No client can keep the owner out: each source has only a few sessions
+// that have not logged on, a newcomer pushes out only a session that has sent nothing for a
+// while (see session_admission.h), sessions that do not log on are closed after a minute,
+// and failed logons are slowed down per source and overall (see logon_throttle.h).
 #include "console/logon_throttle.h"
+#include "console/session_admission.h"
 #include "console/telnet_client.h"
 
 #include <QObject>
 #include <QTcpServer>
 #include <chrono>
 #include <map>
+#include <memory>
 #include <optional>
 
 class Station;
@@ -18,16 +22,23 @@ class QTcpSocket;
 class TelnetServer : public QObject {
     Q_OBJECT
 public:
-    // Sessions open at once. When all are taken, a new client replaces the oldest session
-    // that has not logged on; when every one has logged on, it is told so and closed.
+    // Sessions open at once, and of them the ones not logged on from one source.
     static constexpr int maxOpenSessions = 32;
+    static constexpr int maxWaitingPerSource = 4;
+    // A session not logged on that has sent nothing for this long may make room for a
+    // newcomer.
+    static constexpr std::chrono::milliseconds defaultQuietBeforeReplace{10000};
     // The highest slot number; numbers of closed sessions are handed out again, lowest
     // first.
     static constexpr qint16 highestSlot = 32767;
     // A session that has not logged on after this long is closed.
     static constexpr std::chrono::milliseconds defaultLogonTimeout{60000};
 
+    // With a log-on throttle of its own.
     explicit TelnetServer(Station& station, QObject* parent = nullptr);
+    // With `throttle`, which may be shared with other faces that take the same password;
+    // it must outlive the server.
+    TelnetServer(Station& station, LogonThrottle& throttle, QObject* parent = nullptr);
     ~TelnetServer() override;
 
     // Opens the listener unless REMOTE_ENABLED is exactly "false". A port that is not a
@@ -40,6 +51,10 @@ public:
     void overrideListenPort(quint16 port) { portOverride = port; }
     // For tests: a shorter wait for the logon of a new session.
     void setLogonTimeout(std::chrono::milliseconds timeout) { logonTimeout = timeout; }
+    // For tests: a shorter quiet time before a session not logged on may make room.
+    void setQuietBeforeReplace(std::chrono::milliseconds quiet) {
+        limits.quietBeforeReplace = quiet;
+    }
     bool isListening() const { return listener.isListening(); }
     quint16 serverPort() const { return listener.serverPort(); }
     QHostAddress serverAddress() const { return listener.serverAddress(); }
@@ -57,10 +72,12 @@ public:
     qint16 lastTelnetSlot = 0;
 
 private:
+    TelnetServer(Station& station, std::unique_ptr<LogonThrottle> own, QObject* parent);
     void Telnet_ConnectionRequest();
     void Telnet_Error(QAbstractSocket::SocketError error);
     void accept(QTcpSocket* socket);
-    bool makeRoomFor(const QString& newPeer);
+    // Open sessions, oldest first.
+    QList<TelnetClient*> openSessions() const;
     std::optional<qint16> freeSlot() const;
     void refuse(QTcpSocket* socket, const QString& reason);
     void removeSession(qint16 slot, TelnetClient::End how);
@@ -70,7 +87,9 @@ private:
     QTcpServer listener;
     std::optional<quint16> portOverride;
     std::chrono::milliseconds logonTimeout = defaultLogonTimeout;
-    LogonThrottle throttle;
+    AdmissionLimits limits{maxOpenSessions, maxWaitingPerSource, defaultQuietBeforeReplace};
+    std::unique_ptr<LogonThrottle> ownThrottle; // when none is given
+    LogonThrottle& throttle;
     quint64 arrivals = 0;
     std::map<qint16, TelnetClient*> sessions; // by slot; free slots are absent
 };

@@ -4,6 +4,7 @@
 #include "base/settings.h"
 #include "base/text_bytes.h"
 #include "console/regional_time.h"
+#include "messaging/bulletin_address.h"
 
 #include <utility>
 
@@ -37,7 +38,9 @@ QString commandWord(const QString& line) {
 QString helpText(const QString& nl) {
     return nl + QStringLiteral("-Tarnby Help") + nl + nl +
            QStringLiteral(">SEND   - Send Message Usage: SEND callsign message") + nl +
-           QStringLiteral(">BULLETIN - Send Bulletin Usage: BULLETIN id text") + nl +
+           QStringLiteral("         SEND BLN3 text (BLN0-BLN9, BLNA-BLNZ, BLN1WX): a bulletin, "
+                          "as BULLETIN sends it") +
+           nl + QStringLiteral(">BULLETIN - Send Bulletin Usage: BULLETIN id text") + nl +
            QStringLiteral(">LOGON  - Logon Usage: LOGON username password") + nl +
            QStringLiteral(">TIME   - Current Time") + nl + QStringLiteral(">Help   - This File") +
            nl + QStringLiteral(">Quit   - Ends Telnet Session");
@@ -216,12 +219,14 @@ void TelnetSession::telnetLogon(const QString& line) {
                    username == settings.ACTUAL_USERNAME.toUpper();
     }
     logon = accepted;
+    // On a line of its own: the echoed CR only took the cursor back to the line's start.
     if (accepted) {
-        send(QStringLiteral("Logged On"));
+        send(texts.telnetNewline + QStringLiteral("Logged On"));
         return;
     }
-    send(QStringLiteral("Logon Failed"));
+    // Told first: the host may hold the answer back.
     host.logonFailed();
+    send(texts.telnetNewline + QStringLiteral("Logon Failed"));
     if (++failedLogons >= maxFailedLogons) {
         send(texts.telnetNewline + QStringLiteral("Too many failed logons") + texts.telnetNewline);
         ended = true;
@@ -245,6 +250,19 @@ void TelnetSession::telnetSendCommand(const QString& commandLine) {
         return;
     }
     const QString message = trimBlanks(rest.mid(blank));
+    // A bulletin is never acknowledged: it goes out and is repeated as BULLETIN sends it,
+    // never as a numbered message waiting for an ack.
+    if (addressee.startsWith(QLatin1String("BLN"))) {
+        const std::optional<BulletinAddress> bulletin = bulletinAddressOf(addressee);
+        const QString refusal =
+            bulletin ? host.sendBulletin(bulletin->id(), message)
+                     : QStringLiteral("Not sent: %1 is no bulletin addressee (BLN0-BLN9, "
+                                      "BLNA-BLNZ, or a digit and a group: BLN1WX); see BULLETIN")
+                           .arg(addressee);
+        if (!refusal.isEmpty())
+            send(texts.telnetNewline + refusal);
+        return;
+    }
     // Cut into messages exactly as the compose box cuts them.
     const QString refusal = host.sendComposed(addressee, message);
     if (!refusal.isEmpty())

@@ -40,7 +40,8 @@ public:
     // (its address failed a logon a short while ago); the host then calls
     // TelnetSession::resume() when the wait is over.
     virtual bool logonMustWait() { return false; }
-    // A LOGON of this session has failed.
+    // A LOGON of this session has failed; called before the answer is sent, which the
+    // host may hold back.
     virtual void logonFailed() {}
 };
 

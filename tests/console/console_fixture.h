@@ -3,6 +3,7 @@
 // a plain TCP client that keeps every byte it receives.
 #include "base/clock.h"
 #include "base/data_folder.h"
+#include "console/remote_console.h"
 #include "console/telnet_server.h"
 #include "station/station.h"
 #include "temp_folder.h"
@@ -18,6 +19,14 @@ inline const QByteArray optionOffer = "\xff\xfb\x01\xff\xfb\x03";
 inline const QByteArray greetingText = "Tarnby V1.1.0\n\r\n\rType 'Help' for Help\n\r\n\rcmd> ";
 inline const QByteArray greeting = optionOffer + greetingText;
 inline const QByteArray commonEnd = "\n\r\n\rcmd> ";
+// The answers to LOGON, each on a line of its own.
+inline const QByteArray loggedOnAnswer = "\n\rLogged On";
+inline const QByteArray logonFailedAnswer = "\n\rLogon Failed";
+
+// 127.0.0.1 + n: a loopback address that a test client connects from.
+inline QHostAddress loopback(quint32 n) {
+    return QHostAddress(0x7f000001u + n);
+}
 
 class ConsoleStation {
 public:
@@ -29,20 +38,23 @@ public:
                             const std::function<void(Station&)>& beforeLoad = {}) {
         dir.write(QStringLiteral("tarnby.ini"), iniLines.join("\r\n") + "\r\n");
         station = std::make_unique<Station>(dir.folder(), &clock);
-        QObject::connect(station.get(), &StatusBoard::statusChanged,
+        remote = std::make_unique<RemoteConsole>(*station);
+        QObject::connect(&station->statusBoard(), &StatusBoard::statusChanged,
                          [this](const QString& text) { statuses << text; });
         if (port)
             console().overrideListenPort(*port);
         if (beforeLoad)
             beforeLoad(*station);
         station->Form_Load();
+        remote->start();
     }
-    TelnetServer& console() const { return station->telnetServer(); }
+    TelnetServer& console() const { return remote->server(); }
     quint16 port() const { return console().serverPort(); }
 
     TempFolder dir;
     ManualClock clock{QDateTime(QDate(2026, 12, 13), QTime(1, 33, 16))};
     std::unique_ptr<Station> station;
+    std::unique_ptr<RemoteConsole> remote;
     QStringList statuses;
 };
 
@@ -59,9 +71,14 @@ inline quint16 freeLowPort(QTcpServer& holder) {
 
 class ConsoleClient {
 public:
-    explicit ConsoleClient(quint16 port) {
+    // `from`: the loopback address the client connects from (loopback answers all of
+    // 127/8), so that a test can play several sources.
+    explicit ConsoleClient(quint16 port,
+                           const QHostAddress& from = QHostAddress(QHostAddress::LocalHost)) {
         reading = QObject::connect(&socket, &QTcpSocket::readyRead,
                                    [this] { received += socket.readAll(); });
+        if (!socket.bind(from))
+            qWarning("cannot bind to %s", qPrintable(from.toString()));
         socket.connectToHost(QHostAddress::LocalHost, port);
     }
     // Leaves what arrives unread, as a client that hangs would.
@@ -92,5 +109,5 @@ public:
     do {                                                                                           \
         EXPECT_RECEIVED(client, greeting);                                                         \
         (client).type("LOGON SYSMSG RESETTHISKEYFIRST\r\n");                                       \
-        EXPECT_RECEIVED(client, "LOGON SYSMSG *****************\rLogged On" + commonEnd);          \
+        EXPECT_RECEIVED(client, "LOGON SYSMSG *****************\r" + loggedOnAnswer + commonEnd);  \
     } while (false)

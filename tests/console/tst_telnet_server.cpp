@@ -1,5 +1,7 @@
 // The console over real loopback sockets: greeting, logon, slots, broadcasts, bounds and
 // the listener's failures.
+#include "base/settings.h"
+#include "console/console_host.h"
 #include "console/logon_throttle.h"
 #include "console/regional_time.h"
 #include "console_fixture.h"
@@ -16,6 +18,25 @@ namespace {
 const QByteArray notLoggedOn =
     "\n\rNot Logged On\n\r>LOGON  - Logon usage: LOGON username password";
 
+// The program behind a console made by the test itself, with the default settings.
+class PlainHost : public ConsoleHost {
+public:
+    PlainHost() {
+        config.resetToDefaults();
+        config.REMOTE_ENABLED = QStringLiteral("true");
+    }
+    const Settings& settings() const override { return config; }
+    QDateTime now() const override { return QDateTime(QDate(2026, 12, 13), QTime(1, 33, 16)); }
+    void setStatus(const QString&) override {}
+    ConsoleTexts consoleTexts() const override {
+        return {QStringLiteral("\n\r"), QStringLiteral("\n\rcmd> ")};
+    }
+    QString sendComposed(const QString&, const QString&) override { return {}; }
+    void displayMessage(const QString&, const QString&, const QString&) override {}
+    QString sendBulletin(const QString&, const QString&) override { return {}; }
+    Settings config;
+};
+
 } // namespace
 
 class TelnetServerTest : public QObject {
@@ -27,11 +48,13 @@ private Q_SLOTS:
     void enabledFlag_data();
     void enabledFlag();
     void disablingStopsBroadcasts();
-    void fullTableReplacesTheOldestNotLoggedOn();
+    void fullConsoleRefusesUnlessASessionIsQuiet();
+    void sourceHasOnlyAFewSessionsWithoutLogon();
     void sessionWithoutLogonIsClosed();
     void failedLogonsSlowTheAddressDown();
-    void waitDoublesUpToAMinute();
+    void sharedThrottleHoldsTheAnswersOfFailures();
     void failedSendReachesTheConsole();
+    void sendToABulletinAddresseeSendsABulletin();
     void builtInPasswordKeepsTheConsoleLocal_data();
     void builtInPasswordKeepsTheConsoleLocal();
     void listenerFailureKeepsTheProgramRunning_data();
@@ -51,10 +74,12 @@ void TelnetServerTest::greetingLogonAndStatus() {
     // A client's option negotiation is answered (DO ECHO takes the offer, WILL TTYPE is
     // refused), neither echoed nor taken into the line.
     c.type("\xff\xfd\x01\xff\xfb\x18logon sysmsg resetthiskeyfirst\r\n");
-    EXPECT_RECEIVED(c, "\xff\xfe\x18logon sysmsg *****************\rLogged On" + commonEnd);
+    EXPECT_RECEIVED(c, "\xff\xfe\x18logon sysmsg *****************\r" + loggedOnAnswer + commonEnd);
     c.type("?\r\n");
     EXPECT_RECEIVED(c, "?\r\n\r-Tarnby Help\n\r\n\r"
                        ">SEND   - Send Message Usage: SEND callsign message\n\r"
+                       "         SEND BLN3 text (BLN0-BLN9, BLNA-BLNZ, BLN1WX): a bulletin, as "
+                       "BULLETIN sends it\n\r"
                        ">BULLETIN - Send Bulletin Usage: BULLETIN id text\n\r"
                        ">LOGON  - Logon Usage: LOGON username password\n\r"
                        ">TIME   - Current Time\n\r>Help   - This File\n\r"
@@ -149,41 +174,76 @@ void TelnetServerTest::disablingStopsBroadcasts() {
     EXPECT_RECEIVED(c, "\n\rG4ABC: seen\n\r");
 }
 
-void TelnetServerTest::fullTableReplacesTheOldestNotLoggedOn() {
+// 32 sessions from 8 addresses, 4 each (the most one address may have without logon).
+void TelnetServerTest::fullConsoleRefusesUnlessASessionIsQuiet() {
     ConsoleStation s;
     std::vector<std::unique_ptr<ConsoleClient>> clients;
     for (int i = 0; i < TelnetServer::maxOpenSessions; ++i) {
-        clients.push_back(std::make_unique<ConsoleClient>(s.port()));
+        clients.push_back(std::make_unique<ConsoleClient>(s.port(), loopback(quint32(i / 4))));
         if (i < 2) {
             LOG_ON(*clients.back());
         } else {
             EXPECT_RECEIVED(*clients.back(), greeting);
         }
     }
-    // The owner gets in: the oldest session that has not logged on (the third) makes room.
-    ConsoleClient owner(s.port());
+    // Every session not logged on has just typed or connected: it keeps its place.
+    ConsoleClient early(s.port(), loopback(9));
+    EXPECT_RECEIVED(early, "Too many sessions open, try again later\n\r");
+    QTRY_VERIFY_WITH_TIMEOUT(early.closed(), 10000);
+
+    // One that has sent nothing for a while makes room: the oldest such, of any address.
+    s.console().setQuietBeforeReplace(std::chrono::milliseconds(0));
+    ConsoleClient owner(s.port(), loopback(9));
     LOG_ON(owner);
-    EXPECT_RECEIVED(*clients[2],
-                    "\n\rClosed to make room for a new connection: all sessions are in use\n\r");
+    EXPECT_RECEIVED(*clients[2], "\n\rClosed to make room for a new connection: not logged on "
+                                 "and nothing typed for a while\n\r");
     QTRY_VERIFY_WITH_TIMEOUT(clients[2]->closed(), 10000);
     QVERIFY(!clients[3]->closed());
     QVERIFY(s.statuses.contains(
-        QStringLiteral("Telnet Closed: [127.0.0.1] had not logged on; replaced by [127.0.0.1]")));
+        QStringLiteral("Telnet Closed: [127.0.0.1] had not logged on; replaced by [127.0.0.10]")));
 
-    // Once every session has logged on, a further client is told and closed.
+    // A logged-on session never makes room.
     for (std::size_t i = 3; i < clients.size(); ++i) {
         clients[i]->type("LOGON SYSMSG RESETTHISKEYFIRST\r");
-        EXPECT_RECEIVED(*clients[i], "LOGON SYSMSG *****************\rLogged On" + commonEnd);
+        EXPECT_RECEIVED(*clients[i],
+                        "LOGON SYSMSG *****************\r" + loggedOnAnswer + commonEnd);
     }
-    ConsoleClient refused(s.port());
+    ConsoleClient refused(s.port(), loopback(9));
     EXPECT_RECEIVED(refused, "Too many sessions open, try again later\n\r");
     QTRY_VERIFY_WITH_TIMEOUT(refused.closed(), 10000);
 
     // A session closed by QUIT no longer counts.
     clients.front()->type("QUIT\r");
     QTRY_VERIFY_WITH_TIMEOUT(clients.front()->closed(), 10000);
-    ConsoleClient next(s.port());
+    ConsoleClient next(s.port(), loopback(9));
     LOG_ON(next);
+}
+
+void TelnetServerTest::sourceHasOnlyAFewSessionsWithoutLogon() {
+    ConsoleStation s;
+    std::vector<std::unique_ptr<ConsoleClient>> waiting;
+    for (int i = 0; i < TelnetServer::maxWaitingPerSource; ++i) {
+        waiting.push_back(std::make_unique<ConsoleClient>(s.port(), loopback(1)));
+        EXPECT_RECEIVED(*waiting.back(), greeting);
+        waiting.back()->type("LOG"); // typing: keeps its place
+    }
+    ConsoleClient fifth(s.port(), loopback(1));
+    const QByteArray tooMany =
+        "Too many sessions from your address have not logged on, try again later\n\r";
+    EXPECT_RECEIVED(fifth, tooMany);
+    QTRY_VERIFY_WITH_TIMEOUT(fifth.closed(), 10000);
+    QVERIFY(s.statuses.contains(QStringLiteral("Telnet Refused: [127.0.0.2] ") +
+                                QString::fromLatin1(tooMany.chopped(2))));
+    // Another address is not held back by it, nor one of the four once it has logged on.
+    ConsoleClient other(s.port(), loopback(2));
+    LOG_ON(other);
+    waiting.front()->type("ON SYSMSG RESETTHISKEYFIRST\r");
+    EXPECT_RECEIVED(*waiting.front(),
+                    "LOGON SYSMSG *****************\r" + loggedOnAnswer + commonEnd);
+    ConsoleClient sameAgain(s.port(), loopback(1));
+    LOG_ON(sameAgain);
+    for (const auto& c : waiting)
+        QVERIFY(!c->closed());
 }
 
 void TelnetServerTest::sessionWithoutLogonIsClosed() {
@@ -208,7 +268,7 @@ void TelnetServerTest::failedLogonsSlowTheAddressDown() {
     ConsoleClient guesser(s.port()), sameAddress(s.port());
     EXPECT_RECEIVED(guesser, greeting);
     EXPECT_RECEIVED(sameAddress, greeting);
-    const QByteArray failed = "LOGON SYSMSG ****\rLogon Failed" + commonEnd;
+    const QByteArray failed = "LOGON SYSMSG ****\r" + logonFailedAnswer + commonEnd;
 
     // Two guesses in one piece: the second is taken only after the first's wait (1 s).
     guesser.type("LOGON SYSMSG abcd\rLOGON SYSMSG efgh\r");
@@ -219,23 +279,50 @@ void TelnetServerTest::failedLogonsSlowTheAddressDown() {
              qPrintable(s.statuses.last()));
     // Another connection from the same address waits as well.
     sameAddress.type("LOGON SYSMSG RESETTHISKEYFIRST\r");
-    EXPECT_RECEIVED(sameAddress, "LOGON SYSMSG *****************\rLogged On" + commonEnd);
+    EXPECT_RECEIVED(sameAddress, "LOGON SYSMSG *****************\r" + loggedOnAnswer + commonEnd);
     QVERIFY2(sinceFailure.elapsed() >= 900, qPrintable(QString::number(sinceFailure.elapsed())));
     EXPECT_RECEIVED(guesser, failed);
     QVERIFY(sinceFailure.elapsed() >= 900);
 }
 
-void TelnetServerTest::waitDoublesUpToAMinute() {
-    LogonThrottle throttle;
-    QList<qint64> waits;
-    for (int i = 0; i < 8; ++i)
-        waits << throttle.failed(QStringLiteral("192.0.2.7")).count();
-    QCOMPARE(waits, QList<qint64>({1000, 2000, 4000, 8000, 16000, 32000, 60000, 60000}));
-    QVERIFY(throttle.remainingWait(QStringLiteral("192.0.2.7")).count() > 50000);
-    QCOMPARE(throttle.remainingWait(QStringLiteral("192.0.2.8")).count(), 0); // per address
-    throttle.succeeded(QStringLiteral("192.0.2.7"));
-    QCOMPARE(throttle.remainingWait(QStringLiteral("192.0.2.7")).count(), 0);
-    QCOMPARE(throttle.failed(QStringLiteral("192.0.2.7")).count(), 1000);
+// Another face that shares the throttle has spent the overall budget: a failed logon here
+// is answered only when the budget has room, and a session closed for its third failure
+// gets its held answer before the close.
+void TelnetServerTest::sharedThrottleHoldsTheAnswersOfFailures() {
+    ManualClock clock{QDateTime(QDate(2026, 12, 13), QTime(1, 33, 16))};
+    LogonThrottle shared(clock);
+    PlainHost host;
+    TelnetServer console(host, shared);
+    console.overrideListenPort(0);
+    console.startTelnetListener();
+    QVERIFY(console.isListening());
+    // The burst and 6 more: a failure now is answered 600 ms later.
+    const auto otherFaceFails = [&] {
+        for (int i = 0; i < LogonThrottle::failureBurst + 5; ++i)
+            shared.failed(QStringLiteral("2001:db8:0:%1::/64").arg(i));
+    };
+    otherFaceFails();
+    ConsoleClient c(console.serverPort());
+    EXPECT_RECEIVED(c, greeting);
+    QElapsedTimer held;
+    held.start();
+    c.type("LOGON SYSMSG a\r");
+    EXPECT_RECEIVED(c, "LOGON SYSMSG *\r" + logonFailedAnswer + commonEnd);
+    QVERIFY2(held.elapsed() >= 500, qPrintable(QString::number(held.elapsed())));
+
+    // With the budget paid off and the address's wait over, a failure is answered at once.
+    clock.advanceMs(60000);
+    c.type("LOGON SYSMSG b\r");
+    EXPECT_RECEIVED(c, "LOGON SYSMSG *\r" + logonFailedAnswer + commonEnd);
+
+    clock.advanceMs(60000);
+    otherFaceFails();
+    held.restart();
+    c.type("LOGON SYSMSG c\r");
+    EXPECT_RECEIVED(c, "LOGON SYSMSG *\r" + logonFailedAnswer + "\n\rToo many failed logons\n\r");
+    QVERIFY2(held.elapsed() >= 500, qPrintable(QString::number(held.elapsed())));
+    QTRY_VERIFY_WITH_TIMEOUT(c.closed(), 10000);
+    QCOMPARE(c.received, QByteArray());
 }
 
 void TelnetServerTest::failedSendReachesTheConsole() {
@@ -254,6 +341,26 @@ void TelnetServerTest::failedSendReachesTheConsole() {
     QVERIFY(s.statuses.contains(notice));
     QVERIFY(link->refused.isEmpty()); // it waits for the link instead of failing on it
     QCOMPARE(s.station->messages().outbox().pendingMessages().pendingCount(), qint16(1));
+}
+
+// A bulletin is never acknowledged: SEND to one goes out once as a bulletin, with no
+// message number and nothing waiting for an ack.
+void TelnetServerTest::sendToABulletinAddresseeSendsABulletin() {
+    ConsoleStation s({"REMOTE_ENABLED=true", "COMMS_TYPE=AGW", "HOME_CALLSIGN=G4ABC"}, quint16(0),
+                     RecordingLink::installIn);
+    RecordingLink* link = RecordingLink::of(*s.station);
+    QVERIFY(link);
+    ConsoleClient c(s.port());
+    LOG_ON(c);
+    c.type("SEND bln1wx net at 8pm\r");
+    EXPECT_RECEIVED(c, "SEND bln1wx net at 8pm\r\n\rBulletin BLN1WX from G4ABC: net at 8pm\n\r" +
+                           commonEnd);
+    QCOMPARE(link->sent, QStringList{QStringLiteral(":BLN1WX   :net at 8pm")});
+    QCOMPARE(s.station->outbox().pendingMessages().pendingCount(), qint16(0));
+    // The bulletin's own checks answer at the console.
+    c.type("SEND BLN3 {x\r");
+    EXPECT_RECEIVED(c, "SEND BLN3 {x\r\n\rA bulletin cannot hold \"{\"" + commonEnd);
+    QCOMPARE(link->sent.size(), 1);
 }
 
 void TelnetServerTest::builtInPasswordKeepsTheConsoleLocal_data() {

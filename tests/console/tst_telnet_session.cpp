@@ -9,10 +9,15 @@
 namespace {
 
 const QByteArray commonEnd = "\n\r\n\rcmd> ";
+// The answers to LOGON, each on a line of its own.
+const QByteArray loggedOn = "\n\rLogged On";
+const QByteArray logonFailed = "\n\rLogon Failed";
 const QByteArray notLoggedOn =
     "\n\rNot Logged On\n\r>LOGON  - Logon usage: LOGON username password";
 const QByteArray helpText = "\n\r-Tarnby Help\n\r\n\r"
                             ">SEND   - Send Message Usage: SEND callsign message\n\r"
+                            "         SEND BLN3 text (BLN0-BLN9, BLNA-BLNZ, BLN1WX): a bulletin, "
+                            "as BULLETIN sends it\n\r"
                             ">BULLETIN - Send Bulletin Usage: BULLETIN id text\n\r"
                             ">LOGON  - Logon Usage: LOGON username password\n\r"
                             ">TIME   - Current Time\n\r"
@@ -38,6 +43,10 @@ public:
                         const QString& addressee) override {
         events << QStringLiteral("display %1|%2|%3").arg(sender, text, addressee);
     }
+    QString sendBulletin(const QString& id, const QString& text) override {
+        events << QStringLiteral("bulletin %1|%2").arg(id, text);
+        return refusal;
+    }
     bool logonMustWait() override { return mustWait; }
     void logonFailed() override {
         ++failedLogons;
@@ -51,7 +60,7 @@ public:
     QDateTime clock{QDate(2026, 12, 13), QTime(1, 33, 16)};
     QByteArray out;
     QStringList events;
-    QString refusal; // what sendComposed answers
+    QString refusal; // what sendComposed and sendBulletin answer
 };
 
 struct Fixture {
@@ -90,6 +99,8 @@ private Q_SLOTS:
     void timeReply();
     void sendHandsTheMessageOver_data();
     void sendHandsTheMessageOver();
+    void sendToABulletinAddressee_data();
+    void sendToABulletinAddressee();
     void badAddresseeIsRefused_data();
     void badAddresseeIsRefused();
     void quitClosesWithoutReply();
@@ -108,27 +119,23 @@ void TelnetSessionTest::logon_data() {
     QTest::addColumn<QByteArray>("reply");
     const QString defaultPassword = QStringLiteral("RESETTHISKEYFIRST");
     QTest::newRow("defaults") << defaultPassword << QByteArray("LOGON SYSMSG RESETTHISKEYFIRST")
-                              << QByteArray("Logged On");
+                              << loggedOn;
     QTest::newRow("lower case") << defaultPassword << QByteArray("logon sysmsg resetthiskeyfirst")
-                                << QByteArray("Logged On");
+                                << loggedOn;
     QTest::newRow("blanks and a two-word password")
         << QStringLiteral("open Sesame") << QByteArray("LOGON    sysmsg    OPEN sesame   ")
-        << QByteArray("Logged On");
+        << loggedOn;
     QTest::newRow("inner blank counts")
-        << QStringLiteral("open Sesame") << QByteArray("LOGON sysmsg open  sesame")
-        << QByteArray("Logon Failed");
+        << QStringLiteral("open Sesame") << QByteArray("LOGON sysmsg open  sesame") << logonFailed;
     QTest::newRow("wrong password")
-        << defaultPassword << QByteArray("LOGON SYSMSG WRONG") << QByteArray("Logon Failed");
+        << defaultPassword << QByteArray("LOGON SYSMSG WRONG") << logonFailed;
     QTest::newRow("wrong user") << defaultPassword << QByteArray("LOGON SYSOP RESETTHISKEYFIRST")
-                                << QByteArray("Logon Failed");
-    QTest::newRow("no password") << defaultPassword << QByteArray("LOGON SYSMSG")
-                                 << QByteArray("Logon Failed");
-    QTest::newRow("LOGON alone") << defaultPassword << QByteArray("LOGON")
-                                 << QByteArray("Logon Failed");
+                                << logonFailed;
+    QTest::newRow("no password") << defaultPassword << QByteArray("LOGON SYSMSG") << logonFailed;
+    QTest::newRow("LOGON alone") << defaultPassword << QByteArray("LOGON") << logonFailed;
     // Five characters are dropped whatever they are: the user name tried is "GON".
     QTest::newRow("three leading blanks")
-        << defaultPassword << QByteArray("   LOGON SYSMSG RESETTHISKEYFIRST")
-        << QByteArray("Logon Failed");
+        << defaultPassword << QByteArray("   LOGON SYSMSG RESETTHISKEYFIRST") << logonFailed;
     QTest::newRow("tab is no blank")
         << defaultPassword << QByteArray("LOGON\tSYSMSG RESETTHISKEYFIRST") << notLoggedOn;
 }
@@ -141,7 +148,7 @@ void TelnetSessionTest::logon() {
     f.host.config.ACTUAL_PASSWORD = password;
     f.session.receive(line + "\r\n");
     QVERIFY2(f.host.out.endsWith("\r" + reply + commonEnd), f.host.out.constData());
-    QCOMPARE(f.session.isLoggedOn(), reply == "Logged On");
+    QCOMPARE(f.session.isLoggedOn(), reply == loggedOn);
     QVERIFY(f.host.events.isEmpty());
 }
 
@@ -156,8 +163,7 @@ void TelnetSessionTest::passwordIsNeverEchoed() {
         } else {
             f.session.receive(typed);
         }
-        QCOMPARE(f.host.out,
-                 QByteArray("LOGON  sysmsg  **********\b \b*********\rLogon Failed") + commonEnd);
+        QCOMPARE(f.host.out, "LOGON  sysmsg  **********\b \b*********\r" + logonFailed + commonEnd);
     }
     // Nor once logged on, when LOGON is no command any more.
     Fixture f;
@@ -172,7 +178,7 @@ void TelnetSessionTest::threeFailedLogonsCloseTheSession() {
     QVERIFY(f.host.events.isEmpty());
     f.host.out.clear();
     f.session.receive("LOGON SYSMSG C\rLOGON SYSMSG RESETTHISKEYFIRST\r");
-    QCOMPARE(f.host.out, QByteArray("LOGON SYSMSG *\rLogon Failed\n\rToo many failed logons\n\r"));
+    QCOMPARE(f.host.out, "LOGON SYSMSG *\r" + logonFailed + "\n\rToo many failed logons\n\r");
     QCOMPARE(f.host.events, QStringList{QStringLiteral("close")});
     QVERIFY(!f.session.isLoggedOn());
 }
@@ -256,6 +262,44 @@ void TelnetSessionTest::sendHandsTheMessageOver() {
     // A refusal goes back to the one who typed it.
     f.host.refusal = QStringLiteral("Not sent: set your call sign in Setup first");
     QCOMPARE(f.replyTo(line), "\n\rNot sent: set your call sign in Setup first" + commonEnd);
+}
+
+void TelnetSessionTest::sendToABulletinAddressee_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::newRow("bulletin") << QByteArray("send bln3 Net tonight")
+                              << QStringList{QStringLiteral("bulletin 3|Net tonight")} << commonEnd;
+    QTest::newRow("group bulletin")
+        << QByteArray("SEND BLN1wx  rain  ") << QStringList{QStringLiteral("bulletin 1WX|rain")}
+        << commonEnd;
+    QTest::newRow("announcement") << QByteArray("SEND blnq Field day")
+                                  << QStringList{QStringLiteral("bulletin Q|Field day")}
+                                  << commonEnd;
+    const QByteArray noBulletin = "(BLN0-BLN9, BLNA-BLNZ, or a digit and a group: BLN1WX); see "
+                                  "BULLETIN" +
+                                  commonEnd;
+    QTest::newRow("announcement with a group")
+        << QByteArray("SEND BLNX1 hi") << QStringList()
+        << "\n\rNot sent: BLNX1 is no bulletin addressee " + noBulletin;
+    QTest::newRow("BLN alone") << QByteArray("SEND BLN hi") << QStringList()
+                               << "\n\rNot sent: BLN is no bulletin addressee " + noBulletin;
+}
+
+// Bulletins are never acknowledged: SEND hands them to the bulletin sender, never to the
+// messages that wait for an ack.
+void TelnetSessionTest::sendToABulletinAddressee() {
+    QFETCH(QByteArray, line);
+    QFETCH(QStringList, events);
+    QFETCH(QByteArray, reply);
+    Fixture f;
+    f.logOn();
+    QCOMPARE(f.replyTo(line), reply);
+    QCOMPARE(f.host.events, events);
+    if (events.isEmpty())
+        return;
+    f.host.refusal = QStringLiteral("Bulletins cannot be sent through UI-View32");
+    QCOMPARE(f.replyTo(line), "\n\rBulletins cannot be sent through UI-View32" + commonEnd);
 }
 
 void TelnetSessionTest::badAddresseeIsRefused_data() {
@@ -423,7 +467,7 @@ void TelnetSessionTest::inputWaitsAfterAFailedLogon() {
     Fixture f;
     f.host.waitAfterFailure = true;
     f.session.receive("LOGON SYSMSG guess1\rLOGON SYSMSG guess2\rHELP\r");
-    QCOMPARE(f.host.out, "LOGON SYSMSG ******\rLogon Failed" + commonEnd);
+    QCOMPARE(f.host.out, "LOGON SYSMSG ******\r" + logonFailed + commonEnd);
     QCOMPARE(f.host.failedLogons, 1);
     QVERIFY(f.session.isWaiting());
     f.host.out.clear();
@@ -432,7 +476,7 @@ void TelnetSessionTest::inputWaitsAfterAFailedLogon() {
 
     f.host.mustWait = false;
     f.session.resume();
-    QCOMPARE(f.host.out, "LOGON SYSMSG ******\rLogon Failed" + commonEnd);
+    QCOMPARE(f.host.out, "LOGON SYSMSG ******\r" + logonFailed + commonEnd);
     f.host.out.clear();
     f.host.waitAfterFailure = false;
     f.host.mustWait = false;

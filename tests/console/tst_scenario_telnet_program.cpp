@@ -78,8 +78,9 @@ void TelnetClientTest::realTelnetSession() {
     telnet.write("quit\r");
     QTRY_COMPARE_WITH_TIMEOUT(telnet.state(), QProcess::NotRunning, 10000);
     QVERIFY2(screen.contains("Connection closed by foreign host."), screen.constData());
-    // The password never came back in the clear.
-    QVERIFY(shown().contains("logon sysmsg *****************Logged On"));
+    // The password never came back in the clear, and the answer has a line of its own
+    // (after a bare CR it would overwrite the typed line on a terminal).
+    QVERIFY2(shown().contains("logon sysmsg *****************\nLogged On"), shown().constData());
     QVERIFY(!screen.contains("resetthiskeyfirst"));
 }
 
@@ -145,4 +146,4 @@ void TelnetClientTest::telnetOnATerminal() {
 }
 
 QTEST_GUILESS_MAIN(TelnetClientTest)
-#include "tst_telnet_client.moc"
+#include "tst_scenario_telnet_program.moc"

@@ -72,4 +72,4 @@ void ConsoleHeadlessTest::listenerFailureIsReported() {
 }
 
 QTEST_GUILESS_MAIN(ConsoleHeadlessTest)
-#include "tst_console_headless.moc"
+#include "tst_scenario_headless_program.moc"
