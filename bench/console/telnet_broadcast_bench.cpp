@@ -3,6 +3,7 @@
 // delivered over all sessions) and the process's memory before and after.
 #include "base/data_folder.h"
 #include "console/telnet_server.h"
+#include "console/remote_console.h"
 #include "station/station.h"
 
 #include <QElapsedTimer>
@@ -50,9 +51,11 @@ void TelnetBroadcastBench::broadcastToLoggedOnSessions() {
     ini.write("REMOTE_ENABLED=true\r\n");
     ini.close();
     Station station{DataFolder(dir.path())};
-    station.telnetServer().overrideListenPort(0);
+    RemoteConsole console(station);
+    console.server().overrideListenPort(0);
     station.Form_Load();
-    QVERIFY(station.telnetServer().isListening());
+    console.start();
+    QVERIFY(console.server().isListening());
 
     std::vector<std::unique_ptr<Client>> clients;
     for (int i = 0; i < sessionCount; ++i) {
@@ -62,7 +65,7 @@ void TelnetBroadcastBench::broadcastToLoggedOnSessions() {
         // Each from an address of its own: the console takes only a few sessions that have
         // not logged on yet from one address.
         QVERIFY(c->socket.bind(QHostAddress(quint32(0x7f000001 + i))));
-        c->socket.connectToHost(QHostAddress::LocalHost, station.telnetServer().serverPort());
+        c->socket.connectToHost(QHostAddress::LocalHost, console.server().serverPort());
         c->socket.write("LOGON SYSMSG RESETTHISKEYFIRST\r\n");
         clients.push_back(std::move(client));
     }
@@ -83,7 +86,7 @@ void TelnetBroadcastBench::broadcastToLoggedOnSessions() {
     QElapsedTimer timer;
     timer.start();
     for (const QString& line : std::as_const(lines))
-        station.telnetBroadcast(line);
+        console.server().telnetBroadcast(line);
     const qint64 sentNs = timer.nsecsElapsed();
     for (auto& c : clients)
         QTRY_VERIFY_WITH_TIMEOUT(c->received.size() >= expected.size(), 60000);
@@ -92,7 +95,7 @@ void TelnetBroadcastBench::broadcastToLoggedOnSessions() {
 
     for (auto& c : clients)
         QVERIFY(c->received == expected); // every line, in order, nothing else
-    QCOMPARE(station.telnetServer().openSessionCount(), sessionCount);
+    QCOMPARE(console.server().openSessionCount(), sessionCount);
 
     qInfo("%d lines to %d sessions (%lld bytes each)", lineCount, sessionCount,
           qint64(expected.size()));

@@ -9,16 +9,15 @@ RemoteConsole::RemoteConsole(Station& station, QObject* parent)
     const QString newline = ConsoleTexts::standard().telnetNewline;
     connect(&station.messages(), &MessageDesk::conversationMessage, this,
             [this, newline](const ConversationEntry& entry) {
-                telnet->telnetBroadcast(newline + ShownMessages::line(entry.sender, entry.text));
+                send(newline + ShownMessages::line(entry.sender, entry.text));
             });
     connect(&station.bulletins(), &StationBulletins::bulletinPosted, this,
             [this, newline](const BulletinEntry& entry) {
-                telnet->telnetBroadcast(newline + QStringLiteral("Bulletin %1 from %2: %3")
-                                                      .arg(entry.address.addressee(),
-                                                           entry.sender, entry.text));
+                send(newline + QStringLiteral("Bulletin %1 from %2: %3")
+                                   .arg(entry.address.addressee(), entry.sender, entry.text));
             });
     connect(&station.statusBoard(), &StatusBoard::notice, this,
-            [this, newline](const QString& notice) { telnet->telnetBroadcast(newline + notice); });
+            [this, newline](const QString& notice) { send(newline + notice); });
     connect(&station, &Station::remoteAccessChanged, this, &RemoteConsole::restart);
 }
 
@@ -32,4 +31,9 @@ void RemoteConsole::restart() {
     // Open sessions end: they logged on with the old user name and password.
     telnet = std::make_unique<TelnetServer>(station, throttle);
     telnet->startTelnetListener();
+}
+
+void RemoteConsole::send(const QString& text) {
+    Q_EMIT broadcast(text);
+    telnet->telnetBroadcast(text);
 }

@@ -21,8 +21,13 @@ public:
     void start();
     TelnetServer& server() const { return *telnet; }
 
+Q_SIGNALS:
+    // A line sent to every logged-on session (with its leading line end).
+    void broadcast(const QString& text);
+
 private:
     void restart();
+    void send(const QString& text);
 
     Station& station;
     // Failed log-ons are remembered across a restart of the server; their waits run on

@@ -2,6 +2,7 @@
 // link factory with its settings file, and two stations exchange messages and acks
 // through one stand-in relay, across a lost ack (recovered by a retry) and a relay that
 // drops every link: the pending counters return to none and both archives hold the text.
+#include "station_spies.h"
 #include "aprs_is_stand_in.h"
 
 #include "base/clock.h"
@@ -81,20 +82,20 @@ void TestStationExchange::exchangesMessageAndAck() {
         relay.bytesFrom(0).endsWith("\r\n") && relay.bytesFrom(1).endsWith("\r\n"), timeout);
     n0call.link()->setFirstReconnectDelay(100ms);
     k0call.link()->setFirstReconnectDelay(100ms);
-    QSignalSpy shownAtK0(k0call.station.get(), &Station::messageShown);
-    const QString nonePending = PendingQueue::pendingCountText(0);
+    ShownSpy shownAtK0(k0call.station.get());
+    const int nonePending = 0;
 
     // The first ack is lost on the way; the retry brings the second one.
     relay.acksToDrop = 1;
     n0call.station->messages().sendComposed(QStringLiteral("K0CALL"), QStringLiteral("Hello there"));
-    QCOMPARE(n0call.station->messages().outbox().pendingCountText(), PendingQueue::pendingCountText(1));
+    QCOMPARE(n0call.station->messages().pendingCount(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(shownAtK0.size(), 1, timeout);
     QCOMPARE(shownAtK0.at(0), QVariantList({"N0CALL", "Hello there", false}));
     QTRY_COMPARE_WITH_TIMEOUT(relay.acksToDrop, 0, timeout);
-    QCOMPARE(n0call.station->messages().outbox().pendingCountText(), PendingQueue::pendingCountText(1));
+    QCOMPARE(n0call.station->messages().pendingCount(), 1);
     n0call.clock.advanceSecs(Outbox::leastGapMs / 1000 + Outbox::extraGapSecs);
     n0call.station->messages().outbox().serveDue(); // the resend, due now, not waited for
-    QTRY_COMPARE_WITH_TIMEOUT(n0call.station->messages().outbox().pendingCountText(), nonePending, timeout);
+    QTRY_COMPARE_WITH_TIMEOUT(n0call.station->messages().pendingCount(), nonePending, timeout);
     QCOMPARE(shownAtK0.size(), 1); // the retry is acknowledged, not shown twice
     const QByteArray record = ",\"N0CALL\",\"K0CALL\",\"Hello there\"\r\n";
     QVERIFY(n0call.archive().endsWith(record));
@@ -106,9 +107,9 @@ void TestStationExchange::exchangesMessageAndAck() {
     QTRY_VERIFY_WITH_TIMEOUT(
         relay.bytesFrom(2).endsWith("\r\n") && relay.bytesFrom(3).endsWith("\r\n"), timeout);
     QTRY_VERIFY_WITH_TIMEOUT(n0call.station->statusBoard().indicator() && k0call.station->statusBoard().indicator(), timeout);
-    QSignalSpy shownAtN0(n0call.station.get(), &Station::messageShown);
+    ShownSpy shownAtN0(n0call.station.get());
     k0call.station->messages().sendComposed(QStringLiteral("N0CALL"), QStringLiteral("Back again"));
-    QTRY_COMPARE_WITH_TIMEOUT(k0call.station->messages().outbox().pendingCountText(), nonePending, timeout);
+    QTRY_COMPARE_WITH_TIMEOUT(k0call.station->messages().pendingCount(), nonePending, timeout);
     QCOMPARE(shownAtN0.size(), 1);
     QCOMPARE(shownAtN0.at(0), QVariantList({"K0CALL", "Back again", false}));
     QVERIFY(n0call.archive().endsWith(",\"K0CALL\",\"N0CALL\",\"Back again\"\r\n"));
@@ -126,7 +127,7 @@ void TestStationExchange::waitingMessagesLeaveWhenTheLinkIsBack() {
     for (const char* text : {"one", "two", "three"})
         QCOMPARE(n0call.station->messages().sendComposed(QStringLiteral("K0CALL"), QLatin1String(text)),
                  QString());
-    QCOMPARE(n0call.station->messages().outbox().pendingCountText(), PendingQueue::pendingCountText(3));
+    QCOMPARE(n0call.station->messages().pendingCount(), 3);
 
     // Back on the link, all three leave within a few seconds, in order, not at the next
     // resend half a minute later.
@@ -151,7 +152,7 @@ void TestStationExchange::unverifiedLogonRefusesSends() {
     QVERIFY2(refusal.contains("unverified log-on") && refusal.contains("passcode"),
              qPrintable(refusal));
     QCOMPARE(n0call.station->status(), refusal);
-    QCOMPARE(n0call.station->messages().outbox().pendingCountText(), PendingQueue::pendingCountText(0));
+    QCOMPARE(n0call.station->messages().pendingCount(), 0);
     QTest::qWait(200); // nothing on its way to the server either
     QVERIFY(!relay.bytesFrom(0).contains("Hi"));
 }

@@ -2,6 +2,7 @@
 // the archive without an ack or an announcement; the group filter drops the others; the
 // user's own go out at once and on the decaying schedule of a clock the test moves; the
 // console's BULLETIN command; the other program's events; and the bytes on APRS-IS.
+#include "station_spies.h"
 #include "../aprsis/aprs_is_stand_in.h"
 #include "../console/console_fixture.h"
 #include "base/line_file.h"
@@ -67,9 +68,9 @@ void TestStationBulletins::receivedBulletinIsPostedNeverAckedNorAnnounced() {
     BulletinStation s;
     for (int tick = 0; tick < 8; ++tick)
         s.station->Timer1_Timer(); // a quiet spell: a message now would be announced
-    QSignalSpy console(s.station.get(), &Station::consoleBroadcast);
-    QSignalSpy shown(s.station.get(), &Station::messageShown);
-    QSignalSpy announced(s.station.get(), &MessageDesk::messageAnnounced);
+    ConsoleSpy console(s.station.get());
+    ShownSpy shown(s.station.get());
+    QSignalSpy announced(&s.station->messages(), &MessageDesk::messageAnnounced);
     QSignalSpy arrived(&s.bulletins(), &StationBulletins::bulletinArrived);
 
     s.receive("K0CALL", "BLN3", "Net tonight");
@@ -121,7 +122,7 @@ void TestStationBulletins::groupFilterDropsUnwantedGroups() {
 
 void TestStationBulletins::ownBulletinRepeatsOnItsScheduleUntilCancelled() {
     BulletinStation s;
-    QSignalSpy console(s.station.get(), &Station::consoleBroadcast);
+    ConsoleSpy console(s.station.get());
     const QString wire = QStringLiteral(":BLN3     :Net tonight 20:00");
     QCOMPARE(s.bulletins().sendBulletin("3", "Net tonight 20:00"), QString());
     QCOMPARE(s.link().sent, QStringList{wire}); // at once
@@ -226,7 +227,7 @@ void TestStationBulletins::consoleCommand() {
 void TestStationBulletins::bulletinFromTheOtherProgram() {
     BulletinStation s({}, "UI-View32");
     QVERIFY(s.uiView32);
-    QSignalSpy shown(s.station.get(), &Station::messageShown);
+    ShownSpy shown(s.station.get());
     s.uiView32->receiveMessage("K0CALL", "BLN2", "Repeater down");
     s.uiView32->receiveMessage("K0CALL", "N0CALL-9", "Hello");
     QCOMPARE(s.bulletins().board().entries().size(), size_t(1));

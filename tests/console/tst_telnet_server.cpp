@@ -1,7 +1,6 @@
 // The console over real loopback sockets: greeting, logon, slots, broadcasts, bounds and
 // the listener's failures.
 #include "base/settings.h"
-#include "console/console_host.h"
 #include "console/logon_throttle.h"
 #include "console/regional_time.h"
 #include "console_fixture.h"
@@ -18,23 +17,14 @@ namespace {
 const QByteArray notLoggedOn =
     "\n\rNot Logged On\n\r>LOGON  - Logon usage: LOGON username password";
 
-// The program behind a console made by the test itself, with the default settings.
-class PlainHost : public ConsoleHost {
-public:
-    PlainHost() {
-        config.resetToDefaults();
-        config.REMOTE_ENABLED = QStringLiteral("true");
-    }
-    const Settings& settings() const override { return config; }
-    QDateTime now() const override { return QDateTime(QDate(2026, 12, 13), QTime(1, 33, 16)); }
-    void setStatus(const QString&) override {}
-    ConsoleTexts consoleTexts() const override {
-        return {QStringLiteral("\n\r"), QStringLiteral("\n\rcmd> ")};
-    }
-    QString sendComposed(const QString&, const QString&) override { return {}; }
-    void displayMessage(const QString&, const QString&, const QString&) override {}
-    QString sendBulletin(const QString&, const QString&) override { return {}; }
-    Settings config;
+// A station in a folder of its own with its console enabled, for a console made by the
+// test itself.
+struct PlainStation {
+    PlainStation() { dir.write(QStringLiteral("tarnby.ini"), "REMOTE_ENABLED=true\r\n"); }
+    TempFolder dir;
+    ManualClock clock{QDateTime(QDate(2026, 12, 13), QTime(1, 33, 16))};
+    Station station{dir.folder(), &clock};
+    bool loaded = (station.Form_Load(), true);
 };
 
 } // namespace
@@ -130,7 +120,7 @@ void TelnetServerTest::freeSlotsAreReused() {
     ConsoleClient fourth(s.port());
     LOG_ON(fourth);
     QCOMPARE(s.console().slotsInUse(), QList<qint16>({1, 2, 3}));
-    s.station->telnetBroadcast(QStringLiteral("\n\rline"));
+    s.console().telnetBroadcast(QStringLiteral("\n\rline"));
     for (ConsoleClient* c : {&second, &third, &fourth})
         EXPECT_RECEIVED(*c, "\n\rline\n\r");
     // Connections one after the other never run out of numbers.
@@ -291,8 +281,8 @@ void TelnetServerTest::failedLogonsSlowTheAddressDown() {
 void TelnetServerTest::sharedThrottleHoldsTheAnswersOfFailures() {
     ManualClock clock{QDateTime(QDate(2026, 12, 13), QTime(1, 33, 16))};
     LogonThrottle shared(clock);
-    PlainHost host;
-    TelnetServer console(host, shared);
+    PlainStation plain;
+    TelnetServer console(plain.station, shared);
     console.overrideListenPort(0);
     console.startTelnetListener();
     QVERIFY(console.isListening());
@@ -356,7 +346,7 @@ void TelnetServerTest::sendToABulletinAddresseeSendsABulletin() {
     EXPECT_RECEIVED(c, "SEND bln1wx net at 8pm\r\n\rBulletin BLN1WX from G4ABC: net at 8pm\n\r" +
                            commonEnd);
     QCOMPARE(link->sent, QStringList{QStringLiteral(":BLN1WX   :net at 8pm")});
-    QCOMPARE(s.station->outbox().pendingMessages().pendingCount(), qint16(0));
+    QCOMPARE(s.station->messages().outbox().pendingMessages().pendingCount(), qint16(0));
     // The bulletin's own checks answer at the console.
     c.type("SEND BLN3 {x\r");
     EXPECT_RECEIVED(c, "SEND BLN3 {x\r\n\rA bulletin cannot hold \"{\"" + commonEnd);
@@ -424,7 +414,7 @@ void TelnetServerTest::clientThatStopsReadingIsClosed() {
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
             for (int i = 0; i < 16 && s.console().openSessionCount() > 0; ++i)
-                s.station->telnetBroadcast(line);
+                s.console().telnetBroadcast(line);
             return s.console().openSessionCount() == 0;
         }(),
         20000);

@@ -16,7 +16,7 @@ struct ContactsFixture {
     // A new start of the program on the same folder.
     std::unique_ptr<Station> startStation() {
         auto started = std::make_unique<Station>(dir.folder(), &clock);
-        started->loadContacts();
+        started->contacts().loadContacts();
         return started;
     }
     void restart() { station = startStation(); }
@@ -38,4 +38,12 @@ inline QStringList liveContacts(const Station& station) {
 inline QByteArray contactLine(const QString& callsign, const QString& name = QStringLiteral("Name"),
                               const QString& photo = QStringLiteral("noimage.jpg")) {
     return QStringLiteral("\"%1\",\"%2\",\"%3\"\r\n").arg(callsign, name, photo).toLatin1();
+}
+
+// The contact rows as "Y CALL" (present) or "- CALL", in slot order.
+inline QStringList presenceMarks(const Station& station) {
+    QStringList marks;
+    for (const ContactRow& row : station.contacts().rows())
+        marks.append((row.present ? QStringLiteral("Y ") : QStringLiteral("- ")) + row.callsign);
+    return marks;
 }

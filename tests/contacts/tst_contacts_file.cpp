@@ -89,8 +89,8 @@ private Q_SLOTS:
         file += "\"X\"\r\n";
         f.writeFile(file);
         f.restart();
-        QCOMPARE(f.station->contactListEntries().size(), 101);
-        QCOMPARE(f.station->contactListEntries().constLast(), QString("- K100"));
+        QCOMPARE(presenceMarks(*f.station).size(), 101);
+        QCOMPARE(presenceMarks(*f.station).constLast(), QString("- K100"));
         QCOMPARE(f.station->status(),
                  QString("contacts.lst holds 105 contacts: the first 101 are listed, the others "
                          "stay in the file. The last contact in contacts.lst has only 1 of its 3 "
@@ -101,7 +101,7 @@ private Q_SLOTS:
         f.station->contacts().deleteContact("K0");
         QCOMPARE(f.fileBytes(), file.mid(contactLine("K0").size()));
         f.restart();
-        QCOMPARE(f.station->contactListEntries().constLast(), QString("- K101"));
+        QCOMPARE(presenceMarks(*f.station).constLast(), QString("- K101"));
     }
 };
 

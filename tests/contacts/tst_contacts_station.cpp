@@ -12,7 +12,7 @@ private Q_SLOTS:
     void addAndDeleteRewriteTheFileInSlotOrder() {
         ContactsFixture f;
         QVERIFY(!QFile::exists(f.path())); // a missing file gives an empty list
-        QCOMPARE(f.station->contactListEntries(), QStringList());
+        QCOMPARE(presenceMarks(*f.station), QStringList());
 
         QCOMPARE(f.station->contacts().addContact("N0CALL", "Name", "noimage.jpg"), QString());
         QCOMPARE(f.fileBytes(), contactLine("N0CALL")); // the first add creates the file
@@ -49,7 +49,7 @@ private Q_SLOTS:
 
         for (int i = 2; i < 101; ++i)
             QCOMPARE(f.station->contacts().addContact(QString("K%1").arg(i), "", ""), QString());
-        QCOMPARE(f.station->contactListEntries().size(), 101);
+        QCOMPARE(presenceMarks(*f.station).size(), 101);
         QCOMPARE(f.station->contacts().addContact("W1NEW", "", ""),
                  QString("Maximum Contacts Reached, Unable to add W1NEW"));
         // A full table refuses a call sign that is already present with the limit message.
@@ -70,7 +70,7 @@ private Q_SLOTS:
         ContactsFixture f;
         QCOMPARE(f.station->contacts().addContact("   ", "Name", "a.jpg"), blankCallsignRefusal());
         QCOMPARE(f.station->contacts().addContact("", "Name", "a.jpg"), blankCallsignRefusal());
-        QVERIFY(f.station->contactListEntries().isEmpty());
+        QVERIFY(presenceMarks(*f.station).isEmpty());
         QVERIFY(!QFile::exists(f.path()));
     }
 
@@ -95,17 +95,15 @@ private Q_SLOTS:
         ContactsFixture f;
         f.writeFile(contactLine("N0CALL", "First") + contactLine("N0CALL", "Second"));
         f.restart();
-        QCOMPARE(f.station->contactListEntries(), QStringList({"- N0CALL", "- N0CALL"}));
+        QCOMPARE(presenceMarks(*f.station), QStringList({"- N0CALL", "- N0CALL"}));
         QCOMPARE(f.station->contacts().findContact("N0CALL"), qint16(0));
-        QVERIFY(f.station->selectContact("N0CALL"));
-        QCOMPARE(f.station->selectedContact().name, QString("First"));
+        QCOMPARE(f.station->contacts().rows().at(0).name, QString("First"));
 
         f.station->contacts().stationHeard("N0CALL");
-        QCOMPARE(f.station->contactListEntries(), QStringList({"Y N0CALL", "- N0CALL"}));
+        QCOMPARE(presenceMarks(*f.station), QStringList({"Y N0CALL", "- N0CALL"}));
         f.station->contacts().deleteContact("N0CALL");
         QCOMPARE(f.fileBytes(), contactLine("N0CALL", "Second"));
-        // The selection stays as it was until the next choice.
-        QCOMPARE(f.station->selectedContact().name, QString("First"));
+        QCOMPARE(f.station->contacts().rows().at(0).name, QString("Second"));
     }
 
     void presenceLastsThirtyMinutes_data() {
@@ -126,33 +124,33 @@ private Q_SLOTS:
             f.station->contacts().stationHeard("N0CALL");
             f.clock.advanceSecs(heardSecsAgo);
         }
-        QCOMPARE(f.station->contactListEntries(), QStringList{entry});
+        QCOMPARE(presenceMarks(*f.station), QStringList{entry});
     }
 
     void heardStationsRedrawOnlyForContacts() {
         ContactsFixture f;
         f.station->contacts().addContact("N0CALL", "", "");
-        QSignalSpy redraws(f.station.get(), &ContactBook::contactsChanged);
+        QSignalSpy redraws(&f.station->contacts(), &ContactBook::contactsChanged);
         for (const char* other : {"n0call", "N0CALL-9", "N0CAL", ""})
             f.station->contacts().stationHeard(other);
         QCOMPARE(redraws.count(), 0);
-        QCOMPARE(f.station->contactListEntries(), QStringList{"- N0CALL"});
+        QCOMPARE(presenceMarks(*f.station), QStringList{"- N0CALL"});
         f.station->contacts().stationHeard("N0CALL");
         QCOMPARE(redraws.count(), 1);
-        QCOMPARE(f.station->contactListEntries(), QStringList{"Y N0CALL"});
+        QCOMPARE(presenceMarks(*f.station), QStringList{"Y N0CALL"});
         // Not stored: after a start every contact counts as never heard.
         f.restart();
-        QCOMPARE(f.station->contactListEntries(), QStringList{"- N0CALL"});
+        QCOMPARE(presenceMarks(*f.station), QStringList{"- N0CALL"});
     }
 
     void startUpLoadsAndListsTheContacts() {
         ContactsFixture f;
         f.writeFile(contactLine("N0CALL"));
         Station station(f.dir.folder(), &f.clock);
-        QSignalSpy redraws(&station, &ContactBook::contactsChanged);
+        QSignalSpy redraws(&station.contacts(), &ContactBook::contactsChanged);
         station.Form_Load();
         QCOMPARE(redraws.count(), 1);
-        QCOMPARE(station.contactListEntries(), QStringList{"- N0CALL"});
+        QCOMPARE(presenceMarks(station), QStringList{"- N0CALL"});
     }
 
     // A contacts file that can't be read is never replaced by the contacts of this run.

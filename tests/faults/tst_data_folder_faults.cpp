@@ -2,6 +2,7 @@
 // by a file. Every write (settings, contacts, archive) fails with a status message, the
 // station carries on with what it holds in memory, and what was already written stays
 // as it was.
+#include "station_spies.h"
 #include "permissions_apply.h"
 #include "station/station.h"
 #include "temp_folder.h"
@@ -99,7 +100,7 @@ void DataFolderFaultsTest::writesFailWithAStatusMessage() {
              qPrintable(station.status()));
     QVERIFY(station.contacts().findContact(QStringLiteral("K2XYZ")) >= 0);
 
-    QSignalSpy shown(&station, &Station::messageShown);
+    ShownSpy shown(&station);
     station.messages().displayMessage(QStringLiteral("K1ABC"), QStringLiteral("second"),
                            QStringLiteral("K0NEW"));
     QCOMPARE(shown.size(), 1); // shown all the same

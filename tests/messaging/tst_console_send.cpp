@@ -1,5 +1,6 @@
 // The console's SEND through the real telnet server: cut into messages exactly as the
 // compose box cuts them, each numbered, queued and shown, UTF-8 both ways.
+#include "station_spies.h"
 #include "../console/console_fixture.h"
 #include "messaging/compose.h"
 #include "recording_link.h"
@@ -14,7 +15,7 @@ void TestConsoleSend::sendIsCutAsComposeCutsIt() {
     ConsoleStation s(
         {"REMOTE_ENABLED=true", "HOME_CALLSIGN=N0CALL", "COMMS_TYPE=AGW", "SEQUENCE_NUMBER=5"},
         quint16(0), [](Station& station) { RecordingLink::installIn(station); });
-    QSignalSpy shown(s.station.get(), &Station::messageShown);
+    ShownSpy shown(s.station.get());
     ConsoleClient c(s.port());
     LOG_ON(c);
     const QString typed = QString(30, QChar(0x00E9)) + " " + QString(40, 'x') + " {" +

@@ -95,29 +95,28 @@ void TestPendingQueue::fullTableLeavesTheMessageUntracked() {
                                        ackKeyFor(qint16(i % 999)), qint16(i % 999));
     QVERIFY(f.station->status().isEmpty());
 
-    QSignalSpy label(f.station.get(), &MessageDesk::pendingCountChanged);
+    QSignalSpy label(&f.station->messages(), &MessageDesk::pendingCountChanged);
     f.station->messages().outbox().queuePendingMessage(QStringLiteral("K0CALL"), QStringLiteral("one too many"),
                                    QStringLiteral("ack501"), 501);
     QCOMPARE(f.station->status(), QStringLiteral("Max Pending Messages Reached"));
     QCOMPARE(label.size(), 1);
-    QCOMPARE(label.at(0).at(0).toString(), QStringLiteral("501 Pending Outbound Messages"));
+    QCOMPARE(label.at(0).at(0).toInt(), 501);
     for (int i = 0; i < PendingQueue::slotCount; ++i)
         QVERIFY(f.station->messages().outbox().pendingMessages().slot(i).message != "one too many");
 }
 
 void TestPendingQueue::counterLabelFollowsTheTable() {
     MessagingFixture f;
-    QCOMPARE(f.station->messages().outbox().pendingCountText(),
-             QStringLiteral("000 Pending Outbound Messages"));
-    QSignalSpy label(f.station.get(), &MessageDesk::pendingCountChanged);
+    QCOMPARE(f.station->messages().pendingCount(), 0);
+    QSignalSpy label(&f.station->messages(), &MessageDesk::pendingCountChanged);
     f.station->messages().outbox().queuePendingMessage(QStringLiteral("K0CALL"), QStringLiteral("Hi"),
                                    QStringLiteral("ack005"), 5);
     f.station->messages().ackReceived(QStringLiteral("K0CALL"), QStringLiteral("ack"));
     f.station->messages().ackReceived(QStringLiteral("K0CALL"), QStringLiteral("ack005"));
     QCOMPARE(label.size(), 3);
-    QCOMPARE(label.at(0).at(0).toString(), QStringLiteral("001 Pending Outbound Messages"));
-    QCOMPARE(label.at(1).at(0).toString(), QStringLiteral("001 Pending Outbound Messages"));
-    QCOMPARE(label.at(2).at(0).toString(), QStringLiteral("000 Pending Outbound Messages"));
+    QCOMPARE(label.at(0).at(0).toInt(), 1);
+    QCOMPARE(label.at(1).at(0).toInt(), 1);
+    QCOMPARE(label.at(2).at(0).toInt(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestPendingQueue)

@@ -1,6 +1,7 @@
 // Sending a message through the configured link, and the schedule on which each waiting
 // message is sent again until its ack arrives or it is given up: its own schedule, never
 // two copies within 31 seconds, paced on link-up, and its delivery told as it goes.
+#include "station_spies.h"
 #include "messaging/aprs_text.h"
 #include "messaging/outbox.h"
 #include "messaging_fixture.h"
@@ -65,7 +66,7 @@ void TestSendAndRetry::sendNumbersSendsAndQueues_data() {
 void TestSendAndRetry::sendNumbersSendsAndQueues() {
     QFETCH(QString, commsType);
     MessagingFixture f(settingsFor(commsType));
-    QSignalSpy label(f.station.get(), &MessageDesk::pendingCountChanged);
+    QSignalSpy label(&f.station->messages(), &MessageDesk::pendingCountChanged);
 
     QVERIFY(f.station->messages().sendMessage(k0call, QStringLiteral("See you at 8")) != 0);
 
@@ -98,8 +99,8 @@ void TestSendAndRetry::refusedSends() {
     QFETCH(QStringList, settings);
     QFETCH(QString, why);
     MessagingFixture f(settings);
-    QSignalSpy shown(f.station.get(), &Station::messageShown);
-    QSignalSpy console(f.station.get(), &Station::consoleBroadcast);
+    ShownSpy shown(f.station.get());
+    ConsoleSpy console(f.station.get());
 
     const QString refusal = f.station->messages().sendComposed(k0call, QStringLiteral("Hi"));
 
@@ -115,7 +116,7 @@ void TestSendAndRetry::refusedSends() {
 
 void TestSendAndRetry::resendsKeepTheirGapThenGiveUp() {
     MessagingFixture f(settingsFor(QStringLiteral("Internet"), 7));
-    QSignalSpy console(f.station.get(), &Station::consoleBroadcast);
+    ConsoleSpy console(f.station.get());
     f.station->messages().sendMessage(k0call, QStringLiteral("See you at 8"));
     QCOMPARE(f.link().sent.size(), 1);
 
@@ -135,8 +136,7 @@ void TestSendAndRetry::resendsKeepTheirGapThenGiveUp() {
     QCOMPARE(f.station->status(), notice);
     QCOMPARE(console.size(), 1);
     QCOMPARE(console.last().at(0).toString(), QStringLiteral("\n\r") + notice);
-    QCOMPARE(f.station->messages().outbox().pendingCountText(),
-             QStringLiteral("000 Pending Outbound Messages"));
+    QCOMPARE(f.station->messages().pendingCount(), 0);
     QVERIFY(!f.station->messages().outbox().retryTimer().isActive()); // nothing left to wake for
 }
 
@@ -201,15 +201,15 @@ void TestSendAndRetry::deliveryIsTold() {
     QStringList order;
     QList<OutgoingMessage> changes;
     QList<ConversationEntry> entries;
-    connect(f.station.get(), &MessageDesk::outgoingChanged, this, [&](const OutgoingMessage& m) {
+    connect(&f.station->messages(), &MessageDesk::outgoingChanged, this, [&](const OutgoingMessage& m) {
         order << QStringLiteral("outgoing");
         changes << m;
     });
-    connect(f.station.get(), &MessageDesk::conversationMessage, this, [&](const ConversationEntry& e) {
+    connect(&f.station->messages(), &MessageDesk::conversationMessage, this, [&](const ConversationEntry& e) {
         order << QStringLiteral("conversation");
         entries << e;
     });
-    QSignalSpy spy(f.station.get(), &MessageDesk::outgoingChanged); // the signal's own type works
+    QSignalSpy spy(&f.station->messages(), &MessageDesk::outgoingChanged); // the signal's own type works
 
     QCOMPARE(f.station->messages().sendComposed(k0call, QStringLiteral("Hi")), QString());
     QCOMPARE(order, QStringList({"outgoing", "outgoing", "conversation"}));
@@ -244,8 +244,8 @@ void TestSendAndRetry::deliveryIsTold() {
 
 void TestSendAndRetry::cancelAndSendAgain() {
     MessagingFixture f(settingsFor(QStringLiteral("Internet"), 7));
-    QSignalSpy changes(f.station.get(), &MessageDesk::outgoingChanged);
-    QSignalSpy entries(f.station.get(), &MessageDesk::conversationMessage);
+    QSignalSpy changes(&f.station->messages(), &MessageDesk::outgoingChanged);
+    QSignalSpy entries(&f.station->messages(), &MessageDesk::conversationMessage);
     f.station->messages().sendComposed(k0call, QStringLiteral("Are you there?"));
     const quint64 id = changes.at(0).at(0).value<OutgoingMessage>().id;
 

@@ -1,5 +1,6 @@
 // What displayMessage shows, announces, echoes and archives: repeats, the user's own
 // sendings, the quiet spell, the archive's bytes, and an archive that cannot be written.
+#include "station_spies.h"
 #include "messaging_fixture.h"
 
 #include <QFileDevice>
@@ -70,8 +71,8 @@ void TestShownMessages::repeatsAreDropped() {
     QFETCH(QList<Shown>, calls);
     QFETCH(QList<bool>, shown);
     MessagingFixture f;
-    QSignalSpy shownSpy(f.station.get(), &Station::messageShown);
-    QSignalSpy console(f.station.get(), &Station::consoleBroadcast);
+    ShownSpy shownSpy(f.station.get());
+    ConsoleSpy console(f.station.get());
 
     QByteArray expectedArchive;
     QStringList expectedConsole;
@@ -121,8 +122,8 @@ void TestShownMessages::repeatsByNumberAndTime_data() {
 void TestShownMessages::repeatsByNumberAndTime() {
     QFETCH(QList<Received>, messages);
     MessagingFixture f;
-    QSignalSpy shown(f.station.get(), &Station::messageShown);
-    QSignalSpy console(f.station.get(), &Station::consoleBroadcast);
+    ShownSpy shown(f.station.get());
+    ConsoleSpy console(f.station.get());
     int expected = 0;
     for (const Received& m : messages) {
         f.clock.advanceSecs(m.afterSecs);
@@ -151,41 +152,41 @@ void TestShownMessages::memoryOfRepeatsIsBounded() {
 void TestShownMessages::announcedAfterEightQuietTicks() {
     MessagingFixture f;
     Station& s = *f.station;
-    QSignalSpy announced(&s, &MessageDesk::messageAnnounced);
-    QSignalSpy shown(&s, &Station::messageShown);
+    QSignalSpy announced(&s.messages(), &MessageDesk::messageAnnounced);
+    ShownSpy shown(&s);
     const auto quietFor = [&s](int ticks) {
         for (int i = 0; i < ticks; ++i)
             s.Timer1_Timer();
     };
 
-    s.displayMessage("K0CALL", "early", "N0CALL"); // right after start-up: silent
+    s.messages().displayMessage("K0CALL", "early", "N0CALL"); // right after start-up: silent
     quietFor(7);
-    s.displayMessage("K0CALL", "after seven", "N0CALL");
+    s.messages().displayMessage("K0CALL", "after seven", "N0CALL");
     QVERIFY(announced.isEmpty());
 
     quietFor(8);
-    s.displayMessage("K0CALL", "after eight", "N0CALL");
+    s.messages().displayMessage("K0CALL", "after eight", "N0CALL");
     QCOMPARE(announced.size(), 1);
     QCOMPARE(announced.at(0), QVariantList({"K0CALL", "after eight"}));
     s.Timer1_Timer();
-    s.displayMessage("N1ABC", "a minute later", "N0CALL");
+    s.messages().displayMessage("N1ABC", "a minute later", "N0CALL");
     QCOMPARE(announced.size(), 1);
 
     quietFor(12); // the count stops at 8
-    QCOMPARE(s.quietTickCount(), qint16(8));
-    s.displayMessage("N0CALL", "own", "K0CALL"); // never announced, but ends the quiet spell
+    QCOMPARE(s.messages().quietTickCount(), qint16(8));
+    s.messages().displayMessage("N0CALL", "own", "K0CALL"); // never announced, but ends the quiet spell
     QCOMPARE(announced.size(), 1);
-    QCOMPARE(s.quietTickCount(), qint16(0));
+    QCOMPARE(s.messages().quietTickCount(), qint16(0));
     quietFor(1);
-    s.displayMessage("K0CALL", "soon after own", "N0CALL");
+    s.messages().displayMessage("K0CALL", "soon after own", "N0CALL");
     QCOMPARE(announced.size(), 1);
 
     quietFor(8);
     const qsizetype shownBefore = shown.size();
-    s.displayMessage("K0CALL", "early", "N0CALL"); // a repeat: announced, not shown again
+    s.messages().displayMessage("K0CALL", "early", "N0CALL"); // a repeat: announced, not shown again
     QCOMPARE(announced.size(), 2);
     QCOMPARE(shown.size(), shownBefore);
-    QCOMPARE(s.quietTickCount(), qint16(0));
+    QCOMPARE(s.messages().quietTickCount(), qint16(0));
 }
 
 void TestShownMessages::archiveRecordsByteForByte_data() {
@@ -242,7 +243,7 @@ void TestShownMessages::archiveRecordsByteForByte() {
     QFETCH(QString, text);
     QFETCH(QByteArray, record);
     MessagingFixture f;
-    QSignalSpy shown(f.station.get(), &Station::messageShown);
+    ShownSpy shown(f.station.get());
     f.clock.set(when);
     f.station->messages().displayMessage(sender, text, addressee);
     QCOMPARE(f.tmp.read("message.arc"), record);
@@ -284,8 +285,8 @@ void TestShownMessages::unwritableArchiveIsReported() {
     } else {
         QVERIFY(QDir(f.tmp.path()).mkdir("message.arc"));
     }
-    QSignalSpy shown(f.station.get(), &Station::messageShown);
-    QSignalSpy console(f.station.get(), &Station::consoleBroadcast);
+    ShownSpy shown(f.station.get());
+    ConsoleSpy console(f.station.get());
 
     f.station->messages().displayMessage("K0CALL", "Hello", "N0CALL");
     QFile::setPermissions(f.tmp.path(), writable);

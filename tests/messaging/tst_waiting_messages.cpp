@@ -21,7 +21,7 @@ void restart(MessagingFixture& f, QList<OutgoingMessage>& resumed) {
     f.station.reset();
     f.station = std::make_unique<Station>(f.tmp.folder(), &f.clock);
     RecordingLink::installIn(*f.station);
-    QObject::connect(f.station.get(), &MessageDesk::outgoingChanged,
+    QObject::connect(&f.station->messages(), &MessageDesk::outgoingChanged,
                      [&resumed](const OutgoingMessage& m) {
                          if (resumed.isEmpty() || resumed.last().id < m.id)
                              resumed << m;
@@ -79,8 +79,7 @@ void TestWaitingMessages::resumedAfterRestart() {
     QCOMPARE(changes.at(0).tries, 2);
     QCOMPARE(changes.at(0).seqNum, qint16(41));
     QCOMPARE(changes.at(0).text, QStringLiteral("Grüße, still there?"));
-    QCOMPARE(f.station->messages().outbox().pendingCountText(),
-             QStringLiteral("001 Pending Outbound Messages"));
+    QCOMPARE(f.station->messages().pendingCount(), 1);
 
     // Not sent again at once (a copy may have left just before the restart), then with
     // its own number; its ack still releases it.
@@ -131,7 +130,7 @@ void TestWaitingMessages::failedWriteKeepsTheOldFile() {
     f.station->messages().sendMessage(k0call, QStringLiteral("kept"));
     const QByteArray before = f.tmp.read("pending.lst");
     QCOMPARE(before, QByteArray("41\t1\tK0CALL\tkept\r\n"));
-    QSignalSpy statuses(f.station.get(), &StatusBoard::statusChanged);
+    QSignalSpy statuses(&f.station->statusBoard(), &StatusBoard::statusChanged);
     f.clock.advanceSecs(1); // past the pacing of the link
     {
         const FileSizeLimit limit(rlim_t(before.size()) + 10);

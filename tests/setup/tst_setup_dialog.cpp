@@ -485,9 +485,9 @@ private Q_SLOTS:
         int linksMade = 0;
         QStringList callsAtStart;
         f.window->station().links().setLinkFactory(
-            [&](LinkKind, Station& station) -> std::unique_ptr<Link> {
+            [&](LinkKind, const Settings& settings, const DataFolder&) -> std::unique_ptr<Link> {
                 ++linksMade;
-                callsAtStart << station.settings().HOME_CALLSIGN;
+                callsAtStart << settings.HOME_CALLSIGN;
                 return std::make_unique<RecordingLink>();
             });
         // Nothing that a link or the console reads changed: nothing starts again.

@@ -34,7 +34,7 @@ void TestStationStartup::emptyFolderGetsDefaultSettings() {
     TempFolder tmp;
     Station station(tmp.folder());
     int linksMade = 0;
-    station.links().setLinkFactory([&](LinkKind, Station&) {
+    station.links().setLinkFactory([&](LinkKind, const Settings&, const DataFolder&) {
         ++linksMade;
         return std::unique_ptr<Link>();
     });
@@ -44,8 +44,6 @@ void TestStationStartup::emptyFolderGetsDefaultSettings() {
     QCOMPARE(station.settings().COMMS_TYPE, QStringLiteral("NONE"));
     QCOMPARE(linksMade, 0);
     QCOMPARE(station.links().link(), nullptr);
-    QCOMPARE(station.consoleTexts().telnetNewline, QStringLiteral("\n\r"));
-    QCOMPARE(station.consoleTexts().telnetPrompt, QStringLiteral("\n\rcmd> "));
     QCOMPARE(station.helpFile(), tmp.file("TarnbyHelp.chm"));
     QCOMPARE(station.status(), QString());
 }
@@ -68,7 +66,7 @@ void TestStationStartup::transportChoice() {
     Station station(tmp.folder());
     StartedLink* made = nullptr;
     LinkKind madeKind = LinkKind::None;
-    station.links().setLinkFactory([&](LinkKind k, Station&) {
+    station.links().setLinkFactory([&](LinkKind k, const Settings&, const DataFolder&) {
         auto link = std::make_unique<StartedLink>();
         made = link.get();
         madeKind = k;
@@ -88,7 +86,7 @@ void TestStationStartup::transportChoice() {
     // What the link reports reaches the status line and the indicator.
     Q_EMIT made->statusText("link says hello");
     QCOMPARE(station.status(), QStringLiteral("link says hello"));
-    QSignalSpy indicator(&station, &StatusBoard::indicatorChanged);
+    QSignalSpy indicator(&station.statusBoard(), &StatusBoard::indicatorChanged);
     Q_EMIT made->connectedChanged(true);
     QVERIFY(station.statusBoard().indicator());
     QCOMPARE(indicator.count(), 1);
@@ -98,7 +96,7 @@ void TestStationStartup::unreadableSettingsAreReportedAndDefaultsUsed() {
     TempFolder tmp;
     QVERIFY(QDir(tmp.path()).mkdir("tarnby.ini"));
     Station station(tmp.folder());
-    QSignalSpy status(&station, &StatusBoard::statusChanged);
+    QSignalSpy status(&station.statusBoard(), &StatusBoard::statusChanged);
     station.Form_Load();
     QVERIFY(!status.isEmpty());
     QVERIFY2(station.status().contains("settings file"), qPrintable(station.status()));
@@ -109,7 +107,7 @@ void TestStationStartup::quietTicksAndContactRefresh() {
     TempFolder tmp;
     Station station(tmp.folder());
     station.Form_Load();
-    QSignalSpy refresh(&station, &ContactBook::contactsChanged);
+    QSignalSpy refresh(&station.contacts(), &ContactBook::contactsChanged);
     for (int tick = 1; tick <= 40; ++tick) {
         station.Timer1_Timer();
         QCOMPARE(int(station.messages().quietTickCount()), qMin(tick, 8));

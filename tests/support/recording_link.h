@@ -1,6 +1,6 @@
 #pragma once
 // A link that records what the station sends through it instead of reaching a network.
-// Tests put it in with Station::setLinkFactory and make it "receive" by emitting the
+// Tests put it in with LinkSlots::setLinkFactory and make it "receive" by emitting the
 // Link signals themselves (they are public): Q_EMIT link->ackForUser("K0CALL", "ack005").
 #include "station/station.h"
 #include "transport/link.h"
@@ -29,7 +29,7 @@ public:
 
     // Makes the station use a RecordingLink for every transport it connects.
     static void installIn(Station& station) {
-        station.links().setLinkFactory([](LinkKind, Station&) -> std::unique_ptr<Link> {
+        station.links().setLinkFactory([](LinkKind, const Settings&, const DataFolder&) -> std::unique_ptr<Link> {
             return std::make_unique<RecordingLink>();
         });
     }

@@ -252,7 +252,7 @@ void TestConversations::menuCancelsAndSendsAgain() {
     auto [waitingMenu, waitingTexts] = actionsAt(0);
     QVERIFY(waitingTexts.contains(QStringLiteral("Cancel sending")));
     QVERIFY(!waitingTexts.contains(QStringLiteral("Send again")));
-    QSignalSpy status(&station, &StatusBoard::statusChanged);
+    QSignalSpy status(&station.statusBoard(), &StatusBoard::statusChanged);
     waitingMenu->actions()[waitingTexts.indexOf(QStringLiteral("Cancel sending"))]->trigger();
     // The station's answer: it knows no such message waiting.
     QCOMPARE(status.size(), 1);

@@ -1,4 +1,5 @@
 // The link to the other APRS program, against a stand-in that plays that program.
+#include "station_spies.h"
 #include "base/line_file.h"
 #include "fake_uiview32.h"
 #include "isolated_user_settings.h"
@@ -67,7 +68,7 @@ private Q_SLOTS:
         QFETCH(bool, attached);
         QFETCH(QString, status);
         StationFixture f({QStringLiteral("COMMS_TYPE=") + commsType}, available);
-        QSignalSpy indicator(f.station.get(), &StatusBoard::indicatorChanged);
+        QSignalSpy indicator(&f.station->statusBoard(), &StatusBoard::indicatorChanged);
         f.station->Form_Load();
 
         QCOMPARE(f.station->links().uiView32() != nullptr, attached);
@@ -163,7 +164,7 @@ private Q_SLOTS:
         f.station->Form_Load();
         f.fake()->callsign = own;
         QSignalSpy forUser(f.station->links().uiView32(), &UiView32Link::messageForUser);
-        QSignalSpy console(f.station.get(), &Station::consoleBroadcast);
+        ConsoleSpy console(f.station.get());
 
         f.fake()->receiveMessage(QStringLiteral("K1ABC-7"), to, QStringLiteral("Hello there"));
 
