@@ -4,7 +4,7 @@
 #include "recording_link.h"
 #include "scripted_prompter.h"
 #include "temp_folder.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -15,7 +15,7 @@ namespace {
 struct Window {
     TempFolder dir;
     ScriptedPrompter prompter;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
     QPushButton* Command2 = nullptr;
     QTextEdit* RichTextBox2 = nullptr;
     QAbstractItemView* RichTextBox1 = nullptr;
@@ -24,7 +24,7 @@ struct Window {
                     const QByteArray& contacts = "\"K0CALL\",\"Kay\",\"noimage.jpg\"\r\n") {
         dir.write("tarnby.ini", settings);
         dir.write("contacts.lst", contacts);
-        form = std::make_unique<Form1>(dir.folder());
+        form = std::make_unique<MainWindow>(dir.folder());
         form->setPrompter(&prompter);
         RecordingLink::installIn(form->station());
         form->Form_Load();

@@ -4,7 +4,7 @@
 // Ctrl+Enter in the compose box.
 #include "scripted_prompter.h"
 #include "temp_folder.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 #include <QImage>
 #include <QInputDialog>
@@ -25,7 +25,7 @@ const QString photoPrompt =
 struct Window {
     TempFolder dir;
     ScriptedPrompter prompter;
-    Form1 form{dir.folder()};
+    MainWindow form{dir.folder()};
     QListWidget* List1 = form.findChild<QListWidget*>("List1");
     QPushButton* Command1 = form.findChild<QPushButton*>("Command1");
     QPushButton* Command2 = form.findChild<QPushButton*>("Command2");

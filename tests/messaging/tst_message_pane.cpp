@@ -4,8 +4,8 @@
 #include "messaging/aprs_text.h"
 #include "ui/conversation_store.h"
 #include "ui/conversation_view.h"
-#include "ui/form1.h"
-#include "ui/message_notif.h"
+#include "ui/main_window.h"
+#include "ui/message_popup.h"
 #include "ui/tray_icon.h"
 
 #include <QApplication>
@@ -18,10 +18,10 @@
 #include <QTest>
 
 namespace {
-QList<MessageNotif*> popups() {
-    QList<MessageNotif*> found;
+QList<MessagePopup*> popups() {
+    QList<MessagePopup*> found;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* popup = qobject_cast<MessageNotif*>(widget); popup && popup->isVisible())
+        if (auto* popup = qobject_cast<MessagePopup*>(widget); popup && popup->isVisible())
             found << popup;
     }
     return found;
@@ -57,7 +57,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
     ConversationView* pane = nullptr;
 };
 
@@ -68,7 +68,7 @@ void TestMessagePane::init() {
     QVERIFY(ini.open(QIODevice::WriteOnly));
     ini.write("HOME_CALLSIGN=N0CALL\r\nCOMMS_TYPE=NONE\r\nMINIMIZE_ON_STARTUP=false\r\n");
     ini.close();
-    form = std::make_unique<Form1>(DataFolder(dir->path()));
+    form = std::make_unique<MainWindow>(DataFolder(dir->path()));
     form->Form_Load();
     pane = form->findChild<ConversationView*>("RichTextBox1");
     QVERIFY(pane);
@@ -136,7 +136,7 @@ void TestMessagePane::announcementShowsOnePopupAndTheTip() {
     station.displayMessage("K0CALL", longText, "N0CALL");
     form->conversations().markAllRead(); // the tip without an unread count
     QCOMPARE(popups().size(), 1);
-    QPointer<MessageNotif> popup = popups().first();
+    QPointer<MessagePopup> popup = popups().first();
     QCOMPARE(popup->windowTitle(), QStringLiteral("K0CALL"));
     QCOMPARE(popup->findChild<QLabel*>("Label1")->text(), longText);
     QCOMPARE(form->trayIcon().tip(), (QStringLiteral("K0CALL: ") + longText).left(64));
@@ -146,7 +146,7 @@ void TestMessagePane::announcementShowsOnePopupAndTheTip() {
     quietSpell();
     station.displayMessage("N1ABC", "second", "N0CALL");
     form->conversations().markAllRead();
-    QCOMPARE(popups(), QList<MessageNotif*>{popup.data()});
+    QCOMPARE(popups(), QList<MessagePopup*>{popup.data()});
     QCOMPARE(popup->windowTitle(), QStringLiteral("N1ABC"));
     QCOMPARE(popup->text(), QStringLiteral("second"));
     QCOMPARE(form->trayIcon().tip(), QStringLiteral("N1ABC: second"));

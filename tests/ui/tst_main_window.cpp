@@ -1,8 +1,8 @@
 // The main window in an offscreen session: its controls, captions, fonts and menus, the
 // About box, and minimising when there is no notification area to hide into.
 #include "temp_folder.h"
-#include "ui/form1.h"
-#include "ui/frm_splash.h"
+#include "ui/main_window.h"
+#include "ui/about_box.h"
 #include "ui/tray_icon.h"
 
 #include <QAbstractItemView>
@@ -38,7 +38,7 @@ private Q_SLOTS:
 namespace {
 struct Window {
     TempFolder tmp;
-    Form1 form{tmp.folder()};
+    MainWindow form{tmp.folder()};
     Window() { form.Form_Load(); }
     template <typename W> W* find(const char* name) {
         return form.findChild<W*>(QLatin1String(name));
@@ -149,10 +149,10 @@ void TestMainWindow::aboutBoxShowsVersionAndCloses() {
     QFETCH(QString, how);
     Window w;
     w.form.menuAbout_Click();
-    auto* box = w.form.findChild<frmSplash*>();
+    auto* box = w.form.findChild<AboutBox*>();
     QVERIFY(box);
     QVERIFY(box->isVisible());
-    QPointer<frmSplash> guard(box);
+    QPointer<AboutBox> guard(box);
     QCOMPARE(box->findChild<QLabel*>("lblVersion")->text(), QStringLiteral("Version 1.1.0"));
     QCOMPARE(box->findChild<QLabel*>("lblCompanyProduct")->text(), QStringLiteral("Tarnby"));
     QCOMPARE(box->findChild<QLabel*>("lblProductName")->text(), QStringLiteral("Zuduviziz"));
@@ -162,7 +162,7 @@ void TestMainWindow::aboutBoxShowsVersionAndCloses() {
     for (QLabel* label : box->findChildren<QLabel*>())
         QVERIFY2(!label->text().contains(QStringLiteral("example")), qPrintable(label->text()));
     w.form.menuAbout_Click(); // a second request shows the same box
-    QCOMPARE(w.form.findChildren<frmSplash*>().size(), 1);
+    QCOMPARE(w.form.findChildren<AboutBox*>().size(), 1);
 
     if (how == "ok")
         QTest::mouseClick(box->findChild<QPushButton*>("Command1"), Qt::LeftButton);

@@ -1,7 +1,7 @@
 // The main window's contact controls: the list List1, the add and delete buttons
 // Command1 and Command3, the picture Image1 and the caption of the send button Command2.
 #include "ui/contact_picture.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -17,16 +17,16 @@ QString callsignOf(const QListWidgetItem* entry) {
 }
 } // namespace
 
-void Form1::connectContactControls() {
-    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+void MainWindow::connectContactControls() {
+    connect(Command1, &QPushButton::clicked, this, &MainWindow::Command1_Click);
+    connect(Command3, &QPushButton::clicked, this, &MainWindow::Command3_Click);
     // A change of selection, by mouse or keyboard, chooses the contact; a rebuild of the
     // list clears the selection, which chooses nothing.
-    connect(List1, &QListWidget::itemSelectionChanged, this, &Form1::List1_Click);
-    connect(&core, &Station::contactListRefreshRequested, this, &Form1::refreshContactList);
+    connect(List1, &QListWidget::itemSelectionChanged, this, &MainWindow::List1_Click);
+    connect(&core, &Station::contactListRefreshRequested, this, &MainWindow::refreshContactList);
 }
 
-void Form1::Command1_Click() {
+void MainWindow::Command1_Click() {
     prompter->inputBox(
         QStringLiteral("Enter Callsign"), addTitle, QString(), [this](const QString& answer) {
             if (answer.isEmpty())
@@ -51,7 +51,7 @@ void Form1::Command1_Click() {
         });
 }
 
-void Form1::Command3_Click() {
+void MainWindow::Command3_Click() {
     const QList<QListWidgetItem*> selected = List1->selectedItems();
     if (selected.isEmpty()) {
         core.setStatus(QStringLiteral("No Contact Selected"));
@@ -67,7 +67,7 @@ void Form1::Command3_Click() {
                        });
 }
 
-void Form1::List1_Click() {
+void MainWindow::List1_Click() {
     const QList<QListWidgetItem*> selected = List1->selectedItems();
     if (selected.isEmpty() || !core.selectContact(callsignOf(selected.first())))
         return;
@@ -88,7 +88,7 @@ void Form1::List1_Click() {
                                                   : picture.fileName);
 }
 
-void Form1::refreshContactList() {
+void MainWindow::refreshContactList() {
     const QStringList entries = core.contactListEntries();
     List1->setUpdatesEnabled(false);
     List1->clear();

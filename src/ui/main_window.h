@@ -20,18 +20,18 @@ class ConversationModel;
 class ConversationStore;
 class ConversationView;
 class StatusLine;
-class MessageArchive;
+class ArchiveViewer;
 class TrayIcon;
-class frmSplash;
-class MessageNotif;
+class AboutBox;
+class MessagePopup;
 class SoundPlayer;
-class setup;
+class SetupDialog;
 
-class Form1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Form1(const DataFolder& folder, QWidget* parent = nullptr);
-    ~Form1() override;
+    explicit MainWindow(const DataFolder& folder, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     Station& station() { return core; }
     TrayIcon& trayIcon() { return *tray; }
@@ -112,13 +112,13 @@ private:
 
     Station core;
     TrayIcon* tray = nullptr;
-    QPointer<frmSplash> splash;
+    QPointer<AboutBox> splash;
     DialogPrompter dialogPrompter{this};
     Prompter* prompter = &dialogPrompter;
-    QPointer<MessageNotif> messageNotif;
+    QPointer<MessagePopup> messageNotif;
     SoundPlayer* sound = nullptr;
-    QPointer<MessageArchive> archiveViewer;
-    QPointer<setup> setupDialog;
+    QPointer<ArchiveViewer> archiveViewer;
+    QPointer<SetupDialog> setupDialog;
 
     QLabel* Label1 = nullptr;
     QListWidget* List1 = nullptr;

@@ -16,10 +16,10 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 
-class MessageArchive : public QDialog {
+class ArchiveViewer : public QDialog {
     Q_OBJECT
 public:
-    explicit MessageArchive(const DataFolder& folder, QWidget* parent = nullptr);
+    explicit ArchiveViewer(const DataFolder& folder, QWidget* parent = nullptr);
 
     const ArchiveTableModel& model() const { return *grid; }
     // The rows as shown: searched and sorted.

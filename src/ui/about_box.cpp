@@ -1,4 +1,4 @@
-#include "ui/frm_splash.h"
+#include "ui/about_box.h"
 
 #include "ui/fonts.h"
 
@@ -22,7 +22,7 @@ QLabel* addLabel(QLayout* layout, const char* name, const QString& text, bool ar
 }
 } // namespace
 
-frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QStringLiteral("About Tarnby"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -67,7 +67,7 @@ frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
     Form_Load();
 }
 
-QString frmSplash::versionText() {
+QString AboutBox::versionText() {
     const QVersionNumber version = QVersionNumber::fromString(QStringLiteral(TARNBY_VERSION));
     return QStringLiteral("Version %1.%2.%3")
         .arg(version.majorVersion())
@@ -75,26 +75,26 @@ QString frmSplash::versionText() {
         .arg(version.microVersion());
 }
 
-QString frmSplash::platformText() {
+QString AboutBox::platformText() {
     return QStringLiteral("Platform ") + QSysInfo::prettyProductName() + QStringLiteral(", Qt ") +
            QLatin1String(qVersion());
 }
 
-QString frmSplash::licenceText() {
+QString AboutBox::licenceText() {
     // No licence file ships with the program yet; the box says so instead of naming one.
     return QStringLiteral("Licence: none declared yet; all rights reserved by the authors");
 }
 
-void frmSplash::Form_Load() {
+void AboutBox::Form_Load() {
     findChild<QLabel*>(QStringLiteral("lblVersion"))->setText(versionText());
 }
 
-void frmSplash::keyPressEvent(QKeyEvent* event) {
+void AboutBox::keyPressEvent(QKeyEvent* event) {
     event->accept();
     close();
 }
 
-bool frmSplash::eventFilter(QObject* watched, QEvent* event) {
+bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Frame1 && event->type() == QEvent::MouseButtonRelease) {
         Frame1_Click();
         return true;

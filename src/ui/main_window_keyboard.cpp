@@ -1,6 +1,6 @@
 // The main window from the keyboard: Tab walks the controls in reading order, and the
 // contact buttons have keys of their own.
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 #include "ui/conversation_view.h"
 #include <QAction>
@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-void Form1::connectKeyboard() {
+void MainWindow::connectKeyboard() {
     QWidget* order[] = {List1,    Command1,     Command3,           RichTextBox2,
                         Command2, RichTextBox1, otherConversations, addStation};
     for (std::size_t i = 1; i < std::size(order); ++i)
@@ -18,7 +18,7 @@ void Form1::connectKeyboard() {
     auto* addContact = new QAction(this);
     addContact->setShortcut(QKeySequence::New);
     addContact->setShortcutContext(Qt::WindowShortcut);
-    connect(addContact, &QAction::triggered, this, &Form1::Command1_Click);
+    connect(addContact, &QAction::triggered, this, &MainWindow::Command1_Click);
     addAction(addContact);
     Command1->setToolTip(Command1->toolTip() + QStringLiteral(" (Ctrl+N)"));
 
@@ -26,7 +26,7 @@ void Form1::connectKeyboard() {
     auto* deleteContact = new QAction(List1);
     deleteContact->setShortcut(QKeySequence::Delete);
     deleteContact->setShortcutContext(Qt::WidgetShortcut);
-    connect(deleteContact, &QAction::triggered, this, &Form1::Command3_Click);
+    connect(deleteContact, &QAction::triggered, this, &MainWindow::Command3_Click);
     List1->addAction(deleteContact);
     Command3->setToolTip(Command3->toolTip() + QStringLiteral(" (Delete in the list)"));
 

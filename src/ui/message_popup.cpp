@@ -1,4 +1,4 @@
-#include "ui/message_notif.h"
+#include "ui/message_popup.h"
 
 #include "ui/fonts.h"
 #include "ui/program_icon.h"
@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QScreen>
 
-MessageNotif::MessageNotif(QWidget* parent)
+MessagePopup::MessagePopup(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("MessageNotif"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -30,10 +30,10 @@ MessageNotif::MessageNotif(QWidget* parent)
 
     Timer1.setSingleShot(true);
     Timer1.setInterval(closeAfterMs);
-    connect(&Timer1, &QTimer::timeout, this, &MessageNotif::Timer1_Timer);
+    connect(&Timer1, &QTimer::timeout, this, &MessagePopup::Timer1_Timer);
 }
 
-void MessageNotif::announce(const QString& sender, const QString& text) {
+void MessagePopup::announce(const QString& sender, const QString& text) {
     setWindowTitle(sender);
     Label1->setText(text);
     adjustSize();
@@ -48,6 +48,6 @@ void MessageNotif::announce(const QString& sender, const QString& text) {
     Timer1.start();
 }
 
-QString MessageNotif::text() const {
+QString MessagePopup::text() const {
     return Label1->text();
 }

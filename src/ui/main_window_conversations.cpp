@@ -6,7 +6,7 @@
 #include "ui/conversation_model.h"
 #include "ui/conversation_store.h"
 #include "ui/conversation_view.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/tray_icon.h"
 
 #include <QAction>
@@ -25,18 +25,20 @@ QString callsignOf(const QListWidgetItem* entry) {
 }
 } // namespace
 
-void Form1::connectConversations() {
+void MainWindow::connectConversations() {
     List1->setItemDelegate(new ConversationEntryDelegate(List1));
     otherConversations->setItemDelegate(new ConversationEntryDelegate(otherConversations));
-    connect(&core, &Station::conversationMessage, this, &Form1::conversationMessage);
+    connect(&core, &Station::conversationMessage, this, &MainWindow::conversationMessage);
     connect(&core, &Station::outgoingChanged, store, &ConversationStore::updateDelivery);
-    connect(store, &ConversationStore::conversationChanged, this, &Form1::decorateConversation);
-    connect(store, &ConversationStore::unreadTotalChanged, this, &Form1::showUnreadTotal);
+    connect(store, &ConversationStore::conversationChanged, this,
+            &MainWindow::decorateConversation);
+    connect(store, &ConversationStore::unreadTotalChanged, this, &MainWindow::showUnreadTotal);
     connect(otherConversations, &QListWidget::itemSelectionChanged, this,
-            &Form1::OtherConversations_Click);
-    connect(addStation, &QPushButton::clicked, this, &Form1::addShownStationAsContact);
-    connect(RichTextBox1, &QAbstractItemView::doubleClicked, this, &Form1::replyTo);
-    connect(RichTextBox1, &QWidget::customContextMenuRequested, this, &Form1::conversationMenu);
+            &MainWindow::OtherConversations_Click);
+    connect(addStation, &QPushButton::clicked, this, &MainWindow::addShownStationAsContact);
+    connect(RichTextBox1, &QAbstractItemView::doubleClicked, this, &MainWindow::replyTo);
+    connect(RichTextBox1, &QWidget::customContextMenuRequested, this,
+            &MainWindow::conversationMenu);
     connect(tray, &TrayIcon::notificationClicked, this, [this] {
         restoreFromTray();
         selectConversation(notifiedPeer);
@@ -46,14 +48,14 @@ void Form1::connectConversations() {
     reply->setObjectName(QStringLiteral("replyAction"));
     reply->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     reply->setShortcutContext(Qt::WindowShortcut);
-    connect(reply, &QAction::triggered, this, &Form1::replyToCurrent);
+    connect(reply, &QAction::triggered, this, &MainWindow::replyToCurrent);
     addAction(reply);
     RichTextBox1->setToolTip(
         QStringLiteral("Double-click a received line, or press Ctrl+R, to reply to its sender"));
     refreshOtherConversations();
 }
 
-void Form1::conversationMessage(const ConversationEntry& entry) {
+void MainWindow::conversationMessage(const ConversationEntry& entry) {
     const QString peer = ConversationStore::peerOf(entry);
     const bool shown = shownConversation->showsAll() || shownConversation->shownPeer() == peer;
     const bool knownPeer = store->conversation(peer) != nullptr;
@@ -64,25 +66,25 @@ void Form1::conversationMessage(const ConversationEntry& entry) {
         notifyOnDesktop(entry);
 }
 
-void Form1::notifyOnDesktop(const ConversationEntry& entry) {
+void MainWindow::notifyOnDesktop(const ConversationEntry& entry) {
     notifiedPeer = ConversationStore::peerOf(entry);
     tray->notify(entry.sender, entry.text);
 }
 
-void Form1::showUnreadTotal(int total) {
+void MainWindow::showUnreadTotal(int total) {
     setWindowTitle(total > 0 ? QStringLiteral("Tarnby (%1 unread)").arg(total)
                              : QStringLiteral("Tarnby"));
     tray->setUnread(total);
 }
 
-void Form1::decorateEntry(QListWidgetItem* entry, const QString& peer) {
+void MainWindow::decorateEntry(QListWidgetItem* entry, const QString& peer) {
     const ConversationStore::Conversation* conversation = store->conversation(peer);
     entry->setData(conversationentry::UnreadRole, conversation ? conversation->unread : 0);
     entry->setData(conversationentry::LastTimeRole,
                    conversation ? conversation->last : QDateTime());
 }
 
-void Form1::decorateConversation(const QString& peer) {
+void MainWindow::decorateConversation(const QString& peer) {
     for (int row = 0; row < List1->count(); ++row)
         if (callsignOf(List1->item(row)) == peer)
             decorateEntry(List1->item(row), peer);
@@ -94,7 +96,7 @@ void Form1::decorateConversation(const QString& peer) {
         all->setData(conversationentry::UnreadRole, store->unreadTotal());
 }
 
-void Form1::refreshOtherConversations() {
+void MainWindow::refreshOtherConversations() {
     const QString chosen = otherAddressee;
     const bool allChosen = shownConversation->showsAll();
     const QSignalBlocker quiet(otherConversations);
@@ -117,7 +119,7 @@ void Form1::refreshOtherConversations() {
     addStation->setEnabled(!otherAddressee.isEmpty() && core.findContact(otherAddressee) < 0);
 }
 
-void Form1::OtherConversations_Click() {
+void MainWindow::OtherConversations_Click() {
     const QList<QListWidgetItem*> selected = otherConversations->selectedItems();
     if (selected.isEmpty())
         return;
@@ -133,7 +135,7 @@ void Form1::OtherConversations_Click() {
     showConversationOf(peer);
 }
 
-void Form1::showConversationOf(const QString& peer) {
+void MainWindow::showConversationOf(const QString& peer) {
     if (peer != shownConversation->shownPeer())
         shownConversation->showConversation(peer);
     // Read once the user can see it: now, or when the window becomes active.
@@ -145,7 +147,7 @@ void Form1::showConversationOf(const QString& peer) {
         store->markRead(peer);
 }
 
-void Form1::selectConversation(const QString& peer) {
+void MainWindow::selectConversation(const QString& peer) {
     if (!peer.isEmpty()) {
         for (int row = 0; row < List1->count(); ++row) {
             if (callsignOf(List1->item(row)) == peer) {
@@ -167,14 +169,14 @@ void Form1::selectConversation(const QString& peer) {
     }
 }
 
-void Form1::replyTo(const QModelIndex& line) {
+void MainWindow::replyTo(const QModelIndex& line) {
     if (!line.isValid())
         return;
     selectConversation(line.data(ConversationModel::PeerRole).toString());
     RichTextBox2->setFocus();
 }
 
-void Form1::replyToCurrent() {
+void MainWindow::replyToCurrent() {
     QModelIndex line = RichTextBox1->currentIndex();
     if (!line.isValid() || line.data(ConversationModel::OwnRole).toBool()) {
         line = QModelIndex();
@@ -187,11 +189,11 @@ void Form1::replyToCurrent() {
     replyTo(line);
 }
 
-QString Form1::addressee() const {
+QString MainWindow::addressee() const {
     return otherAddressee.isEmpty() ? core.selectedContact().callsign : otherAddressee;
 }
 
-void Form1::addShownStationAsContact() {
+void MainWindow::addShownStationAsContact() {
     const QString callsign = otherAddressee;
     if (callsign.isEmpty() || core.findContact(callsign) >= 0)
         return;
@@ -209,7 +211,7 @@ void Form1::addShownStationAsContact() {
                        });
 }
 
-void Form1::conversationMenu(const QPoint& at) {
+void MainWindow::conversationMenu(const QPoint& at) {
     const QModelIndex line = RichTextBox1->indexAt(at);
     if (!line.isValid())
         return;
@@ -246,7 +248,7 @@ void Form1::conversationMenu(const QPoint& at) {
     menu->popup(RichTextBox1->viewport()->mapToGlobal(at));
 }
 
-void Form1::restoreHistory() {
+void MainWindow::restoreHistory() {
     const archivetail::Tail tail = archivetail::readLastRecords(
         core.folder().file(QLatin1String("message.arc")), historyLines);
     if (!tail.error.isEmpty())

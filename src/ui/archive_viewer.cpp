@@ -1,4 +1,4 @@
-#include "ui/message_archive.h"
+#include "ui/archive_viewer.h"
 
 #include "messaging/archive_reader.h"
 #include "messaging/message_archive.h"
@@ -20,7 +20,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-MessageArchive::MessageArchive(const DataFolder& folder, QWidget* parent)
+ArchiveViewer::ArchiveViewer(const DataFolder& folder, QWidget* parent)
     : QDialog(parent), dataFolder(folder) {
     setObjectName(QStringLiteral("MessageArchive"));
     setWindowTitle(QStringLiteral("Message Archive"));
@@ -80,15 +80,15 @@ MessageArchive::MessageArchive(const DataFolder& folder, QWidget* parent)
     Form_Load();
 }
 
-int MessageArchive::twipsToPixels(int twips) const {
+int ArchiveViewer::twipsToPixels(int twips) const {
     return twips * logicalDpiX() / 1440;
 }
 
-QString MessageArchive::archivePath() const {
+QString ArchiveViewer::archivePath() const {
     return dataFolder.file(QLatin1String(messagearchive::fileName));
 }
 
-void MessageArchive::showReadProblem() {
+void ArchiveViewer::showReadProblem() {
     const ArchiveReader& archive = grid->archive();
     if (!archive.error().isEmpty()) {
         notice->setText(QStringLiteral("Cannot read the archive %1: %2")
@@ -104,7 +104,7 @@ void MessageArchive::showReadProblem() {
     }
 }
 
-void MessageArchive::Form_Load() {
+void ArchiveViewer::Form_Load() {
     grid = new ArchiveTableModel(ArchiveReader::read(archivePath()), this);
     shown = new ArchiveFilterModel(grid, this);
     showReadProblem();
@@ -121,12 +121,12 @@ void MessageArchive::Form_Load() {
                                                    QItemSelectionModel::NoUpdate);
 
     watcher = new QFileSystemWatcher(this);
-    connect(watcher, &QFileSystemWatcher::fileChanged, this, &MessageArchive::archiveChanged);
-    connect(watcher, &QFileSystemWatcher::directoryChanged, this, &MessageArchive::archiveChanged);
+    connect(watcher, &QFileSystemWatcher::fileChanged, this, &ArchiveViewer::archiveChanged);
+    connect(watcher, &QFileSystemWatcher::directoryChanged, this, &ArchiveViewer::archiveChanged);
     watchArchive();
 }
 
-void MessageArchive::watchArchive() {
+void ArchiveViewer::watchArchive() {
     // The file may not exist yet, or be replaced: the folder tells when it appears.
     if (!watcher->directories().contains(dataFolder.path()))
         watcher->addPath(dataFolder.path());
@@ -135,7 +135,7 @@ void MessageArchive::watchArchive() {
         watcher->addPath(path);
 }
 
-void MessageArchive::archiveChanged() {
+void ArchiveViewer::archiveChanged() {
     if (grid->readAppended(archivePath()) == ArchiveReader::Growth::Replaced)
         showReadProblem();
     watchArchive();

@@ -16,10 +16,10 @@ class QLineEdit;
 class QPushButton;
 class Station;
 
-class setup : public QDialog {
+class SetupDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit setup(Station& station, QWidget* parent = nullptr);
+    explicit SetupDialog(Station& station, QWidget* parent = nullptr);
 
     // Fills every field from the settings, dropping unsaved edits; secrets are hidden
     // again.

@@ -1,4 +1,4 @@
-#include "ui/setup.h"
+#include "ui/setup_dialog.h"
 
 #include "base/callsign.h"
 #include "station/station.h"
@@ -58,18 +58,18 @@ QString flagText(const QCheckBox* box) {
 
 } // namespace
 
-setup::setup(Station& station, QWidget* parent) : QDialog(parent), station(station) {
+SetupDialog::SetupDialog(Station& station, QWidget* parent) : QDialog(parent), station(station) {
     setObjectName(QStringLiteral("setup"));
     setWindowTitle(QStringLiteral("Setup"));
     setAttribute(Qt::WA_DeleteOnClose);
     buildPanels();
 }
 
-QString setup::unavailableText() {
+QString SetupDialog::unavailableText() {
     return QLatin1String(uiView32UnavailableText);
 }
 
-void setup::buildPanels() {
+void SetupDialog::buildPanels() {
     callsign = named(new QLineEdit, "callsign");
     Combo1 = named(new QComboBox, "Combo1");
     Combo1->setEditable(true);
@@ -92,9 +92,9 @@ void setup::buildPanels() {
     // Enter saves, wherever the focus is; Space still presses the focused button.
     Command1->setAutoDefault(false);
     Command3->setAutoDefault(false);
-    connect(Command1, &QPushButton::clicked, this, &setup::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &setup::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &setup::Command3_Click);
+    connect(Command1, &QPushButton::clicked, this, &SetupDialog::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &SetupDialog::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &SetupDialog::Command3_Click);
 
     QGroupBox* general = panel(QStringLiteral("General Settings"));
     auto* generalForm = new QFormLayout(general);
@@ -160,14 +160,14 @@ void setup::buildPanels() {
     Command2->setDefault(true);
 }
 
-QString setup::firstStartText() {
+QString SetupDialog::firstStartText() {
     return QStringLiteral(
         "Welcome to Tarnby. Enter your call sign, choose the Communication Type (AGW for Dire "
         "Wolf or another AGW Packet Engine, Internet for an APRS-IS server) and fill in its "
         "panel, then press Save Settings.");
 }
 
-void setup::fill() {
+void SetupDialog::fill() {
     Combo1->clear();
     Combo1->addItems(
         {QStringLiteral("UI-View32"), QStringLiteral("AGW"), QStringLiteral("Internet")});
@@ -196,7 +196,7 @@ void setup::fill() {
     problem->hide();
 }
 
-QStringList setup::problems(QWidget** firstWrong) const {
+QStringList SetupDialog::problems(QWidget** firstWrong) const {
     const struct {
         QWidget* field;
         QString problem;
@@ -221,7 +221,7 @@ QStringList setup::problems(QWidget** firstWrong) const {
     return found;
 }
 
-void setup::Command1_Click() {
+void SetupDialog::Command1_Click() {
     if (!station.startupUI_View32()) {
         prompter.messageBox(unavailableText(), QStringLiteral("Tarnby"));
         return;
@@ -230,7 +230,7 @@ void setup::Command1_Click() {
     Combo1->setEditText(QStringLiteral("UI-View32"));
 }
 
-void setup::Command2_Click() {
+void SetupDialog::Command2_Click() {
     QWidget* firstWrong = nullptr;
     if (const QStringList found = problems(&firstWrong); !found.isEmpty()) {
         problem->setText(found.join(QLatin1Char('\n')));
@@ -270,36 +270,36 @@ void setup::Command2_Click() {
     station.applySettings(before);
 }
 
-CallsignRule setup::callsignRule() const {
+CallsignRule SetupDialog::callsignRule() const {
     return Combo1->currentText() == QLatin1String("AGW") ? CallsignRule::Ax25 : CallsignRule::Aprs;
 }
 
-void setup::addBuiltInPasswordNote(QFormLayout* telnetForm) {
+void SetupDialog::addBuiltInPasswordNote(QFormLayout* telnetForm) {
     builtInPasswordNote = named(
         new QLabel(QStringLiteral("While the password is the built-in one, the console answers "
                                   "this computer only. Choose your own to reach it from others.")),
         "builtInPasswordNote");
     builtInPasswordNote->setWordWrap(true);
     telnetForm->addRow(builtInPasswordNote);
-    connect(telnet_password, &QLineEdit::textChanged, this, &setup::showBuiltInPasswordNote);
+    connect(telnet_password, &QLineEdit::textChanged, this, &SetupDialog::showBuiltInPasswordNote);
 }
 
-void setup::showBuiltInPasswordNote() {
+void SetupDialog::showBuiltInPasswordNote() {
     builtInPasswordNote->setVisible(isBuiltInPassword(telnet_password->text()));
 }
 
-void setup::showEvent(QShowEvent* event) {
+void SetupDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     growToContent();
 }
 
-void setup::resizeEvent(QResizeEvent* event) {
+void SetupDialog::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     if (hasHeightForWidth())
         setMinimumHeight(heightForWidth(event->size().width()));
 }
 
-void setup::growToContent() {
+void SetupDialog::growToContent() {
     layout()->activate();
     const int wide = std::max(width(), sizeHint().width());
     QSize wanted(
@@ -310,6 +310,6 @@ void setup::growToContent() {
         resize(wanted);
 }
 
-void setup::Command3_Click() {
+void SetupDialog::Command3_Click() {
     close();
 }

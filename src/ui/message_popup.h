@@ -7,12 +7,12 @@
 
 class QLabel;
 
-class MessageNotif : public QWidget {
+class MessagePopup : public QWidget {
     Q_OBJECT
 public:
     static constexpr int closeAfterMs = 30000;
 
-    explicit MessageNotif(QWidget* parent = nullptr);
+    explicit MessagePopup(QWidget* parent = nullptr);
 
     // Shows the window without taking the focus from the user's typing, with new texts;
     // the time until it closes starts again.

@@ -1,17 +1,17 @@
 // The main window's send button Command2: the compose box RichTextBox2 goes out to the
 // chosen contact, cut into messages of at most 67 characters.
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 #include "base/callsign.h"
 
 #include <QPushButton>
 #include <QTextEdit>
 
-void Form1::connectComposeControls() {
-    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+void MainWindow::connectComposeControls() {
+    connect(Command2, &QPushButton::clicked, this, &MainWindow::Command2_Click);
 }
 
-void Form1::Command2_Click() {
+void MainWindow::Command2_Click() {
     if (Command2->text() == QLatin1String("Send to ?")) {
         prompter->messageBox(
             QStringLiteral("You must select a contact from the ' My Contacts ' list first"),
