@@ -1,8 +1,8 @@
 // The main window in an offscreen session: its controls, captions, fonts and menus, the
-// About box, and minimising when there is no notification area to hide into.
+// pending counter, the About box, and minimising when there is no notification area to hide into.
 #include "temp_folder.h"
-#include "ui/main_window.h"
 #include "ui/about_box.h"
+#include "ui/main_window.h"
 #include "ui/tray_icon.h"
 
 #include <QAbstractItemView>
@@ -26,6 +26,7 @@ private Q_SLOTS:
     void menus_data();
     void menus();
     void indicatorStartsRed();
+    void pendingCounterFollowsTheQueue();
     void aboutBoxShowsVersionAndCloses_data();
     void aboutBoxShowsVersionAndCloses();
     void minimiseWithoutTrayKeepsWindowReachable();
@@ -136,6 +137,17 @@ void TestMainWindow::indicatorStartsRed() {
     QVERIFY(!w.find<QLabel>("applicationDir")->isVisible());
     w.form.station().setIndicator(true);
     QCOMPARE(text1->palette().color(QPalette::Base), QColor(0, 255, 0));
+}
+
+void TestMainWindow::pendingCounterFollowsTheQueue() {
+    Window w;
+    auto* label = w.find<QLabel>("Label5");
+    QVERIFY(label);
+    QCOMPARE(label->text(), QStringLiteral("000 Pending Outbound Messages"));
+    w.form.station().queuePendingMessage("K0CALL", "Hi", "ack007", 7);
+    QCOMPARE(label->text(), QStringLiteral("001 Pending Outbound Messages"));
+    w.form.station().ackReceived("K0CALL", "ack007");
+    QCOMPARE(label->text(), QStringLiteral("000 Pending Outbound Messages"));
 }
 
 void TestMainWindow::aboutBoxShowsVersionAndCloses_data() {

@@ -4,8 +4,8 @@
 #include "messaging/message_archive.h"
 #include "transport/uiview32/uiview32_automation.h"
 #include "ui/archive_table_model.h"
-#include "ui/main_window.h"
 #include "ui/archive_viewer.h"
+#include "ui/main_window.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,7 +83,7 @@ QString shortDateTime(const QDateTime& when) {
 
 } // namespace
 
-class TestMessageArchive : public QObject {
+class TestArchiveViewer : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() {
@@ -335,5 +335,5 @@ private:
     QTemporaryDir settingsDir;
 };
 
-QTEST_MAIN(TestMessageArchive)
-#include "tst_message_archive.moc"
+QTEST_MAIN(TestArchiveViewer)
+#include "tst_archive_viewer.moc"

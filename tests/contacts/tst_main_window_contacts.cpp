@@ -58,7 +58,7 @@ struct Window {
 
 } // namespace
 
-class ContactsWindow : public QObject {
+class MainWindowContacts : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -238,5 +238,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ContactsWindow)
-#include "tst_contacts_window.moc"
+QTEST_MAIN(MainWindowContacts)
+#include "tst_main_window_contacts.moc"

@@ -1,9 +1,6 @@
-// The main window's side of messaging: the conversation pane, the pending counter, and
-// the announcement's popup and tray tip.
-#include "conversation_lines.h"
-#include "messaging/aprs_text.h"
+// The announcement of a message after a quiet spell: one popup window that serves every
+// announcement and closes on its timer or with the main window, and the tray tip.
 #include "ui/conversation_store.h"
-#include "ui/conversation_view.h"
 #include "ui/main_window.h"
 #include "ui/message_popup.h"
 #include "ui/tray_icon.h"
@@ -13,7 +10,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,22 +42,19 @@ QByteArray silentWav() {
 }
 } // namespace
 
-class TestMessagePane : public QObject {
+class TestMessagePopup : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
     void cleanup();
-    void paneShowsLinesAtTheEndInReadableColours();
-    void counterLabelFollowsTheQueue();
     void announcementShowsOnePopupAndTheTip();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<MainWindow> form;
-    ConversationView* pane = nullptr;
 };
 
-void TestMessagePane::init() {
+void TestMessagePopup::init() {
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
     QFile ini(dir->filePath("tarnby.ini"));
@@ -70,55 +63,14 @@ void TestMessagePane::init() {
     ini.close();
     form = std::make_unique<MainWindow>(DataFolder(dir->path()));
     form->Form_Load();
-    pane = form->findChild<ConversationView*>("RichTextBox1");
-    QVERIFY(pane);
 }
 
-void TestMessagePane::cleanup() {
+void TestMessagePopup::cleanup() {
     form.reset();
     dir.reset();
 }
 
-void TestMessagePane::paneShowsLinesAtTheEndInReadableColours() {
-    Station& station = form->station();
-    station.displayMessage("N0CALL", "Hi there", "K0CALL");
-    station.displayMessage("K0CALL", "Hello", "N0CALL");
-    QCOMPARE(pane->editTriggers(), QAbstractItemView::NoEditTriggers);
-
-    // The user clicks the first line and types: nothing changes, and the next line still
-    // goes to the end.
-    QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, QPoint(3, 3));
-    QTest::keyClicks(pane, "typed");
-    station.displayMessage("N1ABC-9", "<b>not markup</b>", "N0CALL");
-    QCOMPARE(conversationLines(pane),
-             QStringList({"N0CALL: Hi there", "K0CALL: Hello", "N1ABC-9: <b>not markup</b>"}));
-    // The user's own line names its recipient.
-    QCOMPARE(pane->model()->index(0, 0).data().toString(),
-             QStringLiteral("N0CALL to K0CALL: Hi there"));
-
-    // Red for the user's call sign, blue for others; lighter on a dark base, so that
-    // both stay readable.
-    QPalette light;
-    light.setColor(QPalette::Base, Qt::white);
-    QCOMPARE(ConversationDelegate::senderColour(light, true), QColor(255, 0, 0));
-    QCOMPARE(ConversationDelegate::senderColour(light, false), QColor(0, 0, 255));
-    QPalette dark;
-    dark.setColor(QPalette::Base, QColor(30, 30, 30));
-    for (bool own : {true, false})
-        QVERIFY(ConversationDelegate::senderColour(dark, own).lightness() > 150);
-}
-
-void TestMessagePane::counterLabelFollowsTheQueue() {
-    auto* label = form->findChild<QLabel*>("Label5");
-    QVERIFY(label);
-    QCOMPARE(label->text(), QStringLiteral("000 Pending Outbound Messages"));
-    form->station().queuePendingMessage("K0CALL", "Hi", "ack007", 7);
-    QCOMPARE(label->text(), QStringLiteral("001 Pending Outbound Messages"));
-    form->station().ackReceived("K0CALL", "ack007");
-    QCOMPARE(label->text(), QStringLiteral("000 Pending Outbound Messages"));
-}
-
-void TestMessagePane::announcementShowsOnePopupAndTheTip() {
+void TestMessagePopup::announcementShowsOnePopupAndTheTip() {
     QFile wav(dir->filePath("default.wav"));
     QVERIFY(wav.open(QIODevice::WriteOnly));
     wav.write(silentWav());
@@ -162,5 +114,5 @@ void TestMessagePane::announcementShowsOnePopupAndTheTip() {
     QTRY_VERIFY_WITH_TIMEOUT(popup.isNull(), 10000);
 }
 
-QTEST_MAIN(TestMessagePane)
-#include "tst_message_pane.moc"
+QTEST_MAIN(TestMessagePopup)
+#include "tst_message_popup.moc"

@@ -39,7 +39,7 @@ struct Window {
 };
 } // namespace
 
-class TestComposeWindow : public QObject {
+class TestMainWindowCompose : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void sendBeforeChoosingAContactKeepsTheText();
@@ -49,7 +49,7 @@ private Q_SLOTS:
     void contactWithABadCallIsNotSentTo();
 };
 
-void TestComposeWindow::sendBeforeChoosingAContactKeepsTheText() {
+void TestMainWindowCompose::sendBeforeChoosingAContactKeepsTheText() {
     Window w("HOME_CALLSIGN=N0CALL\r\nCOMMS_TYPE=AGW\r\n");
     w.RichTextBox2->setPlainText("Hello");
     w.Command2->click();
@@ -59,7 +59,7 @@ void TestComposeWindow::sendBeforeChoosingAContactKeepsTheText() {
     QVERIFY(w.link().sent.isEmpty());
 }
 
-void TestComposeWindow::refusedSendKeepsTheText() {
+void TestMainWindowCompose::refusedSendKeepsTheText() {
     Window w("HOME_CALLSIGN=NOCALL\r\nCOMMS_TYPE=AGW\r\n");
     w.chooseFirstContact();
     w.RichTextBox2->setPlainText("Hello");
@@ -71,7 +71,7 @@ void TestComposeWindow::refusedSendKeepsTheText() {
     QVERIFY(w.link().sent.isEmpty());
 }
 
-void TestComposeWindow::workedExampleGoesOutQueuedAndShown() {
+void TestMainWindowCompose::workedExampleGoesOutQueuedAndShown() {
     Window w("HOME_CALLSIGN=N0CALL\r\nCOMMS_TYPE=AGW\r\nSEQUENCE_NUMBER=41\r\n");
     w.chooseFirstContact();
     QCOMPARE(w.Command2->text(), QStringLiteral("Send to K0CALL (Kay)"));
@@ -88,7 +88,7 @@ void TestComposeWindow::workedExampleGoesOutQueuedAndShown() {
     QVERIFY(w.dir.read("message.arc").endsWith(",\"N0CALL\",\"K0CALL\",\"See you at 8\"\r\n"));
 }
 
-void TestComposeWindow::longTextGoesOutInNumberedPieces() {
+void TestMainWindowCompose::longTextGoesOutInNumberedPieces() {
     Window w("HOME_CALLSIGN=N0CALL\r\nCOMMS_TYPE=Internet\r\nSEQUENCE_NUMBER=998\r\n");
     w.chooseFirstContact();
     w.RichTextBox2->setPlainText(QString(59, 'x') + "\n" + QString(40, 'y'));
@@ -104,7 +104,7 @@ void TestComposeWindow::longTextGoesOutInNumberedPieces() {
 
 // A call of ten characters would be cut to another station's nine: refused, nothing sent
 // or shown, the text kept.
-void TestComposeWindow::contactWithABadCallIsNotSentTo() {
+void TestMainWindowCompose::contactWithABadCallIsNotSentTo() {
     Window w("HOME_CALLSIGN=N0CALL\r\nCOMMS_TYPE=AGW\r\n",
              "\"TOOLONGCALL1\",\"Too long\",\"noimage.jpg\"\r\n");
     w.chooseFirstContact();
@@ -119,5 +119,5 @@ void TestComposeWindow::contactWithABadCallIsNotSentTo() {
     QCOMPARE(w.RichTextBox2->toPlainText(), QStringLiteral("Hello"));
 }
 
-QTEST_MAIN(TestComposeWindow)
-#include "tst_compose_window.moc"
+QTEST_MAIN(TestMainWindowCompose)
+#include "tst_main_window_compose.moc"
