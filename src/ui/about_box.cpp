@@ -28,13 +28,13 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* outer = new QVBoxLayout(this);
-    Frame1 = new QFrame;
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFrameShape(QFrame::Box);
-    Frame1->installEventFilter(this);
-    outer->addWidget(Frame1);
+    frame = new QFrame;
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setFrameShape(QFrame::Box);
+    frame->installEventFilter(this);
+    outer->addWidget(frame);
 
-    auto* inner = new QVBoxLayout(Frame1);
+    auto* inner = new QVBoxLayout(frame);
     auto* logo = new QLabel;
     logo->setObjectName(QStringLiteral("imgLogo"));
     logo->setPixmap(windowIcon().pixmap(64, 64));
@@ -55,7 +55,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     addLabel(inner, "Label1", QStringLiteral("Manual, and how to report a problem: README.md"));
     addLabel(inner, "Label2", QStringLiteral("A messenger for licensed radio amateurs"), false);
     // Clicks on the labels count as clicks on the frame around them.
-    for (QLabel* label : Frame1->findChildren<QLabel*>())
+    for (QLabel* label : frame->findChildren<QLabel*>())
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     auto* ok = new QPushButton(QStringLiteral("OK"));
@@ -95,7 +95,7 @@ void AboutBox::keyPressEvent(QKeyEvent* event) {
 }
 
 bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Frame1 && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == frame && event->type() == QEvent::MouseButtonRelease) {
         Frame1_Click();
         return true;
     }

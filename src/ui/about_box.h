@@ -23,5 +23,5 @@ private:
     void Form_Load();
     void Command1_Click() { close(); }
     void Frame1_Click() { close(); }
-    QFrame* Frame1 = nullptr;
+    QFrame* frame = nullptr;
 };

@@ -44,9 +44,9 @@ private:
     ArchiveFilterModel* shown = nullptr;
     QFileSystemWatcher* watcher = nullptr;
     QTimer searchTimer;
-    QLabel* Label3 = nullptr;
+    QLabel* caption = nullptr;
     QLabel* notice = nullptr;
     QLineEdit* searchBox = nullptr;
-    QTableView* MSFlexGrid1 = nullptr;
-    QPushButton* Command1 = nullptr;
+    QTableView* table = nullptr;
+    QPushButton* closeButton = nullptr;
 };

@@ -87,12 +87,12 @@ MainWindow::MainWindow(const DataFolder& folder, QWidget* parent)
     sound = new SoundPlayer(this);
     connectConversations();
     connect(&core, &Station::messageAnnounced, this, &MainWindow::announceMessage);
-    connect(&core, &Station::pendingCountChanged, Label5, &QLabel::setText);
+    connect(&core, &Station::pendingCountChanged, pendingCounter, &QLabel::setText);
 }
 
 // The popup has no parent, so that it shows while the window sits hidden in the tray.
 MainWindow::~MainWindow() {
-    delete messageNotif;
+    delete messagePopup;
 }
 
 namespace {
@@ -136,77 +136,76 @@ void MainWindow::buildControls() {
     others->addWidget(addStation);
 
     auto* left = new QVBoxLayout;
-    Label1 = label("Label1", QStringLiteral("My Contacts"));
-    List1 = named(new QListWidget, "List1", fonts::verdana);
-    Command1 = button("Command1", QStringLiteral("+"));
-    Command3 = button("Command3", QStringLiteral("-"));
-    Command1->setToolTip(QStringLiteral("Add a contact"));
-    Command3->setToolTip(QStringLiteral("Delete the selected contact"));
-    Image1 = new QLabel;
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setFixedSize(120, 120);
-    Image1->setAlignment(Qt::AlignCenter);
-    Image1->setFrameShape(QFrame::StyledPanel);
+    contactsCaption = label("Label1", QStringLiteral("My Contacts"));
+    contactList = named(new QListWidget, "List1", fonts::verdana);
+    addContactButton = button("Command1", QStringLiteral("+"));
+    deleteContactButton = button("Command3", QStringLiteral("-"));
+    addContactButton->setToolTip(QStringLiteral("Add a contact"));
+    deleteContactButton->setToolTip(QStringLiteral("Delete the selected contact"));
+    contactPhoto = new QLabel;
+    contactPhoto->setObjectName(QStringLiteral("Image1"));
+    contactPhoto->setFixedSize(120, 120);
+    contactPhoto->setAlignment(Qt::AlignCenter);
+    contactPhoto->setFrameShape(QFrame::StyledPanel);
     auto* contactButtons = new QHBoxLayout;
-    contactButtons->addWidget(Command1);
-    contactButtons->addWidget(Command3);
-    left->addWidget(Label1);
-    left->addWidget(List1, 1);
+    contactButtons->addWidget(addContactButton);
+    contactButtons->addWidget(deleteContactButton);
+    left->addWidget(contactsCaption);
+    left->addWidget(contactList, 1);
     left->addLayout(contactButtons);
-    left->addWidget(Image1, 0, Qt::AlignHCenter);
+    left->addWidget(contactPhoto, 0, Qt::AlignHCenter);
     leftSplitter = splitter("leftSplitter", Qt::Vertical, pane(others), pane(left));
 
     auto* compose = new QVBoxLayout;
-    Label2 = label("Label2", QStringLiteral("Compose Message"));
-    RichTextBox2 = new QTextEdit;
-    RichTextBox2->setObjectName(QStringLiteral("RichTextBox2"));
-    RichTextBox2->setAcceptRichText(false);
-    RichTextBox2->setTabChangesFocus(true);
-    RichTextBox2->setMinimumHeight(40);
-    Command2 = button("Command2", QStringLiteral("Send to ?"));
-    sendOnCtrlEnter(RichTextBox2, Command2);
-    compose->addWidget(Label2);
-    compose->addWidget(RichTextBox2, 1);
-    compose->addWidget(Command2, 0, Qt::AlignRight);
+    composeCaption = label("Label2", QStringLiteral("Compose Message"));
+    composeBox = new QTextEdit;
+    composeBox->setObjectName(QStringLiteral("RichTextBox2"));
+    composeBox->setAcceptRichText(false);
+    composeBox->setTabChangesFocus(true);
+    composeBox->setMinimumHeight(40);
+    sendButton = button("Command2", QStringLiteral("Send to ?"));
+    sendOnCtrlEnter(composeBox, sendButton);
+    compose->addWidget(composeCaption);
+    compose->addWidget(composeBox, 1);
+    compose->addWidget(sendButton, 0, Qt::AlignRight);
 
     auto* conversation = new QVBoxLayout;
-    Label3 = label("Label3", QStringLiteral("My Messages Received"));
-    RichTextBox1 = new ConversationView;
-    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
-    RichTextBox1->setModel(shownConversation);
-    RichTextBox1->setContextMenuPolicy(Qt::CustomContextMenu);
-    Label5 = label("Label5", QStringLiteral("000 Pending Outbound Messages"));
-    conversation->addWidget(Label3);
-    conversation->addWidget(RichTextBox1, 1);
-    conversation->addWidget(Label5);
+    conversationCaption = label("Label3", QStringLiteral("My Messages Received"));
+    conversationView = new ConversationView;
+    conversationView->setObjectName(QStringLiteral("RichTextBox1"));
+    conversationView->setModel(shownConversation);
+    conversationView->setContextMenuPolicy(Qt::CustomContextMenu);
+    pendingCounter = label("Label5", QStringLiteral("000 Pending Outbound Messages"));
+    conversation->addWidget(conversationCaption);
+    conversation->addWidget(conversationView, 1);
+    conversation->addWidget(pendingCounter);
     rightSplitter = splitter("rightSplitter", Qt::Vertical, pane(compose), pane(conversation));
     mainSplitter = splitter("mainSplitter", Qt::Horizontal, leftSplitter, rightSplitter);
 
     auto* bottom = new QHBoxLayout;
-    Label4 = label("Label4", QStringLiteral("Connect Status"));
-    Text1 = new QLineEdit;
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setReadOnly(true);
-    Text1->setFocusPolicy(Qt::NoFocus);
-    Text1->setFixedSize(24, 18);
-    Text1->setAccessibleName(QStringLiteral("Connection indicator"));
+    connectionCaption = label("Label4", QStringLiteral("Connect Status"));
+    connectionLight = new QLineEdit;
+    connectionLight->setObjectName(QStringLiteral("Text1"));
+    connectionLight->setReadOnly(true);
+    connectionLight->setFocusPolicy(Qt::NoFocus);
+    connectionLight->setFixedSize(24, 18);
+    connectionLight->setAccessibleName(QStringLiteral("Connection indicator"));
     statusLine = new StatusLine;
-    status = statusLine;
-    useFamily(status, fonts::comicSans);
+    useFamily(statusLine, fonts::comicSans);
     applicationDir = new QLabel(core.applicationDir());
     applicationDir->setObjectName(QStringLiteral("applicationDir"));
     applicationDir->hide();
-    bottom->addWidget(Label4);
-    bottom->addWidget(Text1);
-    bottom->addWidget(status, 1);
+    bottom->addWidget(connectionCaption);
+    bottom->addWidget(connectionLight);
+    bottom->addWidget(statusLine, 1);
     bottom->addWidget(applicationDir);
 
     grid->addWidget(mainSplitter, 1);
     grid->addLayout(bottom);
     setCentralWidget(central);
     showIndicator(false);
-    List1->setMinimumWidth(180);
-    RichTextBox1->setMinimumHeight(120);
+    contactList->setMinimumWidth(180);
+    conversationView->setMinimumHeight(120);
     // The conversation starts larger than the compose box.
     rightSplitter->setSizes({130, 400});
     leftSplitter->setSizes({90, 400});
@@ -255,17 +254,18 @@ void MainWindow::Form_Load() {
 
 void MainWindow::announceMessage(const QString& sender, const QString& text) {
     sound->playSound(core.folder().file(QStringLiteral("default.wav")));
-    if (!messageNotif)
-        messageNotif = new MessagePopup;
-    messageNotif->announce(sender, text);
+    if (!messagePopup)
+        messagePopup = new MessagePopup;
+    messagePopup->announce(sender, text);
     tray->updateTip(sender + QStringLiteral(": ") + text);
 }
 
 void MainWindow::showIndicator(bool green) {
-    QPalette palette = Text1->palette();
+    QPalette palette = connectionLight->palette();
     palette.setColor(QPalette::Base, indicatorColour(green));
-    Text1->setPalette(palette);
-    Text1->setToolTip(green ? QStringLiteral("Connected") : QStringLiteral("Not connected"));
+    connectionLight->setPalette(palette);
+    connectionLight->setToolTip(green ? QStringLiteral("Connected")
+                                      : QStringLiteral("Not connected"));
 }
 
 void MainWindow::menuFileExit_Click() {
@@ -297,11 +297,11 @@ void MainWindow::menuHelpHelp_Click() {
 }
 
 void MainWindow::menuAbout_Click() {
-    if (!splash)
-        splash = new AboutBox(this);
-    splash->show();
-    splash->raise();
-    splash->activateWindow();
+    if (!aboutBox)
+        aboutBox = new AboutBox(this);
+    aboutBox->show();
+    aboutBox->raise();
+    aboutBox->activateWindow();
 }
 
 void MainWindow::restoreFromTray() {
@@ -345,11 +345,11 @@ void MainWindow::Form_Unload() {
     saveWindowLayout();
     if (archiveViewer)
         archiveViewer->close();
-    if (messageNotif)
-        messageNotif->close();
+    if (messagePopup)
+        messagePopup->close();
     if (setupDialog)
         setupDialog->close();
-    if (splash)
-        splash->close();
+    if (aboutBox)
+        aboutBox->close();
     tray->remove();
 }

@@ -112,24 +112,24 @@ private:
 
     Station core;
     TrayIcon* tray = nullptr;
-    QPointer<AboutBox> splash;
+    QPointer<AboutBox> aboutBox;
     DialogPrompter dialogPrompter{this};
     Prompter* prompter = &dialogPrompter;
-    QPointer<MessagePopup> messageNotif;
+    QPointer<MessagePopup> messagePopup;
     SoundPlayer* sound = nullptr;
     QPointer<ArchiveViewer> archiveViewer;
     QPointer<SetupDialog> setupDialog;
 
-    QLabel* Label1 = nullptr;
-    QListWidget* List1 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QLabel* Image1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QTextEdit* RichTextBox2 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QLabel* Label3 = nullptr;
-    ConversationView* RichTextBox1 = nullptr;
+    QLabel* contactsCaption = nullptr;
+    QListWidget* contactList = nullptr;
+    QPushButton* addContactButton = nullptr;
+    QPushButton* deleteContactButton = nullptr;
+    QLabel* contactPhoto = nullptr;
+    QLabel* composeCaption = nullptr;
+    QTextEdit* composeBox = nullptr;
+    QPushButton* sendButton = nullptr;
+    QLabel* conversationCaption = nullptr;
+    ConversationView* conversationView = nullptr;
     QListWidget* otherConversations = nullptr;
     QPushButton* addStation = nullptr;
     QSplitter* mainSplitter = nullptr;
@@ -142,9 +142,8 @@ private:
     QString otherAddressee;
     // The conversation of the last desktop notification, opened by a click on it.
     QString notifiedPeer;
-    QLabel* Label5 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QLabel* status = nullptr;
+    QLabel* pendingCounter = nullptr;
+    QLabel* connectionCaption = nullptr;
+    QLineEdit* connectionLight = nullptr;
     QLabel* applicationDir = nullptr;
 };

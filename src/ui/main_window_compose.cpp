@@ -1,5 +1,5 @@
-// The main window's send button Command2: the compose box RichTextBox2 goes out to the
-// chosen contact, cut into messages of at most 67 characters.
+// The main window's send button: the compose box goes out to the chosen addressee, cut into
+// messages of at most 67 characters.
 #include "ui/main_window.h"
 
 #include "base/callsign.h"
@@ -8,11 +8,11 @@
 #include <QTextEdit>
 
 void MainWindow::connectComposeControls() {
-    connect(Command2, &QPushButton::clicked, this, &MainWindow::Command2_Click);
+    connect(sendButton, &QPushButton::clicked, this, &MainWindow::Command2_Click);
 }
 
 void MainWindow::Command2_Click() {
-    if (Command2->text() == QLatin1String("Send to ?")) {
+    if (sendButton->text() == QLatin1String("Send to ?")) {
         prompter->messageBox(
             QStringLiteral("You must select a contact from the ' My Contacts ' list first"),
             QStringLiteral("Tarnby"));
@@ -25,6 +25,6 @@ void MainWindow::Command2_Click() {
         return;
     }
     // A refused send (its reason is on the status line) keeps what was typed.
-    if (core.sendComposed(addressee(), RichTextBox2->toPlainText()).isEmpty())
-        RichTextBox2->clear();
+    if (core.sendComposed(addressee(), composeBox->toPlainText()).isEmpty())
+        composeBox->clear();
 }

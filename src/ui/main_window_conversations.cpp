@@ -26,7 +26,7 @@ QString callsignOf(const QListWidgetItem* entry) {
 } // namespace
 
 void MainWindow::connectConversations() {
-    List1->setItemDelegate(new ConversationEntryDelegate(List1));
+    contactList->setItemDelegate(new ConversationEntryDelegate(contactList));
     otherConversations->setItemDelegate(new ConversationEntryDelegate(otherConversations));
     connect(&core, &Station::conversationMessage, this, &MainWindow::conversationMessage);
     connect(&core, &Station::outgoingChanged, store, &ConversationStore::updateDelivery);
@@ -36,8 +36,8 @@ void MainWindow::connectConversations() {
     connect(otherConversations, &QListWidget::itemSelectionChanged, this,
             &MainWindow::OtherConversations_Click);
     connect(addStation, &QPushButton::clicked, this, &MainWindow::addShownStationAsContact);
-    connect(RichTextBox1, &QAbstractItemView::doubleClicked, this, &MainWindow::replyTo);
-    connect(RichTextBox1, &QWidget::customContextMenuRequested, this,
+    connect(conversationView, &QAbstractItemView::doubleClicked, this, &MainWindow::replyTo);
+    connect(conversationView, &QWidget::customContextMenuRequested, this,
             &MainWindow::conversationMenu);
     connect(tray, &TrayIcon::notificationClicked, this, [this] {
         restoreFromTray();
@@ -50,7 +50,7 @@ void MainWindow::connectConversations() {
     reply->setShortcutContext(Qt::WindowShortcut);
     connect(reply, &QAction::triggered, this, &MainWindow::replyToCurrent);
     addAction(reply);
-    RichTextBox1->setToolTip(
+    conversationView->setToolTip(
         QStringLiteral("Double-click a received line, or press Ctrl+R, to reply to its sender"));
     refreshOtherConversations();
 }
@@ -85,9 +85,9 @@ void MainWindow::decorateEntry(QListWidgetItem* entry, const QString& peer) {
 }
 
 void MainWindow::decorateConversation(const QString& peer) {
-    for (int row = 0; row < List1->count(); ++row)
-        if (callsignOf(List1->item(row)) == peer)
-            decorateEntry(List1->item(row), peer);
+    for (int row = 0; row < contactList->count(); ++row)
+        if (callsignOf(contactList->item(row)) == peer)
+            decorateEntry(contactList->item(row), peer);
     for (int row = 1; row < otherConversations->count(); ++row)
         if (otherConversations->item(row)->data(conversationentry::PeerRole).toString() == peer)
             decorateEntry(otherConversations->item(row), peer);
@@ -125,12 +125,12 @@ void MainWindow::OtherConversations_Click() {
         return;
     const QString peer = selected.first()->data(conversationentry::PeerRole).toString();
     {
-        const QSignalBlocker quiet(List1);
-        List1->clearSelection();
+        const QSignalBlocker quiet(contactList);
+        contactList->clearSelection();
     }
     otherAddressee = peer;
     if (!peer.isEmpty())
-        Command2->setText(QStringLiteral("Send to ") + peer);
+        sendButton->setText(QStringLiteral("Send to ") + peer);
     addStation->setEnabled(!peer.isEmpty());
     showConversationOf(peer);
 }
@@ -149,9 +149,9 @@ void MainWindow::showConversationOf(const QString& peer) {
 
 void MainWindow::selectConversation(const QString& peer) {
     if (!peer.isEmpty()) {
-        for (int row = 0; row < List1->count(); ++row) {
-            if (callsignOf(List1->item(row)) == peer) {
-                List1->setCurrentRow(row);
+        for (int row = 0; row < contactList->count(); ++row) {
+            if (callsignOf(contactList->item(row)) == peer) {
+                contactList->setCurrentRow(row);
                 List1_Click(); // also when it was the current row already
                 return;
             }
@@ -173,11 +173,11 @@ void MainWindow::replyTo(const QModelIndex& line) {
     if (!line.isValid())
         return;
     selectConversation(line.data(ConversationModel::PeerRole).toString());
-    RichTextBox2->setFocus();
+    composeBox->setFocus();
 }
 
 void MainWindow::replyToCurrent() {
-    QModelIndex line = RichTextBox1->currentIndex();
+    QModelIndex line = conversationView->currentIndex();
     if (!line.isValid() || line.data(ConversationModel::OwnRole).toBool()) {
         line = QModelIndex();
         for (int row = shownConversation->rowCount() - 1; row >= 0 && !line.isValid(); --row) {
@@ -212,7 +212,7 @@ void MainWindow::addShownStationAsContact() {
 }
 
 void MainWindow::conversationMenu(const QPoint& at) {
-    const QModelIndex line = RichTextBox1->indexAt(at);
+    const QModelIndex line = conversationView->indexAt(at);
     if (!line.isValid())
         return;
     // Shown without waiting for the choice: the event loop runs on meanwhile.
@@ -225,7 +225,7 @@ void MainWindow::conversationMenu(const QPoint& at) {
     const QString text = line.data(Qt::DisplayRole).toString();
     menu->addAction(QStringLiteral("Reply to %1").arg(peer), this, [this, peer] {
         selectConversation(peer);
-        RichTextBox2->setFocus();
+        composeBox->setFocus();
     });
     if (state.isValid() && state.toInt() == int(OutgoingMessage::State::Waiting))
         menu->addAction(QStringLiteral("Cancel sending"), this, [this, id] {
@@ -245,7 +245,7 @@ void MainWindow::conversationMenu(const QPoint& at) {
         });
     menu->addAction(QStringLiteral("Copy"), this,
                     [text] { QApplication::clipboard()->setText(text); });
-    menu->popup(RichTextBox1->viewport()->mapToGlobal(at));
+    menu->popup(conversationView->viewport()->mapToGlobal(at));
 }
 
 void MainWindow::restoreHistory() {

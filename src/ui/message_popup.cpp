@@ -15,27 +15,27 @@ MessagePopup::MessagePopup(QWidget* parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
 
     auto* layout = new QHBoxLayout(this);
-    auto* Picture1 = new QLabel;
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setPixmap(programIcon().pixmap(48, 48));
-    Label1 = new QLabel;
-    Label1->setObjectName(QStringLiteral("Label1"));
-    useFamily(Label1, fonts::comicSans);
-    Label1->setWordWrap(true);
-    Label1->setTextFormat(Qt::PlainText); // received text is shown as it came, never as markup
-    Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Label1->setMinimumWidth(240);
-    layout->addWidget(Picture1, 0, Qt::AlignTop);
-    layout->addWidget(Label1, 1);
+    auto* icon = new QLabel;
+    icon->setObjectName(QStringLiteral("Picture1"));
+    icon->setPixmap(programIcon().pixmap(48, 48));
+    messageText = new QLabel;
+    messageText->setObjectName(QStringLiteral("Label1"));
+    useFamily(messageText, fonts::comicSans);
+    messageText->setWordWrap(true);
+    messageText->setTextFormat(Qt::PlainText); // received text is shown as it came, never as markup
+    messageText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    messageText->setMinimumWidth(240);
+    layout->addWidget(icon, 0, Qt::AlignTop);
+    layout->addWidget(messageText, 1);
 
-    Timer1.setSingleShot(true);
-    Timer1.setInterval(closeAfterMs);
-    connect(&Timer1, &QTimer::timeout, this, &MessagePopup::Timer1_Timer);
+    autoClose.setSingleShot(true);
+    autoClose.setInterval(closeAfterMs);
+    connect(&autoClose, &QTimer::timeout, this, &MessagePopup::Timer1_Timer);
 }
 
 void MessagePopup::announce(const QString& sender, const QString& text) {
     setWindowTitle(sender);
-    Label1->setText(text);
+    messageText->setText(text);
     adjustSize();
     if (!isVisible()) {
         // Where notifications usually appear: the lower right corner of the screen.
@@ -45,9 +45,9 @@ void MessagePopup::announce(const QString& sender, const QString& text) {
     }
     show();
     raise();
-    Timer1.start();
+    autoClose.start();
 }
 
 QString MessagePopup::text() const {
-    return Label1->text();
+    return messageText->text();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The popup that announces a message: the sender as caption, the text in Label1. One
+// The popup that announces a message: the sender as caption, the text below it. One
 // window serves every announcement; it closes itself after a while, or when the user
 // closes it.
 #include <QTimer>
@@ -18,11 +18,11 @@ public:
     // the time until it closes starts again.
     void announce(const QString& sender, const QString& text);
     QString text() const;
-    const QTimer& closeTimer() const { return Timer1; }
+    const QTimer& closeTimer() const { return autoClose; }
 
     void Timer1_Timer() { close(); }
 
 private:
-    QLabel* Label1 = nullptr;
-    QTimer Timer1;
+    QLabel* messageText = nullptr;
+    QTimer autoClose;
 };

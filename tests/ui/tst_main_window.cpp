@@ -126,9 +126,9 @@ void TestMainWindow::menus() {
 
 void TestMainWindow::indicatorStartsRed() {
     Window w;
-    auto* text1 = w.find<QLineEdit>("Text1");
-    QVERIFY(text1);
-    QCOMPARE(text1->palette().color(QPalette::Base), QColor(255, 0, 0));
+    auto* connectionLight = w.find<QLineEdit>("Text1");
+    QVERIFY(connectionLight);
+    QCOMPARE(connectionLight->palette().color(QPalette::Base), QColor(255, 0, 0));
     QCOMPARE(w.find<QListWidget>("List1")->font().family(), QStringLiteral("Verdana"));
     QCOMPARE(w.find<QAbstractItemView>("RichTextBox1")->editTriggers(),
              QAbstractItemView::NoEditTriggers);
@@ -136,7 +136,7 @@ void TestMainWindow::indicatorStartsRed() {
     QCOMPARE(w.find<QLabel>("applicationDir")->text(), w.tmp.path());
     QVERIFY(!w.find<QLabel>("applicationDir")->isVisible());
     w.form.station().setIndicator(true);
-    QCOMPARE(text1->palette().color(QPalette::Base), QColor(0, 255, 0));
+    QCOMPARE(connectionLight->palette().color(QPalette::Base), QColor(0, 255, 0));
 }
 
 void TestMainWindow::pendingCounterFollowsTheQueue() {
