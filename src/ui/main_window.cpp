@@ -163,7 +163,7 @@ void MainWindow::buildControls() {
     composeBox->setAcceptRichText(false);
     composeBox->setTabChangesFocus(true);
     composeBox->setMinimumHeight(40);
-    sendButton = button("Command2", QStringLiteral("Send to ?"));
+    sendButton = button("Command2", sendCaption(chosenAddressee));
     sendOnCtrlEnter(composeBox, sendButton);
     compose->addWidget(composeCaption);
     compose->addWidget(composeBox, 1);

@@ -79,7 +79,7 @@ public:
     void addShownStationAsContact();
     // Who the send button sends to: the chosen contact, or the station of a conversation
     // that is no contact; empty when none is chosen.
-    QString addressee() const;
+    QString addressee() const { return chosenAddressee.callsign; }
     // The last lines of message.arc, restored into the conversations at start.
     static constexpr int historyLines = 500;
     void restoreHistory();
@@ -97,6 +97,14 @@ private:
     void Form_Resize();
     void Form_Unload();
     void showIndicator(bool green);
+    // The addressee of the send button, kept here; its caption is drawn from it.
+    struct Addressee {
+        QString callsign; // empty until one is chosen
+        QString name;     // a contact's name, shown in the caption
+        bool contact = false;
+    };
+    void chooseAddressee(const Addressee& chosen);
+    static QString sendCaption(const Addressee& addressee);
     void connectConversations();
     void conversationMessage(const ConversationEntry& entry);
     void showConversationOf(const QString& peer);
@@ -138,8 +146,9 @@ private:
     StatusLine* statusLine = nullptr;
     ConversationStore* store = nullptr;
     ConversationModel* shownConversation = nullptr;
-    // The station of a conversation that is no contact, chosen as the addressee.
-    QString otherAddressee;
+    // Stays chosen until another is: also while "All" is shown, and after its contact is
+    // deleted.
+    Addressee chosenAddressee;
     // The conversation of the last desktop notification, opened by a click on it.
     QString notifiedPeer;
     QLabel* pendingCounter = nullptr;

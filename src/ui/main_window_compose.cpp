@@ -11,8 +11,21 @@ void MainWindow::connectComposeControls() {
     connect(sendButton, &QPushButton::clicked, this, &MainWindow::Command2_Click);
 }
 
+void MainWindow::chooseAddressee(const Addressee& chosen) {
+    chosenAddressee = chosen;
+    sendButton->setText(sendCaption(chosenAddressee));
+}
+
+QString MainWindow::sendCaption(const Addressee& addressee) {
+    if (addressee.callsign.isEmpty())
+        return QStringLiteral("Send to ?");
+    if (addressee.contact)
+        return QStringLiteral("Send to %1 (%2)").arg(addressee.callsign, addressee.name);
+    return QStringLiteral("Send to ") + addressee.callsign;
+}
+
 void MainWindow::Command2_Click() {
-    if (sendButton->text() == QLatin1String("Send to ?")) {
+    if (chosenAddressee.callsign.isEmpty()) {
         prompter->messageBox(
             QStringLiteral("You must select a contact from the ' My Contacts ' list first"),
             QStringLiteral("Tarnby"));

@@ -75,12 +75,10 @@ void MainWindow::List1_Click() {
         const QSignalBlocker quiet(otherConversations);
         otherConversations->clearSelection();
     }
-    otherAddressee.clear();
     addStation->setEnabled(false);
     showConversationOf(core.selectedContact().callsign);
     const Contact& contact = core.selectedContact();
-    sendButton->setText(QStringLiteral("Send to ") + contact.callsign + QStringLiteral(" (") +
-                        contact.name + QStringLiteral(")"));
+    chooseAddressee({contact.callsign, contact.name, true});
     const ContactPicture picture =
         contactPicture(core.folder(), contact.photo, contactPhoto->contentsRect().size());
     contactPhoto->setPixmap(picture.pixmap);

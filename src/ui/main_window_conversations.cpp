@@ -97,7 +97,7 @@ void MainWindow::decorateConversation(const QString& peer) {
 }
 
 void MainWindow::refreshOtherConversations() {
-    const QString chosen = otherAddressee;
+    const QString shownPeer = shownConversation->shownPeer();
     const bool allChosen = shownConversation->showsAll();
     const QSignalBlocker quiet(otherConversations);
     otherConversations->clear();
@@ -113,10 +113,10 @@ void MainWindow::refreshOtherConversations() {
         entry->setData(conversationentry::PeerRole, peer);
         entry->setToolTip(QStringLiteral("%1 is not in your contacts").arg(peer));
         decorateEntry(entry, peer);
-        if (!allChosen && peer == chosen)
+        if (!allChosen && peer == shownPeer)
             entry->setSelected(true);
     }
-    addStation->setEnabled(!otherAddressee.isEmpty() && core.findContact(otherAddressee) < 0);
+    addStation->setEnabled(!allChosen && !shownPeer.isEmpty() && core.findContact(shownPeer) < 0);
 }
 
 void MainWindow::OtherConversations_Click() {
@@ -128,9 +128,8 @@ void MainWindow::OtherConversations_Click() {
         const QSignalBlocker quiet(contactList);
         contactList->clearSelection();
     }
-    otherAddressee = peer;
     if (!peer.isEmpty())
-        sendButton->setText(QStringLiteral("Send to ") + peer);
+        chooseAddressee({peer, QString(), false});
     addStation->setEnabled(!peer.isEmpty());
     showConversationOf(peer);
 }
@@ -189,12 +188,8 @@ void MainWindow::replyToCurrent() {
     replyTo(line);
 }
 
-QString MainWindow::addressee() const {
-    return otherAddressee.isEmpty() ? core.selectedContact().callsign : otherAddressee;
-}
-
 void MainWindow::addShownStationAsContact() {
-    const QString callsign = otherAddressee;
+    const QString callsign = shownConversation->shownPeer();
     if (callsign.isEmpty() || core.findContact(callsign) >= 0)
         return;
     prompter->inputBox(QStringLiteral("Enter Name"), QStringLiteral("Add Contact"), QString(),
@@ -205,7 +200,6 @@ void MainWindow::addShownStationAsContact() {
                                prompter->messageBox(refusal, QStringLiteral("Tarnby"));
                                return;
                            }
-                           otherAddressee.clear();
                            refreshOtherConversations();
                            selectConversation(callsign);
                        });

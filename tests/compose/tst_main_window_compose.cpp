@@ -47,6 +47,7 @@ private Q_SLOTS:
     void workedExampleGoesOutQueuedAndShown();
     void longTextGoesOutInNumberedPieces();
     void contactWithABadCallIsNotSentTo();
+    void sendGoesToTheStationTheCaptionNames();
 };
 
 void TestMainWindowCompose::sendBeforeChoosingAContactKeepsTheText() {
@@ -117,6 +118,24 @@ void TestMainWindowCompose::contactWithABadCallIsNotSentTo() {
     QVERIFY(w.link().refused.isEmpty());
     QVERIFY(conversationLines(w.conversationView).isEmpty());
     QCOMPARE(w.composeBox->toPlainText(), QStringLiteral("Hello"));
+}
+
+// The chosen addressee stays while "All" is shown: the send goes to the station the
+// caption names, not to a contact chosen before it.
+void TestMainWindowCompose::sendGoesToTheStationTheCaptionNames() {
+    Window w("HOME_CALLSIGN=N0CALL\r\nCOMMS_TYPE=AGW\r\nSEQUENCE_NUMBER=7\r\n");
+    w.form->station().displayMessage("EI7MNO", "Hello from Cork", "N0CALL");
+    auto* others = w.form->findChild<QListWidget*>("otherConversations");
+    QCOMPARE(others->count(), 2);
+    w.chooseFirstContact();
+    others->setCurrentRow(1); // EI7MNO, which is no contact
+    others->setCurrentRow(0); // then "All"
+    QCOMPARE(w.sendButton->text(), QStringLiteral("Send to EI7MNO"));
+    QCOMPARE(w.form->addressee(), QStringLiteral("EI7MNO"));
+    w.composeBox->setPlainText("Hi");
+    w.sendButton->click();
+    QCOMPARE(w.link().sent, QStringList{":EI7MNO   :Hi{007"});
+    QVERIFY(w.prompter.messages.isEmpty());
 }
 
 QTEST_MAIN(TestMainWindowCompose)
