@@ -4,7 +4,7 @@
 #include "base/resident_memory.h"
 #include "ui/archive_filter_model.h"
 #include "ui/archive_table_model.h"
-#include "ui/message_archive.h"
+#include "ui/archive_viewer.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -59,7 +59,7 @@ private Q_SLOTS:
 
         const qint64 before = residentKiB();
         {
-            MessageArchive kept(folder);
+            ArchiveViewer kept(folder);
             kept.show();
             QCOMPARE(kept.model().archive().size(), records);
             qInfo("%d records: %lld KiB held by the open viewer", records, residentKiB() - before);
@@ -72,7 +72,7 @@ private Q_SLOTS:
                   timer.elapsed());
         }
         QBENCHMARK {
-            MessageArchive viewer(folder);
+            ArchiveViewer viewer(folder);
             viewer.show();
             QCOMPARE(viewer.model().rowCount(), records);
         }
@@ -82,7 +82,7 @@ private Q_SLOTS:
     void sortAndSearch_data() { open_data(); }
     void sortAndSearch() {
         QFETCH(int, records);
-        MessageArchive viewer(DataFolder(dir.filePath(folderName(records))));
+        ArchiveViewer viewer(DataFolder(dir.filePath(folderName(records))));
         viewer.show();
         auto* table = viewer.findChild<QTableView*>(QStringLiteral("MSFlexGrid1"));
         auto& shown = const_cast<ArchiveFilterModel&>(viewer.shownRows());

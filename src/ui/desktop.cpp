@@ -1,8 +1,8 @@
 #include "ui/desktop.h"
 
 #include "ui/fonts.h"
-#include "ui/form1.h"
 #include "ui/lean_style.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -44,7 +44,7 @@ std::unique_ptr<QCoreApplication> createDesktopApplication(int& argc, char** arg
 }
 
 int runDesktop(QCoreApplication& app, Station& station, const std::function<void()>& started) {
-    Form1 window(station);
+    MainWindow window(station);
     window.Form_Load();
     if (started)
         started();

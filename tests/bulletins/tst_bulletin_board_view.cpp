@@ -5,8 +5,8 @@
 #include "station/station_bulletins.h"
 #include "ui/bulletin_board_view.h"
 #include "ui/bulletin_table_model.h"
-#include "ui/form1.h"
-#include "ui/message_notif.h"
+#include "ui/main_window.h"
+#include "ui/message_popup.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,7 +34,7 @@ struct Window {
         ini.write("HOME_CALLSIGN=N0CALL\r\nCOMMS_TYPE=AGW\r\nMINIMIZE_ON_STARTUP=false\r\n" +
                   extraSettings);
         ini.close();
-        form = std::make_unique<Form1>(DataFolder(dir.path()));
+        form = std::make_unique<MainWindow>(DataFolder(dir.path()));
         RecordingLink::installIn(form->station());
         form->Form_Load();
         board = form->findChild<BulletinBoardView*>();
@@ -47,7 +47,7 @@ struct Window {
     template <typename W> W* child(const char* name) const { return board->findChild<W*>(name); }
 
     QTemporaryDir dir;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
     BulletinBoardView* board = nullptr;
     QAction* menu = nullptr;
     QTableView* table = nullptr;
@@ -55,7 +55,7 @@ struct Window {
 
 bool anyPopup() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (qobject_cast<MessageNotif*>(widget) && widget->isVisible())
+        if (qobject_cast<MessagePopup*>(widget) && widget->isVisible())
             return true;
     }
     return false;

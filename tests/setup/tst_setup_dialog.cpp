@@ -5,7 +5,7 @@
 #include "isolated_user_settings.h"
 #include "recording_link.h"
 #include "transport/uiview32/uiview32_link.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,7 +31,7 @@ struct DialogFixture {
     explicit DialogFixture(const QStringList& lines = defaultFile, bool otherProgram = false) {
         QVERIFY(dir.isValid());
         QCOMPARE(linefile::replace(iniPath(), lines), QString());
-        window = std::make_unique<Form1>(DataFolder(dir.path()));
+        window = std::make_unique<MainWindow>(DataFolder(dir.path()));
         if (otherProgram)
             window->station().links().setUiView32Factory([] { return std::make_unique<FakeUiView32>(); });
         else
@@ -64,7 +64,7 @@ struct DialogFixture {
     }
 
     QTemporaryDir dir;
-    std::unique_ptr<Form1> window;
+    std::unique_ptr<MainWindow> window;
     QPointer<QDialog> dialog;
 };
 

@@ -9,7 +9,7 @@
 #include "ui/conversation_model.h"
 #include "ui/conversation_store.h"
 #include "ui/conversation_view.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/tray_icon.h"
 
 #include <QListWidget>
@@ -43,14 +43,14 @@ OutgoingMessage delivery(quint64 id, OutgoingMessage::State state, int tries) {
 struct Window {
     TempFolder tmp;
     ScriptedPrompter prompter;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
     explicit Window(const QByteArray& archive = {}) {
         tmp.write(QStringLiteral("tarnby.ini"), "HOME_CALLSIGN=G4XYZ\r\nCOMMS_TYPE=NONE\r\n");
         tmp.write(QStringLiteral("contacts.lst"),
                   "\"DL1ABC\",\"Anna\",\"\"\r\n\"PA3QRS\",\"Pieter\",\"\"\r\n");
         if (!archive.isEmpty())
             tmp.write(QStringLiteral("message.arc"), archive);
-        form = std::make_unique<Form1>(tmp.folder());
+        form = std::make_unique<MainWindow>(tmp.folder());
         form->setPrompter(&prompter);
         form->Form_Load();
     }
@@ -275,9 +275,9 @@ void TestConversations::historyIsRestoredFromTheArchiveEnd() {
                        .toUtf8();
     Window w(archive);
     ConversationStore& store = w.form->conversations();
-    QCOMPARE(store.size(), Form1::historyLines);
+    QCOMPARE(store.size(), MainWindow::historyLines);
     QCOMPARE(store.line(0).text, QStringLiteral("line 200"));
-    QCOMPARE(store.line(Form1::historyLines - 1).text, QStringLiteral("line 699"));
+    QCOMPARE(store.line(MainWindow::historyLines - 1).text, QStringLiteral("line 699"));
     QVERIFY(store.line(1).own);
     QCOMPARE(store.line(1).addressee, QStringLiteral("DL1ABC"));
     QCOMPARE(store.line(0).time, QDateTime(QDate(2026, 12, 10), QTime(19, 20)));
@@ -285,7 +285,7 @@ void TestConversations::historyIsRestoredFromTheArchiveEnd() {
     QCOMPARE(store.unreadTotal(), 0);
     QVERIFY(!store.delivery(1));
     w.contacts()->setCurrentRow(0);
-    QCOMPARE(w.pane()->model()->rowCount(), Form1::historyLines);
+    QCOMPARE(w.pane()->model()->rowCount(), MainWindow::historyLines);
 }
 
 void TestConversations::paneFollowsTheEndUnlessScrolledUp() {

@@ -3,7 +3,7 @@
 // worked from the keyboard, and a message arriving from a stand-in APRS-IS server.
 #include "conversation_lines.h"
 #include "temp_folder.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/tray_icon.h"
 #include "xvfb_session.h"
 
@@ -44,7 +44,7 @@ constexpr int patience = 20000;
 // A data folder with the given settings and archive, and the window started on it.
 struct Desktop {
     TempFolder tmp;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
 
     explicit Desktop(const QByteArray& settings = {}, const QByteArray& archive = {}) {
         // A call sign of its own: at the first start Setup would open over the window.
@@ -53,7 +53,7 @@ struct Desktop {
                                                     : "HOME_CALLSIGN=G4XYZ\r\n" + settings);
         if (!archive.isEmpty())
             tmp.write(QStringLiteral("message.arc"), archive);
-        form = std::make_unique<Form1>(tmp.folder());
+        form = std::make_unique<MainWindow>(tmp.folder());
         form->Form_Load();
     }
     template <typename W> W* child(const char* name) const {
@@ -118,7 +118,7 @@ void TestDesktopXvfb::minimiseHidesAndAClickOnTheIconRestores() {
 void TestDesktopXvfb::menusOpenAboutBoxAndArchiveFromTheKeyboard() {
     Desktop desktop({}, "#2026-12-12 18:04:31#,\"DL1ABC\",\"G4XYZ\",\"Net tonight?\"\r\n"
                         "#2026-12-12 18:05:02#,\"G4XYZ\",\"DL1ABC\",\"Yes, from eight\"\r\n");
-    Form1* form = desktop.form.get();
+    MainWindow* form = desktop.form.get();
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form, patience));
 

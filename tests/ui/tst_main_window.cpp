@@ -1,8 +1,8 @@
 // The main window in an offscreen session: its controls, captions, fonts and menus, the
-// About box, and minimising when there is no notification area to hide into.
+// pending counter, the About box, and minimising when there is no notification area to hide into.
 #include "temp_folder.h"
-#include "ui/form1.h"
-#include "ui/frm_splash.h"
+#include "ui/about_box.h"
+#include "ui/main_window.h"
 #include "ui/tray_icon.h"
 
 #include <QAbstractItemView>
@@ -26,6 +26,7 @@ private Q_SLOTS:
     void menus_data();
     void menus();
     void indicatorStartsRed();
+    void pendingCounterFollowsTheQueue();
     void aboutBoxShowsVersionAndCloses_data();
     void aboutBoxShowsVersionAndCloses();
     void minimiseWithoutTrayKeepsWindowReachable();
@@ -38,7 +39,7 @@ private Q_SLOTS:
 namespace {
 struct Window {
     TempFolder tmp;
-    Form1 form{tmp.folder()};
+    MainWindow form{tmp.folder()};
     Window() { form.Form_Load(); }
     template <typename W> W* find(const char* name) {
         return form.findChild<W*>(QLatin1String(name));
@@ -125,9 +126,9 @@ void TestMainWindow::menus() {
 
 void TestMainWindow::indicatorStartsRed() {
     Window w;
-    auto* text1 = w.find<QLineEdit>("Text1");
-    QVERIFY(text1);
-    QCOMPARE(text1->palette().color(QPalette::Base), QColor(255, 0, 0));
+    auto* connectionLight = w.find<QLineEdit>("Text1");
+    QVERIFY(connectionLight);
+    QCOMPARE(connectionLight->palette().color(QPalette::Base), QColor(255, 0, 0));
     QCOMPARE(w.find<QListWidget>("List1")->font().family(), QStringLiteral("Verdana"));
     QCOMPARE(w.find<QAbstractItemView>("RichTextBox1")->editTriggers(),
              QAbstractItemView::NoEditTriggers);
@@ -135,7 +136,18 @@ void TestMainWindow::indicatorStartsRed() {
     QCOMPARE(w.find<QLabel>("applicationDir")->text(), w.tmp.path());
     QVERIFY(!w.find<QLabel>("applicationDir")->isVisible());
     w.form.station().statusBoard().setIndicator(true);
-    QCOMPARE(text1->palette().color(QPalette::Base), QColor(0, 255, 0));
+    QCOMPARE(connectionLight->palette().color(QPalette::Base), QColor(0, 255, 0));
+}
+
+void TestMainWindow::pendingCounterFollowsTheQueue() {
+    Window w;
+    auto* label = w.find<QLabel>("Label5");
+    QVERIFY(label);
+    QCOMPARE(label->text(), QStringLiteral("000 Pending Outbound Messages"));
+    w.form.station().messages().outbox().queuePendingMessage("K0CALL", "Hi", "ack007", 7);
+    QCOMPARE(label->text(), QStringLiteral("001 Pending Outbound Messages"));
+    w.form.station().messages().ackReceived("K0CALL", "ack007");
+    QCOMPARE(label->text(), QStringLiteral("000 Pending Outbound Messages"));
 }
 
 void TestMainWindow::aboutBoxShowsVersionAndCloses_data() {
@@ -149,10 +161,10 @@ void TestMainWindow::aboutBoxShowsVersionAndCloses() {
     QFETCH(QString, how);
     Window w;
     w.form.menuAbout_Click();
-    auto* box = w.form.findChild<frmSplash*>();
+    auto* box = w.form.findChild<AboutBox*>();
     QVERIFY(box);
     QVERIFY(box->isVisible());
-    QPointer<frmSplash> guard(box);
+    QPointer<AboutBox> guard(box);
     QCOMPARE(box->findChild<QLabel*>("lblVersion")->text(), QStringLiteral("Version 1.1.0"));
     QCOMPARE(box->findChild<QLabel*>("lblCompanyProduct")->text(), QStringLiteral("Tarnby"));
     QCOMPARE(box->findChild<QLabel*>("lblProductName")->text(), QStringLiteral("Zuduviziz"));
@@ -162,7 +174,7 @@ void TestMainWindow::aboutBoxShowsVersionAndCloses() {
     for (QLabel* label : box->findChildren<QLabel*>())
         QVERIFY2(!label->text().contains(QStringLiteral("example")), qPrintable(label->text()));
     w.form.menuAbout_Click(); // a second request shows the same box
-    QCOMPARE(w.form.findChildren<frmSplash*>().size(), 1);
+    QCOMPARE(w.form.findChildren<AboutBox*>().size(), 1);
 
     if (how == "ok")
         QTest::mouseClick(box->findChild<QPushButton*>("Command1"), Qt::LeftButton);

@@ -2,7 +2,7 @@
 // (the sound backend waits for the first sound), not Qt's SVG libraries and not the
 // image format plugins (the icons are read as PNG, the menu bar's arrow is drawn).
 #include "temp_folder.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/lean_style.h"
 
 #include <QApplication>
@@ -28,7 +28,7 @@ private Q_SLOTS:
         // A station already set up: at the first start Setup opens too, and its group
         // boxes are drawn from the style's pictures.
         tmp.write("tarnby.ini", "HOME_CALLSIGN=G4XYZ\r\n");
-        Form1 form(tmp.folder());
+        MainWindow form(tmp.folder());
         form.Form_Load();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));

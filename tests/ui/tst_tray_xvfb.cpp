@@ -1,7 +1,7 @@
 // The main window on a real X display with a notification area: minimising hides it into
 // the tray, a left click brings it back, a right click only raises the program.
 #include "temp_folder.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/tray_icon.h"
 #include "xvfb_session.h"
 
@@ -27,7 +27,7 @@ private:
 void TestTrayXvfb::minimiseHidesIntoTrayAndClickRestores() {
     QTRY_VERIFY_WITH_TIMEOUT(TrayIcon::available(), 20000);
     TempFolder tmp;
-    Form1 form(tmp.folder());
+    MainWindow form(tmp.folder());
     form.Form_Load();
     QVERIFY(QTest::qWaitForWindowExposed(&form, 20000));
     QTRY_VERIFY_WITH_TIMEOUT(form.trayIcon().isShown(), 20000);

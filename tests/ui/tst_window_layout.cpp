@@ -3,7 +3,7 @@
 #include "scripted_prompter.h"
 #include "temp_folder.h"
 #include "ui/fonts.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -38,7 +38,7 @@ const char* const controlNames[] = {"Label1", "List1",    "Command1",     "Comma
 
 struct Window {
     TempFolder tmp;
-    Form1 form{tmp.folder()};
+    MainWindow form{tmp.folder()};
     Window() {
         // A call sign of its own: at the first start Setup would open over the window.
         tmp.write(QStringLiteral("tarnby.ini"), "HOME_CALLSIGN=G4XYZ\r\n");

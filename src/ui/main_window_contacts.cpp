@@ -1,7 +1,7 @@
-// The main window's contact controls: the list List1, the add and delete buttons
-// Command1 and Command3, the picture Image1 and the caption of the send button Command2.
+// The main window's contact controls: the contact list, the add and delete buttons, the
+// contact's picture, and choosing a contact as the addressee of the send button.
 #include "ui/contact_picture.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -17,16 +17,16 @@ QString callsignOf(const QListWidgetItem* entry) {
 }
 } // namespace
 
-void Form1::connectContactControls() {
-    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+void MainWindow::connectContactControls() {
+    connect(addContactButton, &QPushButton::clicked, this, &MainWindow::Command1_Click);
+    connect(deleteContactButton, &QPushButton::clicked, this, &MainWindow::Command3_Click);
     // A change of selection, by mouse or keyboard, chooses the contact; a rebuild of the
     // list clears the selection, which chooses nothing.
-    connect(List1, &QListWidget::itemSelectionChanged, this, &Form1::List1_Click);
-    connect(&core, &Station::contactListRefreshRequested, this, &Form1::refreshContactList);
+    connect(contactList, &QListWidget::itemSelectionChanged, this, &MainWindow::List1_Click);
+    connect(&core, &Station::contactListRefreshRequested, this, &MainWindow::refreshContactList);
 }
 
-void Form1::Command1_Click() {
+void MainWindow::Command1_Click() {
     prompter->inputBox(
         QStringLiteral("Enter Callsign"), addTitle, QString(), [this](const QString& answer) {
             if (answer.isEmpty())
@@ -51,8 +51,8 @@ void Form1::Command1_Click() {
         });
 }
 
-void Form1::Command3_Click() {
-    const QList<QListWidgetItem*> selected = List1->selectedItems();
+void MainWindow::Command3_Click() {
+    const QList<QListWidgetItem*> selected = contactList->selectedItems();
     if (selected.isEmpty()) {
         core.setStatus(QStringLiteral("No Contact Selected"));
         return;
@@ -67,36 +67,34 @@ void Form1::Command3_Click() {
                        });
 }
 
-void Form1::List1_Click() {
-    const QList<QListWidgetItem*> selected = List1->selectedItems();
+void MainWindow::List1_Click() {
+    const QList<QListWidgetItem*> selected = contactList->selectedItems();
     if (selected.isEmpty() || !core.selectContact(callsignOf(selected.first())))
         return;
     {
         const QSignalBlocker quiet(otherConversations);
         otherConversations->clearSelection();
     }
-    otherAddressee.clear();
     addStation->setEnabled(false);
     showConversationOf(core.selectedContact().callsign);
     const Contact& contact = core.selectedContact();
-    Command2->setText(QStringLiteral("Send to ") + contact.callsign + QStringLiteral(" (") +
-                      contact.name + QStringLiteral(")"));
+    chooseAddressee({contact.callsign, contact.name, true});
     const ContactPicture picture =
-        contactPicture(core.folder(), contact.photo, Image1->contentsRect().size());
-    Image1->setPixmap(picture.pixmap);
-    Image1->setToolTip(picture.fileName.isEmpty() ? QStringLiteral("No picture")
-                                                  : picture.fileName);
+        contactPicture(core.folder(), contact.photo, contactPhoto->contentsRect().size());
+    contactPhoto->setPixmap(picture.pixmap);
+    contactPhoto->setToolTip(picture.fileName.isEmpty() ? QStringLiteral("No picture")
+                                                        : picture.fileName);
 }
 
-void Form1::refreshContactList() {
+void MainWindow::refreshContactList() {
     const QStringList entries = core.contactListEntries();
-    List1->setUpdatesEnabled(false);
-    List1->clear();
-    List1->addItems(entries);
-    for (int row = 0; row < List1->count(); ++row)
-        decorateEntry(List1->item(row), callsignOf(List1->item(row)));
-    List1->setUpdatesEnabled(true);
-    Command3->setEnabled(!entries.isEmpty());
+    contactList->setUpdatesEnabled(false);
+    contactList->clear();
+    contactList->addItems(entries);
+    for (int row = 0; row < contactList->count(); ++row)
+        decorateEntry(contactList->item(row), callsignOf(contactList->item(row)));
+    contactList->setUpdatesEnabled(true);
+    deleteContactButton->setEnabled(!entries.isEmpty());
     // A station added or deleted moves between the contacts and the other conversations.
     refreshOtherConversations();
 }

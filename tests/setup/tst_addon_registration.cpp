@@ -43,7 +43,7 @@ const QString executable = QStringLiteral("/opt/tarnby/bin/tarnby");
 enum FolderValue { RealFolder, EmptyValue, NoValue };
 } // namespace
 
-class TestRegisterAddOn : public QObject {
+class TestAddonRegistration : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() {
@@ -134,5 +134,5 @@ private:
     QTemporaryDir settingsDir;
 };
 
-QTEST_GUILESS_MAIN(TestRegisterAddOn)
-#include "tst_register_addon.moc"
+QTEST_GUILESS_MAIN(TestAddonRegistration)
+#include "tst_addon_registration.moc"

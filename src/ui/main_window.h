@@ -20,18 +20,18 @@ class ConversationModel;
 class ConversationStore;
 class ConversationView;
 class StatusLine;
-class MessageArchive;
+class ArchiveViewer;
 class TrayIcon;
-class frmSplash;
-class MessageNotif;
+class AboutBox;
+class MessagePopup;
 class SoundPlayer;
-class setup;
+class SetupDialog;
 
-class Form1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Form1(const DataFolder& folder, QWidget* parent = nullptr);
-    ~Form1() override;
+    explicit MainWindow(const DataFolder& folder, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     Station& station() { return core; }
     TrayIcon& trayIcon() { return *tray; }
@@ -79,7 +79,7 @@ public:
     void addShownStationAsContact();
     // Who the send button sends to: the chosen contact, or the station of a conversation
     // that is no contact; empty when none is chosen.
-    QString addressee() const;
+    QString addressee() const { return chosenAddressee.callsign; }
     // The last lines of message.arc, restored into the conversations at start.
     static constexpr int historyLines = 500;
     void restoreHistory();
@@ -97,6 +97,14 @@ private:
     void Form_Resize();
     void Form_Unload();
     void showIndicator(bool green);
+    // The addressee of the send button, kept here; its caption is drawn from it.
+    struct Addressee {
+        QString callsign; // empty until one is chosen
+        QString name;     // a contact's name, shown in the caption
+        bool contact = false;
+    };
+    void chooseAddressee(const Addressee& chosen);
+    static QString sendCaption(const Addressee& addressee);
     void connectConversations();
     void conversationMessage(const ConversationEntry& entry);
     void showConversationOf(const QString& peer);
@@ -112,24 +120,24 @@ private:
 
     Station core;
     TrayIcon* tray = nullptr;
-    QPointer<frmSplash> splash;
+    QPointer<AboutBox> aboutBox;
     DialogPrompter dialogPrompter{this};
     Prompter* prompter = &dialogPrompter;
-    QPointer<MessageNotif> messageNotif;
+    QPointer<MessagePopup> messagePopup;
     SoundPlayer* sound = nullptr;
-    QPointer<MessageArchive> archiveViewer;
-    QPointer<setup> setupDialog;
+    QPointer<ArchiveViewer> archiveViewer;
+    QPointer<SetupDialog> setupDialog;
 
-    QLabel* Label1 = nullptr;
-    QListWidget* List1 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QLabel* Image1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QTextEdit* RichTextBox2 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QLabel* Label3 = nullptr;
-    ConversationView* RichTextBox1 = nullptr;
+    QLabel* contactsCaption = nullptr;
+    QListWidget* contactList = nullptr;
+    QPushButton* addContactButton = nullptr;
+    QPushButton* deleteContactButton = nullptr;
+    QLabel* contactPhoto = nullptr;
+    QLabel* composeCaption = nullptr;
+    QTextEdit* composeBox = nullptr;
+    QPushButton* sendButton = nullptr;
+    QLabel* conversationCaption = nullptr;
+    ConversationView* conversationView = nullptr;
     QListWidget* otherConversations = nullptr;
     QPushButton* addStation = nullptr;
     QSplitter* mainSplitter = nullptr;
@@ -138,13 +146,13 @@ private:
     StatusLine* statusLine = nullptr;
     ConversationStore* store = nullptr;
     ConversationModel* shownConversation = nullptr;
-    // The station of a conversation that is no contact, chosen as the addressee.
-    QString otherAddressee;
+    // Stays chosen until another is: also while "All" is shown, and after its contact is
+    // deleted.
+    Addressee chosenAddressee;
     // The conversation of the last desktop notification, opened by a click on it.
     QString notifiedPeer;
-    QLabel* Label5 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QLabel* status = nullptr;
+    QLabel* pendingCounter = nullptr;
+    QLabel* connectionCaption = nullptr;
+    QLineEdit* connectionLight = nullptr;
     QLabel* applicationDir = nullptr;
 };

@@ -1,6 +1,6 @@
 // The main window remembers its size, place and splitters between runs (per user, in
 // Qt's settings store, apart from tarnby.ini, which stays the station's own).
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 #include <QScreen>
 #include <QSettings>
@@ -13,7 +13,7 @@ QSettings windowStore() {
 const QString geometryKey = QStringLiteral("geometry");
 } // namespace
 
-void Form1::restoreWindowLayout() {
+void MainWindow::restoreWindowLayout() {
     QSettings store = windowStore();
     const QByteArray geometry = store.value(geometryKey).toByteArray();
     if (geometry.isEmpty() || !restoreGeometry(geometry)) {
@@ -25,7 +25,7 @@ void Form1::restoreWindowLayout() {
         split->restoreState(store.value(split->objectName()).toByteArray());
 }
 
-void Form1::saveWindowLayout() const {
+void MainWindow::saveWindowLayout() const {
     QSettings store = windowStore();
     store.setValue(geometryKey, saveGeometry());
     for (const QSplitter* split : {mainSplitter, leftSplitter, rightSplitter})

@@ -1,4 +1,4 @@
-#include "ui/setup.h"
+#include "ui/setup_dialog.h"
 
 #include "base/callsign.h"
 #include "station/station.h"
@@ -58,94 +58,93 @@ QString flagText(const QCheckBox* box) {
 
 } // namespace
 
-setup::setup(Station& station, QWidget* parent) : QDialog(parent), station(station) {
+SetupDialog::SetupDialog(Station& station, QWidget* parent) : QDialog(parent), station(station) {
     setObjectName(QStringLiteral("setup"));
     setWindowTitle(QStringLiteral("Setup"));
     setAttribute(Qt::WA_DeleteOnClose);
     buildPanels();
 }
 
-QString setup::unavailableText() {
+QString SetupDialog::unavailableText() {
     return QLatin1String(uiView32UnavailableText);
 }
 
-void setup::buildPanels() {
+void SetupDialog::buildPanels() {
     callsign = named(new QLineEdit, "callsign");
-    Combo1 = named(new QComboBox, "Combo1");
-    Combo1->setEditable(true);
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
-    minimize = named(new QCheckBox(QStringLiteral("Minimize on start-up")), "minimize");
-    telnet_enabled = named(new QCheckBox(QStringLiteral("Telnet Enabled")), "telnet_enabled");
-    agw_host = named(new QLineEdit, "agw_host");
-    agw_port = named(new QLineEdit, "agw_port");
-    agw_tx_port = named(new QLineEdit, "agw_tx_port");
-    net_host = named(new QLineEdit, "net_host");
-    net_port = named(new QLineEdit, "net_port");
-    net_val_code = named(new QLineEdit, "net_val_code");
-    net_filter = named(new QLineEdit, "net_filter");
-    telnet_port = named(new QLineEdit, "telnet_port");
-    telnet_username = named(new QLineEdit, "telnet_username");
-    telnet_password = named(new QLineEdit, "telnet_password");
-    Command1 = named(new QPushButton(QStringLiteral("Auto Setup")), "Command1");
-    Command2 = named(new QPushButton(QStringLiteral("Save Settings")), "Command2");
-    Command3 = named(new QPushButton(QStringLiteral("Cancel")), "Command3");
+    commsType = named(new QComboBox, "Combo1");
+    commsType->setEditable(true);
+    commsType->setInsertPolicy(QComboBox::NoInsert);
+    minimizeOnStartup = named(new QCheckBox(QStringLiteral("Minimize on start-up")), "minimize");
+    telnetEnabled = named(new QCheckBox(QStringLiteral("Telnet Enabled")), "telnet_enabled");
+    agwHost = named(new QLineEdit, "agw_host");
+    agwPort = named(new QLineEdit, "agw_port");
+    agwTxPort = named(new QLineEdit, "agw_tx_port");
+    netHost = named(new QLineEdit, "net_host");
+    netPort = named(new QLineEdit, "net_port");
+    validationCode = named(new QLineEdit, "net_val_code");
+    netFilter = named(new QLineEdit, "net_filter");
+    telnetPort = named(new QLineEdit, "telnet_port");
+    telnetUsername = named(new QLineEdit, "telnet_username");
+    telnetPassword = named(new QLineEdit, "telnet_password");
+    autoSetupButton = named(new QPushButton(QStringLiteral("Auto Setup")), "Command1");
+    saveButton = named(new QPushButton(QStringLiteral("Save Settings")), "Command2");
+    cancelButton = named(new QPushButton(QStringLiteral("Cancel")), "Command3");
     // Enter saves, wherever the focus is; Space still presses the focused button.
-    Command1->setAutoDefault(false);
-    Command3->setAutoDefault(false);
-    connect(Command1, &QPushButton::clicked, this, &setup::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &setup::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &setup::Command3_Click);
+    autoSetupButton->setAutoDefault(false);
+    cancelButton->setAutoDefault(false);
+    connect(autoSetupButton, &QPushButton::clicked, this, &SetupDialog::Command1_Click);
+    connect(saveButton, &QPushButton::clicked, this, &SetupDialog::Command2_Click);
+    connect(cancelButton, &QPushButton::clicked, this, &SetupDialog::Command3_Click);
 
     QGroupBox* general = panel(QStringLiteral("General Settings"));
     auto* generalForm = new QFormLayout(general);
     generalForm->addRow(QStringLiteral("Callsign"), callsign);
-    generalForm->addRow(QStringLiteral("Communication Type"), Combo1);
-    generalForm->addRow(minimize);
-    generalForm->addRow(telnet_enabled);
+    generalForm->addRow(QStringLiteral("Communication Type"), commsType);
+    generalForm->addRow(minimizeOnStartup);
+    generalForm->addRow(telnetEnabled);
 
     QGroupBox* uiView32 = panel(QStringLiteral("UI-View32"));
     auto* uiView32Layout = new QVBoxLayout(uiView32);
-    uiView32Layout->addWidget(Command1);
+    uiView32Layout->addWidget(autoSetupButton);
     uiView32Layout->addStretch();
 
     QGroupBox* agw = panel(QStringLiteral("AGW"));
     auto* agwForm = new QFormLayout(agw);
-    agwForm->addRow(QStringLiteral("IP/Host Name"), agw_host);
-    agwForm->addRow(QStringLiteral("Port"), agw_port);
-    agwForm->addRow(QStringLiteral("Port to TX On"), agw_tx_port);
+    agwForm->addRow(QStringLiteral("IP/Host Name"), agwHost);
+    agwForm->addRow(QStringLiteral("Port"), agwPort);
+    agwForm->addRow(QStringLiteral("Port to TX On"), agwTxPort);
 
     QGroupBox* telnet = panel(QStringLiteral("Telnet"));
     auto* telnetForm = new QFormLayout(telnet);
-    telnetForm->addRow(QStringLiteral("Port"), telnet_port);
-    telnetForm->addRow(QStringLiteral("Username"), telnet_username);
-    telnetForm->addRow(
-        QStringLiteral("Password"),
-        withShowToggle(telnet_password, telnet_password_show, "telnet_password_show"));
+    telnetForm->addRow(QStringLiteral("Port"), telnetPort);
+    telnetForm->addRow(QStringLiteral("Username"), telnetUsername);
+    telnetForm->addRow(QStringLiteral("Password"),
+                       withShowToggle(telnetPassword, telnetPasswordShow, "telnet_password_show"));
     addBuiltInPasswordNote(telnetForm);
 
     QGroupBox* internet = panel(QStringLiteral("Internet APRS Server"));
     auto* internetForm = new QFormLayout(internet);
-    internetForm->addRow(QStringLiteral("IP/Host Name"), net_host);
-    internetForm->addRow(QStringLiteral("Port"), net_port);
+    internetForm->addRow(QStringLiteral("IP/Host Name"), netHost);
+    internetForm->addRow(QStringLiteral("Port"), netPort);
     internetForm->addRow(QStringLiteral("Validation Code "),
-                         withShowToggle(net_val_code, net_val_code_show, "net_val_code_show"));
-    internetForm->addRow(QStringLiteral("Filter Param"), net_filter);
+                         withShowToggle(validationCode, validationCodeShow, "net_val_code_show"));
+    internetForm->addRow(QStringLiteral("Filter Param"), netFilter);
 
     QGroupBox* action = panel(QStringLiteral("Action"));
     auto* actionLayout = new QVBoxLayout(action);
-    actionLayout->addWidget(Command2);
-    actionLayout->addWidget(Command3);
+    actionLayout->addWidget(saveButton);
+    actionLayout->addWidget(cancelButton);
     actionLayout->addStretch();
 
     firstStartNote = named(new QLabel(firstStartText()), "firstStartNote");
     firstStartNote->setWordWrap(true);
-    problem = named(new QLabel, "problem");
-    problem->setWordWrap(true);
-    problem->setForegroundRole(QPalette::BrightText);
-    problem->setBackgroundRole(QPalette::Highlight);
-    problem->setAutoFillBackground(true);
-    problem->setMargin(4);
-    problem->hide();
+    problemNote = named(new QLabel, "problem");
+    problemNote->setWordWrap(true);
+    problemNote->setForegroundRole(QPalette::BrightText);
+    problemNote->setBackgroundRole(QPalette::Highlight);
+    problemNote->setAutoFillBackground(true);
+    problemNote->setMargin(4);
+    problemNote->hide();
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(firstStartNote, 0, 0, 1, 2);
@@ -155,60 +154,59 @@ void setup::buildPanels() {
     grid->addWidget(telnet, 2, 1);
     grid->addWidget(internet, 3, 0);
     grid->addWidget(action, 3, 1);
-    grid->addWidget(problem, 4, 0, 1, 2);
+    grid->addWidget(problemNote, 4, 0, 1, 2);
     // The buttons have their dialog now: a default set before that would not take.
-    Command2->setDefault(true);
+    saveButton->setDefault(true);
 }
 
-QString setup::firstStartText() {
+QString SetupDialog::firstStartText() {
     return QStringLiteral(
         "Welcome to Tarnby. Enter your call sign, choose the Communication Type (AGW for Dire "
         "Wolf or another AGW Packet Engine, Internet for an APRS-IS server) and fill in its "
         "panel, then press Save Settings.");
 }
 
-void setup::fill() {
-    Combo1->clear();
-    Combo1->addItems(
+void SetupDialog::fill() {
+    commsType->clear();
+    commsType->addItems(
         {QStringLiteral("UI-View32"), QStringLiteral("AGW"), QStringLiteral("Internet")});
     const Settings& settings = station.settings();
     callsign->setText(settings.HOME_CALLSIGN);
     // Shown as stored, also when it names none of the transports.
-    Combo1->setEditText(settings.COMMS_TYPE);
-    agw_host->setText(settings.AGW_HOST);
-    agw_port->setText(settings.AGW_PORT);
-    agw_tx_port->setText(settings.AGW_TX_PORT);
-    net_host->setText(settings.NET_HOST);
-    net_port->setText(settings.NET_PORT);
-    net_val_code->setText(settings.NET_VALIDATION_CODE);
-    net_filter->setText(settings.NET_FILTER);
-    minimize->setChecked(flagIsOn(settings.MINIMIZE_ON_STARTUP));
-    telnet_password->setText(settings.ACTUAL_PASSWORD);
-    telnet_username->setText(settings.ACTUAL_USERNAME);
-    telnet_port->setText(settings.REMOTE_PORT);
-    telnet_enabled->setChecked(flagIsOn(settings.REMOTE_ENABLED));
-    telnet_password_show->setChecked(false);
-    net_val_code_show->setChecked(false);
+    commsType->setEditText(settings.COMMS_TYPE);
+    agwHost->setText(settings.AGW_HOST);
+    agwPort->setText(settings.AGW_PORT);
+    agwTxPort->setText(settings.AGW_TX_PORT);
+    netHost->setText(settings.NET_HOST);
+    netPort->setText(settings.NET_PORT);
+    validationCode->setText(settings.NET_VALIDATION_CODE);
+    netFilter->setText(settings.NET_FILTER);
+    minimizeOnStartup->setChecked(flagIsOn(settings.MINIMIZE_ON_STARTUP));
+    telnetPassword->setText(settings.ACTUAL_PASSWORD);
+    telnetUsername->setText(settings.ACTUAL_USERNAME);
+    telnetPort->setText(settings.REMOTE_PORT);
+    telnetEnabled->setChecked(flagIsOn(settings.REMOTE_ENABLED));
+    telnetPasswordShow->setChecked(false);
+    validationCodeShow->setChecked(false);
     // At the first start (the call sign still the default) the dialog says what to do.
     firstStartNote->setVisible(settings.HOME_CALLSIGN == QLatin1String("NOCALL"));
     // The note on the console's built-in password joins here.
-    problem->clear();
-    problem->hide();
+    problemNote->clear();
+    problemNote->hide();
 }
 
-QStringList setup::problems(QWidget** firstWrong) const {
+QStringList SetupDialog::problems(QWidget** firstWrong) const {
     const struct {
         QWidget* field;
         QString problem;
     } checks[] = {
         {callsign, setupchecks::callsign(callsign->text(), callsignRule())},
-        {agw_host, setupchecks::hostName(QStringLiteral("AGW IP/Host Name"), agw_host->text())},
-        {agw_port, setupchecks::port(QStringLiteral("AGW Port"), agw_port->text())},
-        {net_host, setupchecks::hostName(QStringLiteral("Internet APRS Server IP/Host Name"),
-                                         net_host->text())},
-        {net_port,
-         setupchecks::port(QStringLiteral("Internet APRS Server Port"), net_port->text())},
-        {telnet_port, setupchecks::consolePort(QStringLiteral("Telnet Port"), telnet_port->text())},
+        {agwHost, setupchecks::hostName(QStringLiteral("AGW IP/Host Name"), agwHost->text())},
+        {agwPort, setupchecks::port(QStringLiteral("AGW Port"), agwPort->text())},
+        {netHost, setupchecks::hostName(QStringLiteral("Internet APRS Server IP/Host Name"),
+                                        netHost->text())},
+        {netPort, setupchecks::port(QStringLiteral("Internet APRS Server Port"), netPort->text())},
+        {telnetPort, setupchecks::consolePort(QStringLiteral("Telnet Port"), telnetPort->text())},
     };
     QStringList found;
     for (const auto& check : checks) {
@@ -221,20 +219,20 @@ QStringList setup::problems(QWidget** firstWrong) const {
     return found;
 }
 
-void setup::Command1_Click() {
+void SetupDialog::Command1_Click() {
     if (!station.startupUI_View32()) {
         prompter.messageBox(unavailableText(), QStringLiteral("Tarnby"));
         return;
     }
     callsign->setText(station.getUIVCallsign());
-    Combo1->setEditText(QStringLiteral("UI-View32"));
+    commsType->setEditText(QStringLiteral("UI-View32"));
 }
 
-void setup::Command2_Click() {
+void SetupDialog::Command2_Click() {
     QWidget* firstWrong = nullptr;
     if (const QStringList found = problems(&firstWrong); !found.isEmpty()) {
-        problem->setText(found.join(QLatin1Char('\n')));
-        problem->show();
+        problemNote->setText(found.join(QLatin1Char('\n')));
+        problemNote->show();
         growToContent();
         firstWrong->setFocus();
         return;
@@ -247,21 +245,21 @@ void setup::Command2_Click() {
         QString value;
         bool upCase;
     } fields[] = {
-        {"COMMS_TYPE=", Combo1->currentText(), false},
+        {"COMMS_TYPE=", commsType->currentText(), false},
         {"HOME_CALLSIGN=", callsign->text(), true},
-        {"AGW_HOST=", agw_host->text(), false},
-        {"AGW_PORT=", agw_port->text(), false},
-        {"AGW_TX_PORT=", agw_tx_port->text(), false},
-        {"NET_HOST=", net_host->text(), false},
-        {"NET_PORT=", net_port->text(), false},
-        {"NET_VALIDATION_CODE=", net_val_code->text(), false},
-        {"NET_FILTER=", net_filter->text(), false},
-        {"MINIMIZE_ON_STARTUP=", flagText(minimize), false},
+        {"AGW_HOST=", agwHost->text(), false},
+        {"AGW_PORT=", agwPort->text(), false},
+        {"AGW_TX_PORT=", agwTxPort->text(), false},
+        {"NET_HOST=", netHost->text(), false},
+        {"NET_PORT=", netPort->text(), false},
+        {"NET_VALIDATION_CODE=", validationCode->text(), false},
+        {"NET_FILTER=", netFilter->text(), false},
+        {"MINIMIZE_ON_STARTUP=", flagText(minimizeOnStartup), false},
         // Kept as typed: a password's letter case is part of it.
-        {"ACTUAL_PASSWORD=", telnet_password->text(), false},
-        {"ACTUAL_USERNAME=", telnet_username->text(), true},
-        {"REMOTE_PORT=", telnet_port->text(), false},
-        {"REMOTE_ENABLED=", flagText(telnet_enabled), false},
+        {"ACTUAL_PASSWORD=", telnetPassword->text(), false},
+        {"ACTUAL_USERNAME=", telnetUsername->text(), true},
+        {"REMOTE_PORT=", telnetPort->text(), false},
+        {"REMOTE_ENABLED=", flagText(telnetEnabled), false},
     };
     for (const auto& field : fields)
         station.changeConfig(QLatin1String(field.key), field.value, field.upCase);
@@ -270,36 +268,37 @@ void setup::Command2_Click() {
     station.applySettings(before);
 }
 
-CallsignRule setup::callsignRule() const {
-    return Combo1->currentText() == QLatin1String("AGW") ? CallsignRule::Ax25 : CallsignRule::Aprs;
+CallsignRule SetupDialog::callsignRule() const {
+    return commsType->currentText() == QLatin1String("AGW") ? CallsignRule::Ax25
+                                                            : CallsignRule::Aprs;
 }
 
-void setup::addBuiltInPasswordNote(QFormLayout* telnetForm) {
+void SetupDialog::addBuiltInPasswordNote(QFormLayout* telnetForm) {
     builtInPasswordNote = named(
         new QLabel(QStringLiteral("While the password is the built-in one, the console answers "
                                   "this computer only. Choose your own to reach it from others.")),
         "builtInPasswordNote");
     builtInPasswordNote->setWordWrap(true);
     telnetForm->addRow(builtInPasswordNote);
-    connect(telnet_password, &QLineEdit::textChanged, this, &setup::showBuiltInPasswordNote);
+    connect(telnetPassword, &QLineEdit::textChanged, this, &SetupDialog::showBuiltInPasswordNote);
 }
 
-void setup::showBuiltInPasswordNote() {
-    builtInPasswordNote->setVisible(isBuiltInPassword(telnet_password->text()));
+void SetupDialog::showBuiltInPasswordNote() {
+    builtInPasswordNote->setVisible(isBuiltInPassword(telnetPassword->text()));
 }
 
-void setup::showEvent(QShowEvent* event) {
+void SetupDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     growToContent();
 }
 
-void setup::resizeEvent(QResizeEvent* event) {
+void SetupDialog::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     if (hasHeightForWidth())
         setMinimumHeight(heightForWidth(event->size().width()));
 }
 
-void setup::growToContent() {
+void SetupDialog::growToContent() {
     layout()->activate();
     const int wide = std::max(width(), sizeHint().width());
     QSize wanted(
@@ -310,6 +309,6 @@ void setup::growToContent() {
         resize(wanted);
 }
 
-void setup::Command3_Click() {
+void SetupDialog::Command3_Click() {
     close();
 }

@@ -6,7 +6,7 @@
 #include "ui/conversation_model.h"
 #include "ui/conversation_store.h"
 #include "ui/conversation_view.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/tray_icon.h"
 
 #include <QAction>
@@ -25,18 +25,20 @@ QString callsignOf(const QListWidgetItem* entry) {
 }
 } // namespace
 
-void Form1::connectConversations() {
-    List1->setItemDelegate(new ConversationEntryDelegate(List1));
+void MainWindow::connectConversations() {
+    contactList->setItemDelegate(new ConversationEntryDelegate(contactList));
     otherConversations->setItemDelegate(new ConversationEntryDelegate(otherConversations));
-    connect(&core, &Station::conversationMessage, this, &Form1::conversationMessage);
+    connect(&core, &Station::conversationMessage, this, &MainWindow::conversationMessage);
     connect(&core, &Station::outgoingChanged, store, &ConversationStore::updateDelivery);
-    connect(store, &ConversationStore::conversationChanged, this, &Form1::decorateConversation);
-    connect(store, &ConversationStore::unreadTotalChanged, this, &Form1::showUnreadTotal);
+    connect(store, &ConversationStore::conversationChanged, this,
+            &MainWindow::decorateConversation);
+    connect(store, &ConversationStore::unreadTotalChanged, this, &MainWindow::showUnreadTotal);
     connect(otherConversations, &QListWidget::itemSelectionChanged, this,
-            &Form1::OtherConversations_Click);
-    connect(addStation, &QPushButton::clicked, this, &Form1::addShownStationAsContact);
-    connect(RichTextBox1, &QAbstractItemView::doubleClicked, this, &Form1::replyTo);
-    connect(RichTextBox1, &QWidget::customContextMenuRequested, this, &Form1::conversationMenu);
+            &MainWindow::OtherConversations_Click);
+    connect(addStation, &QPushButton::clicked, this, &MainWindow::addShownStationAsContact);
+    connect(conversationView, &QAbstractItemView::doubleClicked, this, &MainWindow::replyTo);
+    connect(conversationView, &QWidget::customContextMenuRequested, this,
+            &MainWindow::conversationMenu);
     connect(tray, &TrayIcon::notificationClicked, this, [this] {
         restoreFromTray();
         selectConversation(notifiedPeer);
@@ -46,14 +48,14 @@ void Form1::connectConversations() {
     reply->setObjectName(QStringLiteral("replyAction"));
     reply->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     reply->setShortcutContext(Qt::WindowShortcut);
-    connect(reply, &QAction::triggered, this, &Form1::replyToCurrent);
+    connect(reply, &QAction::triggered, this, &MainWindow::replyToCurrent);
     addAction(reply);
-    RichTextBox1->setToolTip(
+    conversationView->setToolTip(
         QStringLiteral("Double-click a received line, or press Ctrl+R, to reply to its sender"));
     refreshOtherConversations();
 }
 
-void Form1::conversationMessage(const ConversationEntry& entry) {
+void MainWindow::conversationMessage(const ConversationEntry& entry) {
     const QString peer = ConversationStore::peerOf(entry);
     const bool shown = shownConversation->showsAll() || shownConversation->shownPeer() == peer;
     const bool knownPeer = store->conversation(peer) != nullptr;
@@ -64,28 +66,28 @@ void Form1::conversationMessage(const ConversationEntry& entry) {
         notifyOnDesktop(entry);
 }
 
-void Form1::notifyOnDesktop(const ConversationEntry& entry) {
+void MainWindow::notifyOnDesktop(const ConversationEntry& entry) {
     notifiedPeer = ConversationStore::peerOf(entry);
     tray->notify(entry.sender, entry.text);
 }
 
-void Form1::showUnreadTotal(int total) {
+void MainWindow::showUnreadTotal(int total) {
     setWindowTitle(total > 0 ? QStringLiteral("Tarnby (%1 unread)").arg(total)
                              : QStringLiteral("Tarnby"));
     tray->setUnread(total);
 }
 
-void Form1::decorateEntry(QListWidgetItem* entry, const QString& peer) {
+void MainWindow::decorateEntry(QListWidgetItem* entry, const QString& peer) {
     const ConversationStore::Conversation* conversation = store->conversation(peer);
     entry->setData(conversationentry::UnreadRole, conversation ? conversation->unread : 0);
     entry->setData(conversationentry::LastTimeRole,
                    conversation ? conversation->last : QDateTime());
 }
 
-void Form1::decorateConversation(const QString& peer) {
-    for (int row = 0; row < List1->count(); ++row)
-        if (callsignOf(List1->item(row)) == peer)
-            decorateEntry(List1->item(row), peer);
+void MainWindow::decorateConversation(const QString& peer) {
+    for (int row = 0; row < contactList->count(); ++row)
+        if (callsignOf(contactList->item(row)) == peer)
+            decorateEntry(contactList->item(row), peer);
     for (int row = 1; row < otherConversations->count(); ++row)
         if (otherConversations->item(row)->data(conversationentry::PeerRole).toString() == peer)
             decorateEntry(otherConversations->item(row), peer);
@@ -94,8 +96,8 @@ void Form1::decorateConversation(const QString& peer) {
         all->setData(conversationentry::UnreadRole, store->unreadTotal());
 }
 
-void Form1::refreshOtherConversations() {
-    const QString chosen = otherAddressee;
+void MainWindow::refreshOtherConversations() {
+    const QString shownPeer = shownConversation->shownPeer();
     const bool allChosen = shownConversation->showsAll();
     const QSignalBlocker quiet(otherConversations);
     otherConversations->clear();
@@ -111,29 +113,28 @@ void Form1::refreshOtherConversations() {
         entry->setData(conversationentry::PeerRole, peer);
         entry->setToolTip(QStringLiteral("%1 is not in your contacts").arg(peer));
         decorateEntry(entry, peer);
-        if (!allChosen && peer == chosen)
+        if (!allChosen && peer == shownPeer)
             entry->setSelected(true);
     }
-    addStation->setEnabled(!otherAddressee.isEmpty() && core.findContact(otherAddressee) < 0);
+    addStation->setEnabled(!allChosen && !shownPeer.isEmpty() && core.findContact(shownPeer) < 0);
 }
 
-void Form1::OtherConversations_Click() {
+void MainWindow::OtherConversations_Click() {
     const QList<QListWidgetItem*> selected = otherConversations->selectedItems();
     if (selected.isEmpty())
         return;
     const QString peer = selected.first()->data(conversationentry::PeerRole).toString();
     {
-        const QSignalBlocker quiet(List1);
-        List1->clearSelection();
+        const QSignalBlocker quiet(contactList);
+        contactList->clearSelection();
     }
-    otherAddressee = peer;
     if (!peer.isEmpty())
-        Command2->setText(QStringLiteral("Send to ") + peer);
+        chooseAddressee({peer, QString(), false});
     addStation->setEnabled(!peer.isEmpty());
     showConversationOf(peer);
 }
 
-void Form1::showConversationOf(const QString& peer) {
+void MainWindow::showConversationOf(const QString& peer) {
     if (peer != shownConversation->shownPeer())
         shownConversation->showConversation(peer);
     // Read once the user can see it: now, or when the window becomes active.
@@ -145,11 +146,11 @@ void Form1::showConversationOf(const QString& peer) {
         store->markRead(peer);
 }
 
-void Form1::selectConversation(const QString& peer) {
+void MainWindow::selectConversation(const QString& peer) {
     if (!peer.isEmpty()) {
-        for (int row = 0; row < List1->count(); ++row) {
-            if (callsignOf(List1->item(row)) == peer) {
-                List1->setCurrentRow(row);
+        for (int row = 0; row < contactList->count(); ++row) {
+            if (callsignOf(contactList->item(row)) == peer) {
+                contactList->setCurrentRow(row);
                 List1_Click(); // also when it was the current row already
                 return;
             }
@@ -167,15 +168,15 @@ void Form1::selectConversation(const QString& peer) {
     }
 }
 
-void Form1::replyTo(const QModelIndex& line) {
+void MainWindow::replyTo(const QModelIndex& line) {
     if (!line.isValid())
         return;
     selectConversation(line.data(ConversationModel::PeerRole).toString());
-    RichTextBox2->setFocus();
+    composeBox->setFocus();
 }
 
-void Form1::replyToCurrent() {
-    QModelIndex line = RichTextBox1->currentIndex();
+void MainWindow::replyToCurrent() {
+    QModelIndex line = conversationView->currentIndex();
     if (!line.isValid() || line.data(ConversationModel::OwnRole).toBool()) {
         line = QModelIndex();
         for (int row = shownConversation->rowCount() - 1; row >= 0 && !line.isValid(); --row) {
@@ -187,12 +188,8 @@ void Form1::replyToCurrent() {
     replyTo(line);
 }
 
-QString Form1::addressee() const {
-    return otherAddressee.isEmpty() ? core.selectedContact().callsign : otherAddressee;
-}
-
-void Form1::addShownStationAsContact() {
-    const QString callsign = otherAddressee;
+void MainWindow::addShownStationAsContact() {
+    const QString callsign = shownConversation->shownPeer();
     if (callsign.isEmpty() || core.findContact(callsign) >= 0)
         return;
     prompter->inputBox(QStringLiteral("Enter Name"), QStringLiteral("Add Contact"), QString(),
@@ -203,14 +200,13 @@ void Form1::addShownStationAsContact() {
                                prompter->messageBox(refusal, QStringLiteral("Tarnby"));
                                return;
                            }
-                           otherAddressee.clear();
                            refreshOtherConversations();
                            selectConversation(callsign);
                        });
 }
 
-void Form1::conversationMenu(const QPoint& at) {
-    const QModelIndex line = RichTextBox1->indexAt(at);
+void MainWindow::conversationMenu(const QPoint& at) {
+    const QModelIndex line = conversationView->indexAt(at);
     if (!line.isValid())
         return;
     // Shown without waiting for the choice: the event loop runs on meanwhile.
@@ -223,7 +219,7 @@ void Form1::conversationMenu(const QPoint& at) {
     const QString text = line.data(Qt::DisplayRole).toString();
     menu->addAction(QStringLiteral("Reply to %1").arg(peer), this, [this, peer] {
         selectConversation(peer);
-        RichTextBox2->setFocus();
+        composeBox->setFocus();
     });
     if (state.isValid() && state.toInt() == int(OutgoingMessage::State::Waiting))
         menu->addAction(QStringLiteral("Cancel sending"), this, [this, id] {
@@ -243,10 +239,10 @@ void Form1::conversationMenu(const QPoint& at) {
         });
     menu->addAction(QStringLiteral("Copy"), this,
                     [text] { QApplication::clipboard()->setText(text); });
-    menu->popup(RichTextBox1->viewport()->mapToGlobal(at));
+    menu->popup(conversationView->viewport()->mapToGlobal(at));
 }
 
-void Form1::restoreHistory() {
+void MainWindow::restoreHistory() {
     const archivetail::Tail tail = archivetail::readLastRecords(
         core.folder().file(QLatin1String("message.arc")), historyLines);
     if (!tail.error.isEmpty())

@@ -25,13 +25,13 @@ template <typename Work> QByteArray captureStderr(Work work) {
 }
 } // namespace
 
-class TestHeadlessMessages : public QObject {
+class TestHeadlessFace : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void shownMessagesAreWrittenAsSingleLines();
 };
 
-void TestHeadlessMessages::shownMessagesAreWrittenAsSingleLines() {
+void TestHeadlessFace::shownMessagesAreWrittenAsSingleLines() {
     MessagingFixture f;
     HeadlessFace face(*f.station);
     const QByteArray written = captureStderr([&f] {
@@ -46,5 +46,5 @@ void TestHeadlessMessages::shownMessagesAreWrittenAsSingleLines() {
     QVERIFY(!written.contains('\r') && !written.contains('\x1b'));
 }
 
-QTEST_GUILESS_MAIN(TestHeadlessMessages)
-#include "tst_headless_messages.moc"
+QTEST_GUILESS_MAIN(TestHeadlessFace)
+#include "tst_headless_face.moc"

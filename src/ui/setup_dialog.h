@@ -16,10 +16,10 @@ class QLineEdit;
 class QPushButton;
 class Station;
 
-class setup : public QDialog {
+class SetupDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit setup(Station& station, QWidget* parent = nullptr);
+    explicit SetupDialog(Station& station, QWidget* parent = nullptr);
 
     // Fills every field from the settings, dropping unsaved edits; secrets are hidden
     // again.
@@ -61,25 +61,25 @@ private:
     DialogPrompter prompter{this};
 
     QLineEdit* callsign = nullptr;
-    QComboBox* Combo1 = nullptr;
-    QCheckBox* minimize = nullptr;
-    QCheckBox* telnet_enabled = nullptr;
-    QLineEdit* agw_host = nullptr;
-    QLineEdit* agw_port = nullptr;
-    QLineEdit* agw_tx_port = nullptr;
-    QLineEdit* net_host = nullptr;
-    QLineEdit* net_port = nullptr;
-    QLineEdit* net_val_code = nullptr;
-    QCheckBox* net_val_code_show = nullptr;
-    QLineEdit* net_filter = nullptr;
-    QLineEdit* telnet_port = nullptr;
-    QLineEdit* telnet_username = nullptr;
-    QLineEdit* telnet_password = nullptr;
-    QCheckBox* telnet_password_show = nullptr;
+    QComboBox* commsType = nullptr;
+    QCheckBox* minimizeOnStartup = nullptr;
+    QCheckBox* telnetEnabled = nullptr;
+    QLineEdit* agwHost = nullptr;
+    QLineEdit* agwPort = nullptr;
+    QLineEdit* agwTxPort = nullptr;
+    QLineEdit* netHost = nullptr;
+    QLineEdit* netPort = nullptr;
+    QLineEdit* validationCode = nullptr;
+    QCheckBox* validationCodeShow = nullptr;
+    QLineEdit* netFilter = nullptr;
+    QLineEdit* telnetPort = nullptr;
+    QLineEdit* telnetUsername = nullptr;
+    QLineEdit* telnetPassword = nullptr;
+    QCheckBox* telnetPasswordShow = nullptr;
     QLabel* builtInPasswordNote = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
+    QPushButton* autoSetupButton = nullptr;
+    QPushButton* saveButton = nullptr;
+    QPushButton* cancelButton = nullptr;
     QLabel* firstStartNote = nullptr;
-    QLabel* problem = nullptr;
+    QLabel* problemNote = nullptr;
 };

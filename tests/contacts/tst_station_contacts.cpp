@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-class ContactsStation : public QObject {
+class StationContacts : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -168,5 +168,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ContactsStation)
-#include "tst_contacts_station.moc"
+QTEST_GUILESS_MAIN(StationContacts)
+#include "tst_station_contacts.moc"

@@ -1,17 +1,17 @@
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
+#include "ui/about_box.h"
+#include "ui/archive_viewer.h"
 #include "ui/bulletin_board_view.h"
 #include "ui/conversation_model.h"
 #include "ui/conversation_store.h"
 #include "ui/conversation_view.h"
 #include "ui/fonts.h"
-#include "ui/frm_splash.h"
 #include "ui/help_window.h"
-#include "ui/message_archive.h"
-#include "ui/message_notif.h"
+#include "ui/message_popup.h"
 #include "ui/program_icon.h"
 #include "ui/send_on_ctrl_enter.h"
-#include "ui/setup.h"
+#include "ui/setup_dialog.h"
 #include "ui/sound_player.h"
 #include "ui/status_line.h"
 #include "ui/tray_icon.h"
@@ -56,7 +56,7 @@ QColor indicatorColour(bool green) {
 }
 } // namespace
 
-Form1::Form1(const DataFolder& folder, QWidget* parent)
+MainWindow::MainWindow(const DataFolder& folder, QWidget* parent)
     : QMainWindow(parent), core(folder, nullptr, this) {
     initUiResources();
     setObjectName(QStringLiteral("Form1"));
@@ -65,8 +65,8 @@ Form1::Form1(const DataFolder& folder, QWidget* parent)
     setWindowIcon(icon);
     QApplication::setWindowIcon(icon);
     tray = new TrayIcon(icon, this);
-    connect(tray, &TrayIcon::restoreRequested, this, &Form1::restoreFromTray);
-    connect(tray, &TrayIcon::raiseRequested, this, &Form1::raiseFromTray);
+    connect(tray, &TrayIcon::restoreRequested, this, &MainWindow::restoreFromTray);
+    connect(tray, &TrayIcon::raiseRequested, this, &MainWindow::raiseFromTray);
 
     store = new ConversationStore(this);
     shownConversation = new ConversationModel(*store, this);
@@ -78,7 +78,7 @@ Form1::Form1(const DataFolder& folder, QWidget* parent)
     connectKeyboard();
 
     connect(&core, &Station::statusChanged, statusLine, &StatusLine::showEvent);
-    connect(&core, &Station::indicatorChanged, this, &Form1::showIndicator);
+    connect(&core, &Station::indicatorChanged, this, &MainWindow::showIndicator);
     // Only the state changes: showMinimized() would show the window again right after the
     // minimise rule has hidden it into the tray.
     connect(&core, &Station::minimizeRequested, this,
@@ -86,13 +86,13 @@ Form1::Form1(const DataFolder& folder, QWidget* parent)
 
     sound = new SoundPlayer(this);
     connectConversations();
-    connect(&core, &Station::messageAnnounced, this, &Form1::announceMessage);
-    connect(&core, &Station::pendingCountChanged, Label5, &QLabel::setText);
+    connect(&core, &Station::messageAnnounced, this, &MainWindow::announceMessage);
+    connect(&core, &Station::pendingCountChanged, pendingCounter, &QLabel::setText);
 }
 
 // The popup has no parent, so that it shows while the window sits hidden in the tray.
-Form1::~Form1() {
-    delete messageNotif;
+MainWindow::~MainWindow() {
+    delete messagePopup;
 }
 
 namespace {
@@ -118,7 +118,7 @@ QSplitter* splitter(const char* name, Qt::Orientation orientation, QWidget* firs
 }
 } // namespace
 
-void Form1::buildControls() {
+void MainWindow::buildControls() {
     auto* central = new QWidget;
     auto* grid = new QVBoxLayout(central);
 
@@ -136,77 +136,76 @@ void Form1::buildControls() {
     others->addWidget(addStation);
 
     auto* left = new QVBoxLayout;
-    Label1 = label("Label1", QStringLiteral("My Contacts"));
-    List1 = named(new QListWidget, "List1", fonts::verdana);
-    Command1 = button("Command1", QStringLiteral("+"));
-    Command3 = button("Command3", QStringLiteral("-"));
-    Command1->setToolTip(QStringLiteral("Add a contact"));
-    Command3->setToolTip(QStringLiteral("Delete the selected contact"));
-    Image1 = new QLabel;
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setFixedSize(120, 120);
-    Image1->setAlignment(Qt::AlignCenter);
-    Image1->setFrameShape(QFrame::StyledPanel);
+    contactsCaption = label("Label1", QStringLiteral("My Contacts"));
+    contactList = named(new QListWidget, "List1", fonts::verdana);
+    addContactButton = button("Command1", QStringLiteral("+"));
+    deleteContactButton = button("Command3", QStringLiteral("-"));
+    addContactButton->setToolTip(QStringLiteral("Add a contact"));
+    deleteContactButton->setToolTip(QStringLiteral("Delete the selected contact"));
+    contactPhoto = new QLabel;
+    contactPhoto->setObjectName(QStringLiteral("Image1"));
+    contactPhoto->setFixedSize(120, 120);
+    contactPhoto->setAlignment(Qt::AlignCenter);
+    contactPhoto->setFrameShape(QFrame::StyledPanel);
     auto* contactButtons = new QHBoxLayout;
-    contactButtons->addWidget(Command1);
-    contactButtons->addWidget(Command3);
-    left->addWidget(Label1);
-    left->addWidget(List1, 1);
+    contactButtons->addWidget(addContactButton);
+    contactButtons->addWidget(deleteContactButton);
+    left->addWidget(contactsCaption);
+    left->addWidget(contactList, 1);
     left->addLayout(contactButtons);
-    left->addWidget(Image1, 0, Qt::AlignHCenter);
+    left->addWidget(contactPhoto, 0, Qt::AlignHCenter);
     leftSplitter = splitter("leftSplitter", Qt::Vertical, pane(others), pane(left));
 
     auto* compose = new QVBoxLayout;
-    Label2 = label("Label2", QStringLiteral("Compose Message"));
-    RichTextBox2 = new QTextEdit;
-    RichTextBox2->setObjectName(QStringLiteral("RichTextBox2"));
-    RichTextBox2->setAcceptRichText(false);
-    RichTextBox2->setTabChangesFocus(true);
-    RichTextBox2->setMinimumHeight(40);
-    Command2 = button("Command2", QStringLiteral("Send to ?"));
-    sendOnCtrlEnter(RichTextBox2, Command2);
-    compose->addWidget(Label2);
-    compose->addWidget(RichTextBox2, 1);
-    compose->addWidget(Command2, 0, Qt::AlignRight);
+    composeCaption = label("Label2", QStringLiteral("Compose Message"));
+    composeBox = new QTextEdit;
+    composeBox->setObjectName(QStringLiteral("RichTextBox2"));
+    composeBox->setAcceptRichText(false);
+    composeBox->setTabChangesFocus(true);
+    composeBox->setMinimumHeight(40);
+    sendButton = button("Command2", sendCaption(chosenAddressee));
+    sendOnCtrlEnter(composeBox, sendButton);
+    compose->addWidget(composeCaption);
+    compose->addWidget(composeBox, 1);
+    compose->addWidget(sendButton, 0, Qt::AlignRight);
 
     auto* conversation = new QVBoxLayout;
-    Label3 = label("Label3", QStringLiteral("My Messages Received"));
-    RichTextBox1 = new ConversationView;
-    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
-    RichTextBox1->setModel(shownConversation);
-    RichTextBox1->setContextMenuPolicy(Qt::CustomContextMenu);
-    Label5 = label("Label5", QStringLiteral("000 Pending Outbound Messages"));
-    conversation->addWidget(Label3);
-    conversation->addWidget(RichTextBox1, 1);
-    conversation->addWidget(Label5);
+    conversationCaption = label("Label3", QStringLiteral("My Messages Received"));
+    conversationView = new ConversationView;
+    conversationView->setObjectName(QStringLiteral("RichTextBox1"));
+    conversationView->setModel(shownConversation);
+    conversationView->setContextMenuPolicy(Qt::CustomContextMenu);
+    pendingCounter = label("Label5", QStringLiteral("000 Pending Outbound Messages"));
+    conversation->addWidget(conversationCaption);
+    conversation->addWidget(conversationView, 1);
+    conversation->addWidget(pendingCounter);
     rightSplitter = splitter("rightSplitter", Qt::Vertical, pane(compose), pane(conversation));
     mainSplitter = splitter("mainSplitter", Qt::Horizontal, leftSplitter, rightSplitter);
 
     auto* bottom = new QHBoxLayout;
-    Label4 = label("Label4", QStringLiteral("Connect Status"));
-    Text1 = new QLineEdit;
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setReadOnly(true);
-    Text1->setFocusPolicy(Qt::NoFocus);
-    Text1->setFixedSize(24, 18);
-    Text1->setAccessibleName(QStringLiteral("Connection indicator"));
+    connectionCaption = label("Label4", QStringLiteral("Connect Status"));
+    connectionLight = new QLineEdit;
+    connectionLight->setObjectName(QStringLiteral("Text1"));
+    connectionLight->setReadOnly(true);
+    connectionLight->setFocusPolicy(Qt::NoFocus);
+    connectionLight->setFixedSize(24, 18);
+    connectionLight->setAccessibleName(QStringLiteral("Connection indicator"));
     statusLine = new StatusLine;
-    status = statusLine;
-    useFamily(status, fonts::comicSans);
+    useFamily(statusLine, fonts::comicSans);
     applicationDir = new QLabel(core.applicationDir());
     applicationDir->setObjectName(QStringLiteral("applicationDir"));
     applicationDir->hide();
-    bottom->addWidget(Label4);
-    bottom->addWidget(Text1);
-    bottom->addWidget(status, 1);
+    bottom->addWidget(connectionCaption);
+    bottom->addWidget(connectionLight);
+    bottom->addWidget(statusLine, 1);
     bottom->addWidget(applicationDir);
 
     grid->addWidget(mainSplitter, 1);
     grid->addLayout(bottom);
     setCentralWidget(central);
     showIndicator(false);
-    List1->setMinimumWidth(180);
-    RichTextBox1->setMinimumHeight(120);
+    contactList->setMinimumWidth(180);
+    conversationView->setMinimumHeight(120);
     // The conversation starts larger than the compose box.
     rightSplitter->setSizes({130, 400});
     leftSplitter->setSizes({90, 400});
@@ -215,29 +214,33 @@ void Form1::buildControls() {
     resize(1000, 540);
 }
 
-void Form1::buildMenus() {
+void MainWindow::buildMenus() {
     QMenu* menuFile = menuBar()->addMenu(QStringLiteral("&File"));
     menuFile->setObjectName(QStringLiteral("menuFile"));
-    QAction* exit = menuFile->addAction(QStringLiteral("E&xit"), this, &Form1::menuFileExit_Click);
+    QAction* exit =
+        menuFile->addAction(QStringLiteral("E&xit"), this, &MainWindow::menuFileExit_Click);
     exit->setObjectName(QStringLiteral("menuFileExit"));
 
     QAction* archive =
-        menuBar()->addAction(QStringLiteral("&Archive"), this, &Form1::menuArchive_Click);
+        menuBar()->addAction(QStringLiteral("&Archive"), this, &MainWindow::menuArchive_Click);
     archive->setObjectName(QStringLiteral("menuArchive"));
-    QAction* setup = menuBar()->addAction(QStringLiteral("&Setup"), this, &Form1::menuSetup_Click);
+    QAction* setup =
+        menuBar()->addAction(QStringLiteral("&Setup"), this, &MainWindow::menuSetup_Click);
     setup->setObjectName(QStringLiteral("menuSetup"));
 
     QMenu* menuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     menuHelp->setObjectName(QStringLiteral("menuHelp"));
-    QAction* help = menuHelp->addAction(QStringLiteral("&Help"), this, &Form1::menuHelpHelp_Click);
+    QAction* help =
+        menuHelp->addAction(QStringLiteral("&Help"), this, &MainWindow::menuHelpHelp_Click);
     help->setObjectName(QStringLiteral("menuHelpHelp"));
     help->setShortcut(QKeySequence(Qt::Key_F1));
     help->setShortcutContext(Qt::ApplicationShortcut);
-    QAction* about = menuHelp->addAction(QStringLiteral("&About"), this, &Form1::menuAbout_Click);
+    QAction* about =
+        menuHelp->addAction(QStringLiteral("&About"), this, &MainWindow::menuAbout_Click);
     about->setObjectName(QStringLiteral("menuAbout"));
 }
 
-void Form1::Form_Load() {
+void MainWindow::Form_Load() {
     core.Form_Load();
     applicationDir->setText(core.applicationDir());
     restoreHistory();
@@ -249,70 +252,71 @@ void Form1::Form_Load() {
         menuSetup_Click();
 }
 
-void Form1::announceMessage(const QString& sender, const QString& text) {
+void MainWindow::announceMessage(const QString& sender, const QString& text) {
     sound->playSound(core.folder().file(QStringLiteral("default.wav")));
-    if (!messageNotif)
-        messageNotif = new MessageNotif;
-    messageNotif->announce(sender, text);
+    if (!messagePopup)
+        messagePopup = new MessagePopup;
+    messagePopup->announce(sender, text);
     tray->updateTip(sender + QStringLiteral(": ") + text);
 }
 
-void Form1::showIndicator(bool green) {
-    QPalette palette = Text1->palette();
+void MainWindow::showIndicator(bool green) {
+    QPalette palette = connectionLight->palette();
     palette.setColor(QPalette::Base, indicatorColour(green));
-    Text1->setPalette(palette);
-    Text1->setToolTip(green ? QStringLiteral("Connected") : QStringLiteral("Not connected"));
+    connectionLight->setPalette(palette);
+    connectionLight->setToolTip(green ? QStringLiteral("Connected")
+                                      : QStringLiteral("Not connected"));
 }
 
-void Form1::menuFileExit_Click() {
+void MainWindow::menuFileExit_Click() {
     // Ends the program at once: no window is closed one by one.
     QCoreApplication::exit(0);
 }
 
-void Form1::menuArchive_Click() {
+void MainWindow::menuArchive_Click() {
     // One viewer: it reads the archive when it opens and is only raised while open.
     if (!archiveViewer)
-        archiveViewer = new MessageArchive(core.folder(), this);
+        archiveViewer = new ArchiveViewer(core.folder(), this);
     archiveViewer->show();
     archiveViewer->raise();
     archiveViewer->activateWindow();
 }
 
-void Form1::menuSetup_Click() {
+void MainWindow::menuSetup_Click() {
     // One dialog, filled anew each time the menu opens it.
     if (!setupDialog)
-        setupDialog = new setup(core, this);
+        setupDialog = new SetupDialog(core, this);
     setupDialog->fill();
     setupDialog->show();
     setupDialog->raise();
     setupDialog->activateWindow();
 }
 
-void Form1::menuHelpHelp_Click() {
+void MainWindow::menuHelpHelp_Click() {
     openHelp(this, core.helpFile());
 }
 
-void Form1::menuAbout_Click() {
-    if (!splash)
-        splash = new frmSplash(this);
-    splash->show();
-    splash->raise();
-    splash->activateWindow();
+void MainWindow::menuAbout_Click() {
+    if (!aboutBox)
+        aboutBox = new AboutBox(this);
+    aboutBox->show();
+    aboutBox->raise();
+    aboutBox->activateWindow();
 }
 
-void Form1::restoreFromTray() {
+void MainWindow::restoreFromTray() {
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     show();
     raise();
     activateWindow();
 }
 
-void Form1::raiseFromTray() {
+void MainWindow::raiseFromTray() {
     raise();
     activateWindow();
 }
 
-void Form1::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         Form_Resize();
@@ -325,27 +329,27 @@ void Form1::changeEvent(QEvent* event) {
     }
 }
 
-void Form1::Form_Resize() {
+void MainWindow::Form_Resize() {
     // Hidden, a minimised window is reachable only from the tray: keep it in the task bar
     // when there is no tray to bring it back from.
     if (isMinimized() && TrayIcon::available() && tray->isShown())
         hide();
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     Form_Unload();
     event->accept();
 }
 
-void Form1::Form_Unload() {
+void MainWindow::Form_Unload() {
     saveWindowLayout();
     if (archiveViewer)
         archiveViewer->close();
-    if (messageNotif)
-        messageNotif->close();
+    if (messagePopup)
+        messagePopup->close();
     if (setupDialog)
         setupDialog->close();
-    if (splash)
-        splash->close();
+    if (aboutBox)
+        aboutBox->close();
     tray->remove();
 }

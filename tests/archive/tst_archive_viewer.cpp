@@ -4,8 +4,8 @@
 #include "messaging/message_archive.h"
 #include "transport/uiview32/uiview32_automation.h"
 #include "ui/archive_table_model.h"
-#include "ui/form1.h"
-#include "ui/message_archive.h"
+#include "ui/archive_viewer.h"
+#include "ui/main_window.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,7 +41,7 @@ struct ViewerFixture {
         QVERIFY(dir.isValid());
         if (createFile)
             QCOMPARE(linefile::replace(path(), lines), QString());
-        window = std::make_unique<Form1>(DataFolder(dir.path()));
+        window = std::make_unique<MainWindow>(DataFolder(dir.path()));
         window->station().links().setUiView32Factory([] { return nullptr; });
         window->Form_Load();
         open();
@@ -49,7 +49,7 @@ struct ViewerFixture {
     QString path() const { return dir.filePath(name); }
     void open() {
         window->menuArchive_Click();
-        viewer = window->findChild<MessageArchive*>();
+        viewer = window->findChild<ArchiveViewer*>();
         QVERIFY(viewer);
         grid = viewer->findChild<QTableView*>(QStringLiteral("MSFlexGrid1"));
         QVERIFY(grid);
@@ -72,8 +72,8 @@ struct ViewerFixture {
 
     QTemporaryDir dir;
     QString name;
-    std::unique_ptr<Form1> window;
-    QPointer<MessageArchive> viewer;
+    std::unique_ptr<MainWindow> window;
+    QPointer<ArchiveViewer> viewer;
     QTableView* grid = nullptr;
 };
 
@@ -83,7 +83,7 @@ QString shortDateTime(const QDateTime& when) {
 
 } // namespace
 
-class TestMessageArchive : public QObject {
+class TestArchiveViewer : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() {
@@ -183,7 +183,7 @@ private Q_SLOTS:
     // brings the open viewer up.
     void updatesWhileOpen() {
         ViewerFixture f(threeRecords);
-        QPointer<MessageArchive> first = f.viewer;
+        QPointer<ArchiveViewer> first = f.viewer;
         f.window->station().messages().displayMessage("K0CALL", "Later", "N0CALL");
         QTRY_COMPARE_WITH_TIMEOUT(f.grid->model()->rowCount(), 4, 10000);
         QCOMPARE(f.row(3).mid(1), (QStringList{"K0CALL", "N0CALL", "Later"}));
@@ -335,5 +335,5 @@ private:
     QTemporaryDir settingsDir;
 };
 
-QTEST_MAIN(TestMessageArchive)
-#include "tst_message_archive.moc"
+QTEST_MAIN(TestArchiveViewer)
+#include "tst_archive_viewer.moc"

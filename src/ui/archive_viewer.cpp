@@ -1,4 +1,4 @@
-#include "ui/message_archive.h"
+#include "ui/archive_viewer.h"
 
 #include "messaging/archive_reader.h"
 #include "messaging/message_archive.h"
@@ -20,15 +20,15 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-MessageArchive::MessageArchive(const DataFolder& folder, QWidget* parent)
+ArchiveViewer::ArchiveViewer(const DataFolder& folder, QWidget* parent)
     : QDialog(parent), dataFolder(folder) {
     setObjectName(QStringLiteral("MessageArchive"));
     setWindowTitle(QStringLiteral("Message Archive"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    Label3 = new QLabel(QStringLiteral("Messages Sent And Received"));
-    Label3->setObjectName(QStringLiteral("Label3"));
-    useFamily(Label3, fonts::comicSans);
+    caption = new QLabel(QStringLiteral("Messages Sent And Received"));
+    caption->setObjectName(QStringLiteral("Label3"));
+    useFamily(caption, fonts::comicSans);
     notice = new QLabel;
     notice->setObjectName(QStringLiteral("notice"));
     notice->setWordWrap(true);
@@ -37,26 +37,26 @@ MessageArchive::MessageArchive(const DataFolder& folder, QWidget* parent)
     searchBox->setObjectName(QStringLiteral("searchBox"));
     searchBox->setPlaceholderText(QStringLiteral("Search call signs and text"));
     searchBox->setClearButtonEnabled(true);
-    MSFlexGrid1 = new QTableView;
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
-    useFamily(MSFlexGrid1, fonts::verdana);
-    MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MSFlexGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    MSFlexGrid1->verticalHeader()->hide();
-    MSFlexGrid1->setWordWrap(false);
-    Command1 = new QPushButton(QStringLiteral("Close"));
-    Command1->setObjectName(QStringLiteral("Command1"));
-    useFamily(Command1, fonts::comicSans);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    table = new QTableView;
+    table->setObjectName(QStringLiteral("MSFlexGrid1"));
+    useFamily(table, fonts::verdana);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->verticalHeader()->hide();
+    table->setWordWrap(false);
+    closeButton = new QPushButton(QStringLiteral("Close"));
+    closeButton->setObjectName(QStringLiteral("Command1"));
+    useFamily(closeButton, fonts::comicSans);
+    connect(closeButton, &QPushButton::clicked, this, [this] { Command1_Click(); });
     // Enter in the search box searches at once; it must not press Close.
-    Command1->setAutoDefault(false);
+    closeButton->setAutoDefault(false);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label3);
+    layout->addWidget(caption);
     layout->addWidget(notice);
     layout->addWidget(searchBox);
-    layout->addWidget(MSFlexGrid1, 1);
-    layout->addWidget(Command1, 0, Qt::AlignRight);
+    layout->addWidget(table, 1);
+    layout->addWidget(closeButton, 0, Qt::AlignRight);
     resize(820, 480);
 
     searchTimer.setSingleShot(true);
@@ -80,15 +80,15 @@ MessageArchive::MessageArchive(const DataFolder& folder, QWidget* parent)
     Form_Load();
 }
 
-int MessageArchive::twipsToPixels(int twips) const {
+int ArchiveViewer::twipsToPixels(int twips) const {
     return twips * logicalDpiX() / 1440;
 }
 
-QString MessageArchive::archivePath() const {
+QString ArchiveViewer::archivePath() const {
     return dataFolder.file(QLatin1String(messagearchive::fileName));
 }
 
-void MessageArchive::showReadProblem() {
+void ArchiveViewer::showReadProblem() {
     const ArchiveReader& archive = grid->archive();
     if (!archive.error().isEmpty()) {
         notice->setText(QStringLiteral("Cannot read the archive %1: %2")
@@ -104,29 +104,29 @@ void MessageArchive::showReadProblem() {
     }
 }
 
-void MessageArchive::Form_Load() {
+void ArchiveViewer::Form_Load() {
     grid = new ArchiveTableModel(ArchiveReader::read(archivePath()), this);
     shown = new ArchiveFilterModel(grid, this);
     showReadProblem();
-    MSFlexGrid1->setModel(shown);
+    table->setModel(shown);
     // File order until the user clicks a column's header.
-    MSFlexGrid1->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    MSFlexGrid1->setSortingEnabled(true);
+    table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    table->setSortingEnabled(true);
     // The date column is at least wide enough for its dates on one line in this font.
-    MSFlexGrid1->resizeColumnToContents(0);
-    MSFlexGrid1->setColumnWidth(0, qMax(twipsToPixels(2000), MSFlexGrid1->columnWidth(0)));
-    MSFlexGrid1->setColumnWidth(3, twipsToPixels(6000));
+    table->resizeColumnToContents(0);
+    table->setColumnWidth(0, qMax(twipsToPixels(2000), table->columnWidth(0)));
+    table->setColumnWidth(3, twipsToPixels(6000));
     // The last record is the current one, in the first column; nothing is selected.
-    MSFlexGrid1->selectionModel()->setCurrentIndex(shown->index(shown->rowCount() - 1, 0),
-                                                   QItemSelectionModel::NoUpdate);
+    table->selectionModel()->setCurrentIndex(shown->index(shown->rowCount() - 1, 0),
+                                             QItemSelectionModel::NoUpdate);
 
     watcher = new QFileSystemWatcher(this);
-    connect(watcher, &QFileSystemWatcher::fileChanged, this, &MessageArchive::archiveChanged);
-    connect(watcher, &QFileSystemWatcher::directoryChanged, this, &MessageArchive::archiveChanged);
+    connect(watcher, &QFileSystemWatcher::fileChanged, this, &ArchiveViewer::archiveChanged);
+    connect(watcher, &QFileSystemWatcher::directoryChanged, this, &ArchiveViewer::archiveChanged);
     watchArchive();
 }
 
-void MessageArchive::watchArchive() {
+void ArchiveViewer::watchArchive() {
     // The file may not exist yet, or be replaced: the folder tells when it appears.
     if (!watcher->directories().contains(dataFolder.path()))
         watcher->addPath(dataFolder.path());
@@ -135,7 +135,7 @@ void MessageArchive::watchArchive() {
         watcher->addPath(path);
 }
 
-void MessageArchive::archiveChanged() {
+void ArchiveViewer::archiveChanged() {
     if (grid->readAppended(archivePath()) == ArchiveReader::Growth::Replaced)
         showReadProblem();
     watchArchive();

@@ -6,10 +6,10 @@ class QFrame;
 // The About box: the program's name, version, platform and licence, and where its
 // manual is. Any key, a click on the frame or OK
 // closes it.
-class frmSplash : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    explicit frmSplash(QWidget* parent = nullptr);
+    explicit AboutBox(QWidget* parent = nullptr);
     static QString versionText();
     // The system it runs on, as the system names itself.
     static QString platformText();
@@ -23,5 +23,5 @@ private:
     void Form_Load();
     void Command1_Click() { close(); }
     void Frame1_Click() { close(); }
-    QFrame* Frame1 = nullptr;
+    QFrame* frame = nullptr;
 };

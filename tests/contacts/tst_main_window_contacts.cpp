@@ -4,7 +4,7 @@
 // Ctrl+Enter in the compose box.
 #include "scripted_prompter.h"
 #include "temp_folder.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 #include <QImage>
 #include <QInputDialog>
@@ -25,14 +25,14 @@ const QString photoPrompt =
 struct Window {
     TempFolder dir;
     ScriptedPrompter prompter;
-    Form1 form{dir.folder()};
-    QListWidget* List1 = form.findChild<QListWidget*>("List1");
-    QPushButton* Command1 = form.findChild<QPushButton*>("Command1");
-    QPushButton* Command2 = form.findChild<QPushButton*>("Command2");
-    QPushButton* Command3 = form.findChild<QPushButton*>("Command3");
-    QLabel* Image1 = form.findChild<QLabel*>("Image1");
+    MainWindow form{dir.folder()};
+    QListWidget* contactList = form.findChild<QListWidget*>("List1");
+    QPushButton* addContactButton = form.findChild<QPushButton*>("Command1");
+    QPushButton* sendButton = form.findChild<QPushButton*>("Command2");
+    QPushButton* deleteContactButton = form.findChild<QPushButton*>("Command3");
+    QLabel* contactPhoto = form.findChild<QLabel*>("Image1");
     QLabel* status = form.findChild<QLabel*>("status");
-    QTextEdit* RichTextBox2 = form.findChild<QTextEdit*>("RichTextBox2");
+    QTextEdit* composeBox = form.findChild<QTextEdit*>("RichTextBox2");
 
     Window() {
         form.setPrompter(&prompter);
@@ -40,15 +40,15 @@ struct Window {
     }
     void add(const QString& callsign, const QString& name, const QString& photo) {
         prompter.texts = {callsign, name, photo};
-        Command1->click();
+        addContactButton->click();
     }
     QStringList entries() const {
         QStringList all;
-        for (int i = 0; i < List1->count(); ++i)
-            all.append(List1->item(i)->text());
+        for (int i = 0; i < contactList->count(); ++i)
+            all.append(contactList->item(i)->text());
         return all;
     }
-    void choose(int row) { List1->item(row)->setSelected(true); }
+    void choose(int row) { contactList->item(row)->setSelected(true); }
     void writeImage(const QString& name, Qt::GlobalColor colour) const {
         QImage image(16, 16, QImage::Format_RGB32);
         image.fill(colour);
@@ -58,18 +58,18 @@ struct Window {
 
 } // namespace
 
-class ContactsWindow : public QObject {
+class MainWindowContacts : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
     void addingAsksThreeQuestions() {
         Window w;
-        QVERIFY(!w.Command3->isEnabled()); // nothing to delete
+        QVERIFY(!w.deleteContactButton->isEnabled()); // nothing to delete
         w.add("n0call ", "Bob", "noimage.jpg");
         QCOMPARE(w.prompter.asked, QStringList({"Add Contact|Enter Callsign|",
                                                 "Add Contact|Enter Name|", photoPrompt}));
         QCOMPARE(w.entries(), QStringList{"- N0CALL"});
-        QVERIFY(w.Command3->isEnabled());
+        QVERIFY(w.deleteContactButton->isEnabled());
         QVERIFY(w.dir.exists("contacts.lst"));
 
         w.add("N0CALL", "Again", "");
@@ -98,24 +98,24 @@ private Q_SLOTS:
         w.choose(0);
         w.prompter.asked.clear();
         w.prompter.yesNo = {false};
-        w.Command3->click();
+        w.deleteContactButton->click();
         QCOMPARE(w.prompter.asked, QStringList{"Delete Contact|Delete Contact N0CALL ?"});
         QCOMPARE(w.status->text(), QString("Aborted Delete Contact N0CALL"));
         QCOMPARE(w.entries(), QStringList({"- N0CALL", "- N1CALL"}));
 
         w.choose(0);
         w.prompter.yesNo = {true};
-        w.Command3->click();
+        w.deleteContactButton->click();
         QCOMPARE(w.entries(), QStringList{"- N1CALL"});
         // The deleted contact stays the addressee until another is chosen.
-        QCOMPARE(w.Command2->text(), QString("Send to N0CALL (Bob)"));
+        QCOMPARE(w.sendButton->text(), QString("Send to N0CALL (Bob)"));
         QCOMPARE(w.form.station().selectedContact().callsign, QString("N0CALL"));
 
         w.choose(0);
         w.prompter.yesNo = {true};
-        w.Command3->click();
+        w.deleteContactButton->click();
         QVERIFY(w.entries().isEmpty());
-        QVERIFY(!w.Command3->isEnabled());
+        QVERIFY(!w.deleteContactButton->isEnabled());
     }
 
     void choosingNamesTheAddresseeAndShowsThePicture_data() {
@@ -150,13 +150,13 @@ private Q_SLOTS:
         Window w;
         for (const QString& file : files)
             w.writeImage(file, file == "me.png" ? Qt::red : Qt::blue);
-        QCOMPARE(w.Command2->text(), QString("Send to ?"));
+        QCOMPARE(w.sendButton->text(), QString("Send to ?"));
         w.add("N0CALL", name, photo);
         w.choose(0);
-        QCOMPARE(w.Command2->text(), caption);
+        QCOMPARE(w.sendButton->text(), caption);
         QCOMPARE(w.form.station().selectedContact().callsign, QString("N0CALL"));
-        QCOMPARE(w.Image1->toolTip(), shown.isEmpty() ? QString("No picture") : shown);
-        const QImage picture = w.Image1->pixmap().toImage();
+        QCOMPARE(w.contactPhoto->toolTip(), shown.isEmpty() ? QString("No picture") : shown);
+        const QImage picture = w.contactPhoto->pixmap().toImage();
         QVERIFY(!picture.isNull());
         if (!shown.isEmpty()) {
             const QColor pixel = picture.pixelColor(picture.rect().center());
@@ -171,8 +171,8 @@ private Q_SLOTS:
         w.choose(1);
         w.form.station().contacts().stationHeard("N1CALL");
         QCOMPARE(w.entries(), QStringList({"- N0CALL", "Y N1CALL"}));
-        QVERIFY(w.List1->selectedItems().isEmpty());
-        QCOMPARE(w.Command2->text(), QString("Send to N1CALL (Ann)"));
+        QVERIFY(w.contactList->selectedItems().isEmpty());
+        QCOMPARE(w.sendButton->text(), QString("Send to N1CALL (Ann)"));
     }
 
     // The program's own prompter: window-modal dialogs whose answers arrive later.
@@ -222,21 +222,21 @@ private Q_SLOTS:
 
     void ctrlEnterSendsAndEnterBreaksTheLine() {
         Window w;
-        QSignalSpy sends(w.Command2, &QPushButton::clicked);
-        w.RichTextBox2->setFocus();
-        QTest::keyClicks(w.RichTextBox2, "hello");
-        QTest::keyClick(w.RichTextBox2, Qt::Key_Return);
-        QTest::keyClicks(w.RichTextBox2, "there");
+        QSignalSpy sends(w.sendButton, &QPushButton::clicked);
+        w.composeBox->setFocus();
+        QTest::keyClicks(w.composeBox, "hello");
+        QTest::keyClick(w.composeBox, Qt::Key_Return);
+        QTest::keyClicks(w.composeBox, "there");
         QCOMPARE(sends.count(), 0);
-        QCOMPARE(w.RichTextBox2->toPlainText(), QString("hello\nthere"));
+        QCOMPARE(w.composeBox->toPlainText(), QString("hello\nthere"));
 
-        QTest::keyClick(w.RichTextBox2, Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClick(w.composeBox, Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(sends.count(), 1);
-        QTest::keyClick(w.RichTextBox2, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+        QTest::keyClick(w.composeBox, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
         QCOMPARE(sends.count(), 2);
-        QCOMPARE(w.RichTextBox2->toPlainText(), QString("hello\nthere"));
+        QCOMPARE(w.composeBox->toPlainText(), QString("hello\nthere"));
     }
 };
 
-QTEST_MAIN(ContactsWindow)
-#include "tst_contacts_window.moc"
+QTEST_MAIN(MainWindowContacts)
+#include "tst_main_window_contacts.moc"

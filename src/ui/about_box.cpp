@@ -1,4 +1,4 @@
-#include "ui/frm_splash.h"
+#include "ui/about_box.h"
 
 #include "ui/fonts.h"
 
@@ -22,19 +22,19 @@ QLabel* addLabel(QLayout* layout, const char* name, const QString& text, bool ar
 }
 } // namespace
 
-frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QStringLiteral("About Tarnby"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* outer = new QVBoxLayout(this);
-    Frame1 = new QFrame;
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFrameShape(QFrame::Box);
-    Frame1->installEventFilter(this);
-    outer->addWidget(Frame1);
+    frame = new QFrame;
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setFrameShape(QFrame::Box);
+    frame->installEventFilter(this);
+    outer->addWidget(frame);
 
-    auto* inner = new QVBoxLayout(Frame1);
+    auto* inner = new QVBoxLayout(frame);
     auto* logo = new QLabel;
     logo->setObjectName(QStringLiteral("imgLogo"));
     logo->setPixmap(windowIcon().pixmap(64, 64));
@@ -55,7 +55,7 @@ frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
     addLabel(inner, "Label1", QStringLiteral("Manual, and how to report a problem: README.md"));
     addLabel(inner, "Label2", QStringLiteral("A messenger for licensed radio amateurs"), false);
     // Clicks on the labels count as clicks on the frame around them.
-    for (QLabel* label : Frame1->findChildren<QLabel*>())
+    for (QLabel* label : frame->findChildren<QLabel*>())
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     auto* ok = new QPushButton(QStringLiteral("OK"));
@@ -67,7 +67,7 @@ frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
     Form_Load();
 }
 
-QString frmSplash::versionText() {
+QString AboutBox::versionText() {
     const QVersionNumber version = QVersionNumber::fromString(QStringLiteral(TARNBY_VERSION));
     return QStringLiteral("Version %1.%2.%3")
         .arg(version.majorVersion())
@@ -75,27 +75,27 @@ QString frmSplash::versionText() {
         .arg(version.microVersion());
 }
 
-QString frmSplash::platformText() {
+QString AboutBox::platformText() {
     return QStringLiteral("Platform ") + QSysInfo::prettyProductName() + QStringLiteral(", Qt ") +
            QLatin1String(qVersion());
 }
 
-QString frmSplash::licenceText() {
+QString AboutBox::licenceText() {
     // No licence file ships with the program yet; the box says so instead of naming one.
     return QStringLiteral("Licence: none declared yet; all rights reserved by the authors");
 }
 
-void frmSplash::Form_Load() {
+void AboutBox::Form_Load() {
     findChild<QLabel*>(QStringLiteral("lblVersion"))->setText(versionText());
 }
 
-void frmSplash::keyPressEvent(QKeyEvent* event) {
+void AboutBox::keyPressEvent(QKeyEvent* event) {
     event->accept();
     close();
 }
 
-bool frmSplash::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Frame1 && event->type() == QEvent::MouseButtonRelease) {
+bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == frame && event->type() == QEvent::MouseButtonRelease) {
         Frame1_Click();
         return true;
     }

@@ -1,5 +1,5 @@
 #pragma once
-// The popup that announces a message: the sender as caption, the text in Label1. One
+// The popup that announces a message: the sender as caption, the text below it. One
 // window serves every announcement; it closes itself after a while, or when the user
 // closes it.
 #include <QTimer>
@@ -7,22 +7,22 @@
 
 class QLabel;
 
-class MessageNotif : public QWidget {
+class MessagePopup : public QWidget {
     Q_OBJECT
 public:
     static constexpr int closeAfterMs = 30000;
 
-    explicit MessageNotif(QWidget* parent = nullptr);
+    explicit MessagePopup(QWidget* parent = nullptr);
 
     // Shows the window without taking the focus from the user's typing, with new texts;
     // the time until it closes starts again.
     void announce(const QString& sender, const QString& text);
     QString text() const;
-    const QTimer& closeTimer() const { return Timer1; }
+    const QTimer& closeTimer() const { return autoClose; }
 
     void Timer1_Timer() { close(); }
 
 private:
-    QLabel* Label1 = nullptr;
-    QTimer Timer1;
+    QLabel* messageText = nullptr;
+    QTimer autoClose;
 };

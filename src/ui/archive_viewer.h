@@ -16,10 +16,10 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 
-class MessageArchive : public QDialog {
+class ArchiveViewer : public QDialog {
     Q_OBJECT
 public:
-    explicit MessageArchive(const DataFolder& folder, QWidget* parent = nullptr);
+    explicit ArchiveViewer(const DataFolder& folder, QWidget* parent = nullptr);
 
     const ArchiveTableModel& model() const { return *grid; }
     // The rows as shown: searched and sorted.
@@ -44,9 +44,9 @@ private:
     ArchiveFilterModel* shown = nullptr;
     QFileSystemWatcher* watcher = nullptr;
     QTimer searchTimer;
-    QLabel* Label3 = nullptr;
+    QLabel* caption = nullptr;
     QLabel* notice = nullptr;
     QLineEdit* searchBox = nullptr;
-    QTableView* MSFlexGrid1 = nullptr;
-    QPushButton* Command1 = nullptr;
+    QTableView* table = nullptr;
+    QPushButton* closeButton = nullptr;
 };
