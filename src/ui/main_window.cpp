@@ -54,10 +54,14 @@ QPushButton* button(const char* name, const QString& text) {
 QColor indicatorColour(bool green) {
     return green ? QColor(0, 255, 0) : QColor(255, 0, 0);
 }
+
+// The counter under the conversation: the count as three digits.
+QString pendingCountText(int count) {
+    return QStringLiteral("%1 Pending Outbound Messages").arg(count, 3, 10, QLatin1Char('0'));
+}
 } // namespace
 
-MainWindow::MainWindow(const DataFolder& folder, QWidget* parent)
-    : QMainWindow(parent), core(folder, nullptr, this) {
+MainWindow::MainWindow(Station& station, QWidget* parent) : QMainWindow(parent), core(station) {
     initUiResources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tarnby"));
@@ -77,8 +81,8 @@ MainWindow::MainWindow(const DataFolder& folder, QWidget* parent)
     connectComposeControls();
     connectKeyboard();
 
-    connect(&core, &Station::statusChanged, statusLine, &StatusLine::showEvent);
-    connect(&core, &Station::indicatorChanged, this, &MainWindow::showIndicator);
+    connect(&core.statusBoard(), &StatusBoard::statusChanged, statusLine, &StatusLine::showEvent);
+    connect(&core.statusBoard(), &StatusBoard::indicatorChanged, this, &MainWindow::showIndicator);
     // Only the state changes: showMinimized() would show the window again right after the
     // minimise rule has hidden it into the tray.
     connect(&core, &Station::minimizeRequested, this,
@@ -86,8 +90,9 @@ MainWindow::MainWindow(const DataFolder& folder, QWidget* parent)
 
     sound = new SoundPlayer(this);
     connectConversations();
-    connect(&core, &Station::messageAnnounced, this, &MainWindow::announceMessage);
-    connect(&core, &Station::pendingCountChanged, pendingCounter, &QLabel::setText);
+    connect(&core.messages(), &MessageDesk::messageAnnounced, this, &MainWindow::announceMessage);
+    connect(&core.messages(), &MessageDesk::pendingCountChanged, this,
+            [this](int count) { pendingCounter->setText(pendingCountText(count)); });
 }
 
 // The popup has no parent, so that it shows while the window sits hidden in the tray.

@@ -1,6 +1,7 @@
 #pragma once
 // The main window: contacts, compose box, conversation pane, status and indicator,
-// menus and the tray icon. It owns the station and shows what the station signals.
+// menus and the tray icon. A face over the station: it shows what the station's parts
+// signal and acts through their operations.
 #include "base/data_folder.h"
 #include "station/station.h"
 #include "ui/prompter.h"
@@ -30,7 +31,7 @@ class SetupDialog;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(const DataFolder& folder, QWidget* parent = nullptr);
+    explicit MainWindow(Station& station, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     Station& station() { return core; }
@@ -89,6 +90,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The call sign an entry of the contact list stands for (its text also shows presence).
+    static QString callsignOf(const QListWidgetItem* entry);
     void buildControls();
     void buildMenus();
     void connectContactControls();
@@ -118,7 +121,7 @@ private:
     void restoreWindowLayout();
     void saveWindowLayout() const;
 
-    Station core;
+    Station& core;
     TrayIcon* tray = nullptr;
     QPointer<AboutBox> aboutBox;
     DialogPrompter dialogPrompter{this};

@@ -38,6 +38,6 @@ void MainWindow::Command2_Click() {
         return;
     }
     // A refused send (its reason is on the status line) keeps what was typed.
-    if (core.sendComposed(addressee(), composeBox->toPlainText()).isEmpty())
+    if (core.messages().sendComposed(addressee(), composeBox->toPlainText()).isEmpty())
         composeBox->clear();
 }

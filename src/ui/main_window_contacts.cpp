@@ -12,10 +12,12 @@ const QString programTitle = QStringLiteral("Tarnby");
 const QString addTitle = QStringLiteral("Add Contact");
 
 // A list entry is a two-character presence mark followed by the call sign.
-QString callsignOf(const QListWidgetItem* entry) {
-    return entry->text().mid(2);
-}
+
 } // namespace
+
+QString MainWindow::callsignOf(const QListWidgetItem* entry) {
+    return entry->data(Qt::UserRole).toString();
+}
 
 void MainWindow::connectContactControls() {
     connect(addContactButton, &QPushButton::clicked, this, &MainWindow::Command1_Click);
@@ -23,7 +25,7 @@ void MainWindow::connectContactControls() {
     // A change of selection, by mouse or keyboard, chooses the contact; a rebuild of the
     // list clears the selection, which chooses nothing.
     connect(contactList, &QListWidget::itemSelectionChanged, this, &MainWindow::List1_Click);
-    connect(&core, &Station::contactListRefreshRequested, this, &MainWindow::refreshContactList);
+    connect(&core.contacts(), &ContactBook::contactsChanged, this, &MainWindow::refreshContactList);
 }
 
 void MainWindow::Command1_Click() {
@@ -43,7 +45,7 @@ void MainWindow::Command1_Click() {
                         QStringLiteral("Enter Photo FileName (without the path just the filename)"),
                         addTitle, QStringLiteral("noimage.jpg"),
                         [this, callsign, name](const QString& photo) {
-                            const QString refusal = core.addContact(callsign, name, photo);
+                            const QString refusal = core.contacts().addContact(callsign, name, photo);
                             if (!refusal.isEmpty())
                                 prompter->messageBox(refusal, programTitle);
                         });
@@ -54,30 +56,32 @@ void MainWindow::Command1_Click() {
 void MainWindow::Command3_Click() {
     const QList<QListWidgetItem*> selected = contactList->selectedItems();
     if (selected.isEmpty()) {
-        core.setStatus(QStringLiteral("No Contact Selected"));
+        core.statusBoard().setStatus(QStringLiteral("No Contact Selected"));
         return;
     }
     const QString callsign = callsignOf(selected.first());
     prompter->askYesNo(QStringLiteral("Delete Contact ") + callsign + QStringLiteral(" ?"),
                        QStringLiteral("Delete Contact"), [this, callsign](bool yes) {
                            if (yes)
-                               core.deleteContact(callsign);
+                               core.contacts().deleteContact(callsign);
                            else
-                               core.setStatus(QStringLiteral("Aborted Delete Contact ") + callsign);
+                               core.statusBoard().setStatus(QStringLiteral("Aborted Delete Contact ") + callsign);
                        });
 }
 
 void MainWindow::List1_Click() {
     const QList<QListWidgetItem*> selected = contactList->selectedItems();
-    if (selected.isEmpty() || !core.selectContact(callsignOf(selected.first())))
+    const qint16 index =
+        selected.isEmpty() ? qint16(-1) : core.contacts().findContact(callsignOf(selected.first()));
+    if (index < 0)
         return;
+    const Contact contact = core.contacts().contactTable().slot(index);
     {
         const QSignalBlocker quiet(otherConversations);
         otherConversations->clearSelection();
     }
     addStation->setEnabled(false);
-    showConversationOf(core.selectedContact().callsign);
-    const Contact& contact = core.selectedContact();
+    showConversationOf(contact.callsign);
     chooseAddressee({contact.callsign, contact.name, true});
     const ContactPicture picture =
         contactPicture(core.folder(), contact.photo, contactPhoto->contentsRect().size());
@@ -87,14 +91,20 @@ void MainWindow::List1_Click() {
 }
 
 void MainWindow::refreshContactList() {
-    const QStringList entries = core.contactListEntries();
+    const QList<ContactRow> rows = core.contacts().rows();
     contactList->setUpdatesEnabled(false);
     contactList->clear();
-    contactList->addItems(entries);
+    for (const ContactRow& row : rows) {
+        // "Y " marks a station heard in the last half hour, "- " one that was not.
+        auto* entry = new QListWidgetItem(
+            (row.present ? QStringLiteral("Y ") : QStringLiteral("- ")) + row.callsign);
+        entry->setData(Qt::UserRole, row.callsign);
+        contactList->addItem(entry);
+    }
     for (int row = 0; row < contactList->count(); ++row)
         decorateEntry(contactList->item(row), callsignOf(contactList->item(row)));
     contactList->setUpdatesEnabled(true);
-    deleteContactButton->setEnabled(!entries.isEmpty());
+    deleteContactButton->setEnabled(!rows.isEmpty());
     // A station added or deleted moves between the contacts and the other conversations.
     refreshOtherConversations();
 }

@@ -19,17 +19,13 @@
 
 namespace {
 const QString allEntry = QStringLiteral("All");
-
-QString callsignOf(const QListWidgetItem* entry) {
-    return entry->text().mid(2); // after the presence mark
-}
 } // namespace
 
 void MainWindow::connectConversations() {
     contactList->setItemDelegate(new ConversationEntryDelegate(contactList));
     otherConversations->setItemDelegate(new ConversationEntryDelegate(otherConversations));
-    connect(&core, &Station::conversationMessage, this, &MainWindow::conversationMessage);
-    connect(&core, &Station::outgoingChanged, store, &ConversationStore::updateDelivery);
+    connect(&core.messages(), &MessageDesk::conversationMessage, this, &MainWindow::conversationMessage);
+    connect(&core.messages(), &MessageDesk::outgoingChanged, store, &ConversationStore::updateDelivery);
     connect(store, &ConversationStore::conversationChanged, this,
             &MainWindow::decorateConversation);
     connect(store, &ConversationStore::unreadTotalChanged, this, &MainWindow::showUnreadTotal);
@@ -60,7 +56,7 @@ void MainWindow::conversationMessage(const ConversationEntry& entry) {
     const bool shown = shownConversation->showsAll() || shownConversation->shownPeer() == peer;
     const bool knownPeer = store->conversation(peer) != nullptr;
     store->add(entry, shown && isActiveWindow());
-    if (!knownPeer && core.findContact(peer) < 0)
+    if (!knownPeer && core.contacts().findContact(peer) < 0)
         refreshOtherConversations();
     if (!entry.own && !isActiveWindow())
         notifyOnDesktop(entry);
@@ -107,7 +103,7 @@ void MainWindow::refreshOtherConversations() {
     if (allChosen)
         all->setSelected(true);
     for (const QString& peer : store->peers()) {
-        if (core.findContact(peer) >= 0)
+        if (core.contacts().findContact(peer) >= 0)
             continue;
         auto* entry = new QListWidgetItem(peer, otherConversations);
         entry->setData(conversationentry::PeerRole, peer);
@@ -116,7 +112,7 @@ void MainWindow::refreshOtherConversations() {
         if (!allChosen && peer == shownPeer)
             entry->setSelected(true);
     }
-    addStation->setEnabled(!allChosen && !shownPeer.isEmpty() && core.findContact(shownPeer) < 0);
+    addStation->setEnabled(!allChosen && !shownPeer.isEmpty() && core.contacts().findContact(shownPeer) < 0);
 }
 
 void MainWindow::OtherConversations_Click() {
@@ -155,7 +151,7 @@ void MainWindow::selectConversation(const QString& peer) {
                 return;
             }
         }
-        if (core.findContact(peer) < 0 && !store->conversation(peer))
+        if (core.contacts().findContact(peer) < 0 && !store->conversation(peer))
             return;
     }
     for (int row = 0; row < otherConversations->count(); ++row) {
@@ -190,12 +186,12 @@ void MainWindow::replyToCurrent() {
 
 void MainWindow::addShownStationAsContact() {
     const QString callsign = shownConversation->shownPeer();
-    if (callsign.isEmpty() || core.findContact(callsign) >= 0)
+    if (callsign.isEmpty() || core.contacts().findContact(callsign) >= 0)
         return;
     prompter->inputBox(QStringLiteral("Enter Name"), QStringLiteral("Add Contact"), QString(),
                        [this, callsign](const QString& name) {
                            const QString refusal =
-                               core.addContact(callsign, name, QStringLiteral("noimage.jpg"));
+                               core.contacts().addContact(callsign, name, QStringLiteral("noimage.jpg"));
                            if (!refusal.isEmpty()) {
                                prompter->messageBox(refusal, QStringLiteral("Tarnby"));
                                return;
@@ -223,16 +219,16 @@ void MainWindow::conversationMenu(const QPoint& at) {
     });
     if (state.isValid() && state.toInt() == int(OutgoingMessage::State::Waiting))
         menu->addAction(QStringLiteral("Cancel sending"), this, [this, id] {
-            if (!core.cancelOutgoing(id))
-                core.setStatus(QStringLiteral("That message is no longer waiting"));
+            if (!core.messages().cancelOutgoing(id))
+                core.statusBoard().setStatus(QStringLiteral("That message is no longer waiting"));
         });
     if (state.isValid() && (state.toInt() == int(OutgoingMessage::State::NotDelivered) ||
                             state.toInt() == int(OutgoingMessage::State::Cancelled)))
         menu->addAction(QStringLiteral("Send again"), this, [this, id] {
-            if (!core.sendAgain(id))
-                core.setStatus(QStringLiteral("That message cannot be sent again"));
+            if (!core.messages().sendAgain(id))
+                core.statusBoard().setStatus(QStringLiteral("That message cannot be sent again"));
         });
-    if (core.findContact(peer) < 0)
+    if (core.contacts().findContact(peer) < 0)
         menu->addAction(QStringLiteral("Add %1 to contacts").arg(peer), this, [this, peer] {
             selectConversation(peer);
             addShownStationAsContact();
@@ -246,7 +242,7 @@ void MainWindow::restoreHistory() {
     const archivetail::Tail tail = archivetail::readLastRecords(
         core.folder().file(QLatin1String("message.arc")), historyLines);
     if (!tail.error.isEmpty())
-        core.setStatus(tail.error);
+        core.statusBoard().setStatus(tail.error);
     const QString me = core.settings().HOME_CALLSIGN;
     for (const ArchiveRecord& record : tail.records) {
         const bool own = record.from == me;

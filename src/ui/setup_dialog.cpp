@@ -2,7 +2,6 @@
 
 #include "base/callsign.h"
 #include "station/station.h"
-#include "transport/uiview32/uiview32_link.h"
 #include "ui/fonts.h"
 #include "ui/setup_checks.h"
 
@@ -66,7 +65,7 @@ SetupDialog::SetupDialog(Station& station, QWidget* parent) : QDialog(parent), s
 }
 
 QString SetupDialog::unavailableText() {
-    return QLatin1String(uiView32UnavailableText);
+    return LinkSlots::uiView32UnavailableText();
 }
 
 void SetupDialog::buildPanels() {
@@ -220,11 +219,11 @@ QStringList SetupDialog::problems(QWidget** firstWrong) const {
 }
 
 void SetupDialog::Command1_Click() {
-    if (!station.startupUI_View32()) {
+    if (!station.links().startupUI_View32()) {
         prompter.messageBox(unavailableText(), QStringLiteral("Tarnby"));
         return;
     }
-    callsign->setText(station.getUIVCallsign());
+    callsign->setText(station.links().getUIVCallsign());
     commsType->setEditText(QStringLiteral("UI-View32"));
 }
 
@@ -238,34 +237,24 @@ void SetupDialog::Command2_Click() {
         return;
     }
     callsign->setText(normalizedCallsign(callsign->text()));
-    const Settings before = station.settings();
-    // Every field is read before the first write: each write reloads the settings.
-    const struct {
-        const char* key;
-        QString value;
-        bool upCase;
-    } fields[] = {
-        {"COMMS_TYPE=", commsType->currentText(), false},
-        {"HOME_CALLSIGN=", callsign->text(), true},
-        {"AGW_HOST=", agwHost->text(), false},
-        {"AGW_PORT=", agwPort->text(), false},
-        {"AGW_TX_PORT=", agwTxPort->text(), false},
-        {"NET_HOST=", netHost->text(), false},
-        {"NET_PORT=", netPort->text(), false},
-        {"NET_VALIDATION_CODE=", validationCode->text(), false},
-        {"NET_FILTER=", netFilter->text(), false},
-        {"MINIMIZE_ON_STARTUP=", flagText(minimizeOnStartup), false},
-        // Kept as typed: a password's letter case is part of it.
-        {"ACTUAL_PASSWORD=", telnetPassword->text(), false},
-        {"ACTUAL_USERNAME=", telnetUsername->text(), true},
-        {"REMOTE_PORT=", telnetPort->text(), false},
-        {"REMOTE_ENABLED=", flagText(telnetEnabled), false},
-    };
-    for (const auto& field : fields)
-        station.changeConfig(QLatin1String(field.key), field.value, field.upCase);
+    Settings wanted = station.settings();
+    wanted.COMMS_TYPE = commsType->currentText();
+    wanted.HOME_CALLSIGN = callsign->text();
+    wanted.AGW_HOST = agwHost->text();
+    wanted.AGW_PORT = agwPort->text();
+    wanted.AGW_TX_PORT = agwTxPort->text();
+    wanted.NET_HOST = netHost->text();
+    wanted.NET_PORT = netPort->text();
+    wanted.NET_VALIDATION_CODE = validationCode->text();
+    wanted.NET_FILTER = netFilter->text();
+    wanted.MINIMIZE_ON_STARTUP = flagText(minimizeOnStartup);
+    wanted.ACTUAL_PASSWORD = telnetPassword->text(); // kept as typed
+    wanted.ACTUAL_USERNAME = telnetUsername->text();
+    wanted.REMOTE_PORT = telnetPort->text();
+    wanted.REMOTE_ENABLED = flagText(telnetEnabled);
     close();
-    // The links and the console start again when their settings changed.
-    station.applySettings(before);
+    // Written at once; the links and the console start again when their settings changed.
+    station.saveSettings(wanted);
 }
 
 CallsignRule SetupDialog::callsignRule() const {

@@ -1,4 +1,5 @@
 // The archive viewer, opened from the main window's Archive menu on real files.
+#include "window_with_station.h"
 #include "base/line_file.h"
 #include "isolated_user_settings.h"
 #include "messaging/message_archive.h"
@@ -41,7 +42,7 @@ struct ViewerFixture {
         QVERIFY(dir.isValid());
         if (createFile)
             QCOMPARE(linefile::replace(path(), lines), QString());
-        window = std::make_unique<MainWindow>(DataFolder(dir.path()));
+        window = std::make_unique<WindowWithStation>(DataFolder(dir.path()));
         window->station().links().setUiView32Factory([] { return nullptr; });
         window->Form_Load();
         open();

@@ -1,6 +1,7 @@
 // The Bulletins window of the main window: the menu entry counts what arrives while the
 // board is hidden and opening it clears the count; no popup for a bulletin; the table's
 // lines, latest first; sending, refusing and cancelling from the form; the groups field.
+#include "window_with_station.h"
 #include "recording_link.h"
 #include "station/station_bulletins.h"
 #include "ui/bulletin_board_view.h"
@@ -34,7 +35,7 @@ struct Window {
         ini.write("HOME_CALLSIGN=N0CALL\r\nCOMMS_TYPE=AGW\r\nMINIMIZE_ON_STARTUP=false\r\n" +
                   extraSettings);
         ini.close();
-        form = std::make_unique<MainWindow>(DataFolder(dir.path()));
+        form = std::make_unique<WindowWithStation>(DataFolder(dir.path()));
         RecordingLink::installIn(form->station());
         form->Form_Load();
         board = form->findChild<BulletinBoardView*>();

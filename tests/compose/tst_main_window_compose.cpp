@@ -1,5 +1,6 @@
 // The send button end to end: a contact chosen, a text typed, Send pressed; what goes out
 // through the transport, what the pane shows, and the guard before any contact is chosen.
+#include "window_with_station.h"
 #include "conversation_lines.h"
 #include "recording_link.h"
 #include "scripted_prompter.h"
@@ -24,7 +25,7 @@ struct Window {
                     const QByteArray& contacts = "\"K0CALL\",\"Kay\",\"noimage.jpg\"\r\n") {
         dir.write("tarnby.ini", settings);
         dir.write("contacts.lst", contacts);
-        form = std::make_unique<MainWindow>(dir.folder());
+        form = std::make_unique<WindowWithStation>(dir.folder());
         form->setPrompter(&prompter);
         RecordingLink::installIn(form->station());
         form->Form_Load();
@@ -124,7 +125,7 @@ void TestMainWindowCompose::contactWithABadCallIsNotSentTo() {
 // caption names, not to a contact chosen before it.
 void TestMainWindowCompose::sendGoesToTheStationTheCaptionNames() {
     Window w("HOME_CALLSIGN=N0CALL\r\nCOMMS_TYPE=AGW\r\nSEQUENCE_NUMBER=7\r\n");
-    w.form->station().displayMessage("EI7MNO", "Hello from Cork", "N0CALL");
+    w.form->station().messages().displayMessage("EI7MNO", "Hello from Cork", "N0CALL");
     auto* others = w.form->findChild<QListWidget*>("otherConversations");
     QCOMPARE(others->count(), 2);
     w.chooseFirstContact();

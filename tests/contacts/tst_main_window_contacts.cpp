@@ -2,6 +2,7 @@
 // answers from a script: adding through the three prompts, deleting after the question,
 // choosing a contact (send button caption and picture), the list's presence marks, and
 // Ctrl+Enter in the compose box.
+#include "window_with_station.h"
 #include "scripted_prompter.h"
 #include "temp_folder.h"
 #include "ui/main_window.h"
@@ -25,7 +26,7 @@ const QString photoPrompt =
 struct Window {
     TempFolder dir;
     ScriptedPrompter prompter;
-    MainWindow form{dir.folder()};
+    WindowWithStation form{dir.folder()};
     QListWidget* contactList = form.findChild<QListWidget*>("List1");
     QPushButton* addContactButton = form.findChild<QPushButton*>("Command1");
     QPushButton* sendButton = form.findChild<QPushButton*>("Command2");
@@ -109,7 +110,7 @@ private Q_SLOTS:
         QCOMPARE(w.entries(), QStringList{"- N1CALL"});
         // The deleted contact stays the addressee until another is chosen.
         QCOMPARE(w.sendButton->text(), QString("Send to N0CALL (Bob)"));
-        QCOMPARE(w.form.station().selectedContact().callsign, QString("N0CALL"));
+        QCOMPARE(w.form.addressee(), QString("N0CALL"));
 
         w.choose(0);
         w.prompter.yesNo = {true};
@@ -154,7 +155,7 @@ private Q_SLOTS:
         w.add("N0CALL", name, photo);
         w.choose(0);
         QCOMPARE(w.sendButton->text(), caption);
-        QCOMPARE(w.form.station().selectedContact().callsign, QString("N0CALL"));
+        QCOMPARE(w.form.addressee(), QString("N0CALL"));
         QCOMPARE(w.contactPhoto->toolTip(), shown.isEmpty() ? QString("No picture") : shown);
         const QImage picture = w.contactPhoto->pixmap().toImage();
         QVERIFY(!picture.isNull());

@@ -1,5 +1,7 @@
 // The setup dialog, opened from the main window's menu against a real settings file.
+#include "window_with_station.h"
 #include "base/line_file.h"
+#include "console/remote_console.h"
 #include "console/telnet_server.h"
 #include "fake_uiview32.h"
 #include "isolated_user_settings.h"
@@ -31,7 +33,7 @@ struct DialogFixture {
     explicit DialogFixture(const QStringList& lines = defaultFile, bool otherProgram = false) {
         QVERIFY(dir.isValid());
         QCOMPARE(linefile::replace(iniPath(), lines), QString());
-        window = std::make_unique<MainWindow>(DataFolder(dir.path()));
+        window = std::make_unique<WindowWithStation>(DataFolder(dir.path()));
         if (otherProgram)
             window->station().links().setUiView32Factory([] { return std::make_unique<FakeUiView32>(); });
         else
@@ -516,20 +518,22 @@ private Q_SLOTS:
                                    {QStringLiteral("REMOTE_ENABLED=true")}),
                  QString());
         Station station{DataFolder(dir.path())};
-        station.telnetServer().overrideListenPort(0);
+        RemoteConsole console(station);
+        console.server().overrideListenPort(0);
         station.Form_Load();
-        QVERIFY(station.telnetServer().isListening());
-        const TelnetServer* first = &station.telnetServer();
+        console.start();
+        QVERIFY(console.server().isListening());
+        const TelnetServer* first = &console.server();
 
         Settings before = station.settings();
         station.changeConfig(QStringLiteral("NET_FILTER="), QStringLiteral("m/50"), false);
         station.applySettings(before);
-        QCOMPARE(&station.telnetServer(), first); // not a console setting: left alone
+        QCOMPARE(&console.server(), first); // not a console setting: left alone
 
         before = station.settings();
         station.changeConfig(QStringLiteral("REMOTE_ENABLED="), QStringLiteral("false"), false);
         station.applySettings(before);
-        QVERIFY(!station.telnetServer().isListening());
+        QVERIFY(!console.server().isListening());
     }
 
     void closingTheWindowClosesIt() {

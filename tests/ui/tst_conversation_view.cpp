@@ -1,6 +1,7 @@
 // The conversation pane and its delegate in the main window: lines added at the end,
 // never editable, the user's own lines naming their recipient, and sender colours that
 // stay readable on light and dark palettes.
+#include "window_with_station.h"
 #include "conversation_lines.h"
 #include "ui/conversation_view.h"
 #include "ui/main_window.h"
@@ -29,7 +30,7 @@ void TestConversationView::init() {
     QVERIFY(ini.open(QIODevice::WriteOnly));
     ini.write("HOME_CALLSIGN=N0CALL\r\nCOMMS_TYPE=NONE\r\nMINIMIZE_ON_STARTUP=false\r\n");
     ini.close();
-    form = std::make_unique<MainWindow>(DataFolder(dir->path()));
+    form = std::make_unique<WindowWithStation>(DataFolder(dir->path()));
     form->Form_Load();
     pane = form->findChild<ConversationView*>("RichTextBox1");
     QVERIFY(pane);
@@ -42,15 +43,15 @@ void TestConversationView::cleanup() {
 
 void TestConversationView::paneShowsLinesAtTheEndInReadableColours() {
     Station& station = form->station();
-    station.displayMessage("N0CALL", "Hi there", "K0CALL");
-    station.displayMessage("K0CALL", "Hello", "N0CALL");
+    station.messages().displayMessage("N0CALL", "Hi there", "K0CALL");
+    station.messages().displayMessage("K0CALL", "Hello", "N0CALL");
     QCOMPARE(pane->editTriggers(), QAbstractItemView::NoEditTriggers);
 
     // The user clicks the first line and types: nothing changes, and the next line still
     // goes to the end.
     QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, QPoint(3, 3));
     QTest::keyClicks(pane, "typed");
-    station.displayMessage("N1ABC-9", "<b>not markup</b>", "N0CALL");
+    station.messages().displayMessage("N1ABC-9", "<b>not markup</b>", "N0CALL");
     QCOMPARE(conversationLines(pane),
              QStringList({"N0CALL: Hi there", "K0CALL: Hello", "N1ABC-9: <b>not markup</b>"}));
     // The user's own line names its recipient.

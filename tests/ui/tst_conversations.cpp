@@ -2,6 +2,7 @@
 // stations that are no contact, reply, delivery marks with their menu actions, the
 // history restored at start, and the unread total in the title, tray tip and desktop
 // notification.
+#include "window_with_station.h"
 #include "conversation_lines.h"
 #include "scripted_prompter.h"
 #include "temp_folder.h"
@@ -50,13 +51,13 @@ struct Window {
                   "\"DL1ABC\",\"Anna\",\"\"\r\n\"PA3QRS\",\"Pieter\",\"\"\r\n");
         if (!archive.isEmpty())
             tmp.write(QStringLiteral("message.arc"), archive);
-        form = std::make_unique<MainWindow>(tmp.folder());
+        form = std::make_unique<WindowWithStation>(tmp.folder());
         form->setPrompter(&prompter);
         form->Form_Load();
     }
     // A line from the station as its signal brings it.
     void receive(const ConversationEntry& entry) {
-        Q_EMIT form->station().conversationMessage(entry);
+        Q_EMIT form->station().messages().conversationMessage(entry);
     }
     template <typename W> W* find(const char* name) { return form->findChild<W*>(name); }
     ConversationView* pane() { return find<ConversationView>("RichTextBox1"); }
@@ -199,7 +200,7 @@ void TestConversations::deliveryMarksFollowTheMessage() {
     Window w;
     Station& station = w.form->station();
     // The station says Waiting before the line itself arrives.
-    Q_EMIT station.outgoingChanged(delivery(7, OutgoingMessage::State::Waiting, 1));
+    Q_EMIT station.messages().outgoingChanged(delivery(7, OutgoingMessage::State::Waiting, 1));
     w.receive(sent("DL1ABC", "Hi", 7));
     w.contacts()->setCurrentRow(0);
     QSignalSpy changed(w.pane()->model(), &QAbstractItemModel::dataChanged);
@@ -220,13 +221,13 @@ void TestConversations::deliveryMarksFollowTheMessage() {
         {OutgoingMessage::State::Cancelled, 2, QStringLiteral("cancelled")},
     };
     for (const auto& step : steps) {
-        Q_EMIT station.outgoingChanged(delivery(7, step.state, step.tries));
+        Q_EMIT station.messages().outgoingChanged(delivery(7, step.state, step.tries));
         QCOMPARE(mark(), step.mark);
     }
     QCOMPARE(changed.size(), 4); // each change redraws its line, live
     // A delivery of another message, or of one on a conversation not shown, touches nothing
     // here; received lines carry no mark.
-    Q_EMIT station.outgoingChanged(delivery(99, OutgoingMessage::State::Delivered, 1));
+    Q_EMIT station.messages().outgoingChanged(delivery(99, OutgoingMessage::State::Delivered, 1));
     QCOMPARE(changed.size(), 4);
     w.receive(received("DL1ABC", "ok"));
     QCOMPARE(w.pane()->model()->index(1, 0).data(ConversationModel::DeliveryTextRole).toString(),
@@ -236,9 +237,9 @@ void TestConversations::deliveryMarksFollowTheMessage() {
 void TestConversations::menuCancelsAndSendsAgain() {
     Window w;
     Station& station = w.form->station();
-    Q_EMIT station.outgoingChanged(delivery(5, OutgoingMessage::State::Waiting, 2));
+    Q_EMIT station.messages().outgoingChanged(delivery(5, OutgoingMessage::State::Waiting, 2));
     w.receive(sent("DL1ABC", "waiting one", 5));
-    Q_EMIT station.outgoingChanged(delivery(6, OutgoingMessage::State::NotDelivered, 7));
+    Q_EMIT station.messages().outgoingChanged(delivery(6, OutgoingMessage::State::NotDelivered, 7));
     w.receive(sent("DL1ABC", "given up", 6));
     const auto actionsAt = [&](int row) {
         const QPoint point = w.pane()->visualRect(w.pane()->model()->index(row, 0)).center();

@@ -1,6 +1,7 @@
 // Tarnby as its user meets it, on a real X display with a notification area: the window
 // with its controls, the embedded tray icon, hiding and a click on the icon, the menus
 // worked from the keyboard, and a message arriving from a stand-in APRS-IS server.
+#include "window_with_station.h"
 #include "conversation_lines.h"
 #include "temp_folder.h"
 #include "ui/main_window.h"
@@ -53,7 +54,7 @@ struct Desktop {
                                                     : "HOME_CALLSIGN=G4XYZ\r\n" + settings);
         if (!archive.isEmpty())
             tmp.write(QStringLiteral("message.arc"), archive);
-        form = std::make_unique<MainWindow>(tmp.folder());
+        form = std::make_unique<WindowWithStation>(tmp.folder());
         form->Form_Load();
     }
     template <typename W> W* child(const char* name) const {

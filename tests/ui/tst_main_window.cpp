@@ -1,5 +1,6 @@
 // The main window in an offscreen session: its controls, captions, fonts and menus, the
 // pending counter, the About box, and minimising when there is no notification area to hide into.
+#include "window_with_station.h"
 #include "temp_folder.h"
 #include "ui/about_box.h"
 #include "ui/main_window.h"
@@ -39,7 +40,7 @@ private Q_SLOTS:
 namespace {
 struct Window {
     TempFolder tmp;
-    MainWindow form{tmp.folder()};
+    WindowWithStation form{tmp.folder()};
     Window() { form.Form_Load(); }
     template <typename W> W* find(const char* name) {
         return form.findChild<W*>(QLatin1String(name));

@@ -1,5 +1,6 @@
 // The announcement of a message after a quiet spell: one popup window that serves every
 // announcement and closes on its timer or with the main window, and the tray tip.
+#include "window_with_station.h"
 #include "ui/conversation_store.h"
 #include "ui/main_window.h"
 #include "ui/message_popup.h"
@@ -61,7 +62,7 @@ void TestMessagePopup::init() {
     QVERIFY(ini.open(QIODevice::WriteOnly));
     ini.write("HOME_CALLSIGN=N0CALL\r\nCOMMS_TYPE=NONE\r\nMINIMIZE_ON_STARTUP=false\r\n");
     ini.close();
-    form = std::make_unique<MainWindow>(DataFolder(dir->path()));
+    form = std::make_unique<WindowWithStation>(DataFolder(dir->path()));
     form->Form_Load();
 }
 

@@ -1,6 +1,7 @@
 // Building and showing the main window loads no more than it draws: not Qt Multimedia
 // (the sound backend waits for the first sound), not Qt's SVG libraries and not the
 // image format plugins (the icons are read as PNG, the menu bar's arrow is drawn).
+#include "window_with_station.h"
 #include "temp_folder.h"
 #include "ui/main_window.h"
 #include "ui/lean_style.h"
@@ -28,7 +29,7 @@ private Q_SLOTS:
         // A station already set up: at the first start Setup opens too, and its group
         // boxes are drawn from the style's pictures.
         tmp.write("tarnby.ini", "HOME_CALLSIGN=G4XYZ\r\n");
-        MainWindow form(tmp.folder());
+        WindowWithStation form(tmp.folder());
         form.Form_Load();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));

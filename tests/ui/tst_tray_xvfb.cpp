@@ -1,5 +1,6 @@
 // The main window on a real X display with a notification area: minimising hides it into
 // the tray, a left click brings it back, a right click only raises the program.
+#include "window_with_station.h"
 #include "temp_folder.h"
 #include "ui/main_window.h"
 #include "ui/tray_icon.h"
@@ -27,7 +28,7 @@ private:
 void TestTrayXvfb::minimiseHidesIntoTrayAndClickRestores() {
     QTRY_VERIFY_WITH_TIMEOUT(TrayIcon::available(), 20000);
     TempFolder tmp;
-    MainWindow form(tmp.folder());
+    WindowWithStation form(tmp.folder());
     form.Form_Load();
     QVERIFY(QTest::qWaitForWindowExposed(&form, 20000));
     QTRY_VERIFY_WITH_TIMEOUT(form.trayIcon().isShown(), 20000);

@@ -1,5 +1,6 @@
 // The main window at the sizes of real screens, from the keyboard, and with the fonts it
 // names replaced by close substitutes.
+#include "window_with_station.h"
 #include "scripted_prompter.h"
 #include "temp_folder.h"
 #include "ui/fonts.h"
@@ -38,7 +39,7 @@ const char* const controlNames[] = {"Label1", "List1",    "Command1",     "Comma
 
 struct Window {
     TempFolder tmp;
-    MainWindow form{tmp.folder()};
+    WindowWithStation form{tmp.folder()};
     Window() {
         // A call sign of its own: at the first start Setup would open over the window.
         tmp.write(QStringLiteral("tarnby.ini"), "HOME_CALLSIGN=G4XYZ\r\n");
