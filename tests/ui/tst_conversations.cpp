@@ -96,7 +96,7 @@ void TestConversations::linesLandInTheirStationsConversation() {
     w.receive(sent("PA3QRS", "Thanks", 2));
 
     // "All" is the combined pane, in arrival order.
-    QVERIFY(w.form->conversationModel().showsAll());
+    QVERIFY(qobject_cast<ConversationModel*>(w.pane()->model())->showsAll());
     QCOMPARE(conversationLines(w.pane()),
              QStringList({"DL1ABC: Are you on tonight?", "G4XYZ: Yes from eight", "PA3QRS: QSL",
                           "G4XYZ: Thanks"}));
@@ -132,19 +132,19 @@ void TestConversations::unreadCountsUntilTheConversationIsOpened() {
     w.receive(received("DL1ABC", "two"));
     w.receive(received("PA3QRS", "shown"));
     w.receive(sent("DL1ABC", "own lines are never unread", 3));
-    QCOMPARE(store.unread("DL1ABC"), 2);
-    QCOMPARE(store.unread("PA3QRS"), active ? 0 : 1);
+    QCOMPARE(store.conversation("DL1ABC")->unread, 2);
+    QCOMPARE(store.conversation("PA3QRS")->unread, active ? 0 : 1);
     QCOMPARE(w.contactUnread(0), 2);
     QCOMPARE(w.contacts()->item(0)->data(conversationentry::LastTimeRole).toDateTime(), at);
 
     w.contacts()->setCurrentRow(0);
-    QCOMPARE(store.unread("DL1ABC"), active ? 0 : 2);
+    QCOMPARE(store.conversation("DL1ABC")->unread, active ? 0 : 2);
     store.markRead("DL1ABC");
     QCOMPARE(w.contactUnread(0), 0);
     // A rebuild of the contact list keeps the counts beside the entries.
     w.receive(received("DL1ABC", "three"));
     w.form->refreshContactList();
-    QCOMPARE(w.contactUnread(0), store.unread("DL1ABC"));
+    QCOMPARE(w.contactUnread(0), store.conversation("DL1ABC")->unread);
     QCOMPARE(conversationentry::decoration(2, QDateTime()), QStringLiteral("2 new"));
 }
 

@@ -2,8 +2,8 @@
 // (the sound backend waits for the first sound), not Qt's SVG libraries and not the
 // image format plugins (the icons are read as PNG, the menu bar's arrow is drawn).
 #include "temp_folder.h"
-#include "ui/main_window.h"
 #include "ui/lean_style.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QFile>
