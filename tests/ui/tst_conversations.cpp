@@ -80,6 +80,7 @@ private Q_SLOTS:
     void linesLandInTheirStationsConversation();
     void unreadCountsUntilTheConversationIsOpened();
     void stationThatIsNoContactGetsItsOwnConversation();
+    void deletedContactsShownConversationCanBeAddedBack();
     void replySelectsTheSender();
     void deliveryMarksFollowTheMessage();
     void menuCancelsAndSendsAgain();
@@ -170,6 +171,29 @@ void TestConversations::stationThatIsNoContactGetsItsOwnConversation() {
     QCOMPARE(w.contacts()->currentItem()->text().mid(2), QStringLiteral("EI7MNO"));
     QCOMPARE(w.find<QPushButton>("Command2")->text(), QStringLiteral("Send to EI7MNO (Siobhan)"));
     QCOMPARE(conversationLines(w.pane()), QStringList{"EI7MNO: Hello from Cork"});
+}
+
+// Deleting the contact whose conversation is shown: the conversation stays shown, now as a
+// station that is no contact (chosen in the other list, ready to be added back), and the
+// send button keeps its addressee.
+void TestConversations::deletedContactsShownConversationCanBeAddedBack() {
+    Window w;
+    w.contacts()->setCurrentRow(0); // DL1ABC
+    w.receive(received("DL1ABC", "Hallo"));
+    auto* add = w.find<QPushButton>("addStation");
+    QVERIFY(!add->isEnabled());
+    w.form->station().deleteContact("DL1ABC");
+    QCOMPARE(w.otherEntries(), (QStringList{"All", "DL1ABC"}));
+    QVERIFY(w.others()->item(1)->isSelected());
+    QVERIFY(add->isEnabled());
+    QCOMPARE(w.find<QPushButton>("Command2")->text(), QStringLiteral("Send to DL1ABC (Anna)"));
+    QCOMPARE(conversationLines(w.pane()), QStringList{"DL1ABC: Hallo"});
+
+    w.prompter.texts.push_back(QStringLiteral("Anna"));
+    add->click();
+    QVERIFY(w.form->station().findContact("DL1ABC") >= 0);
+    QCOMPARE(w.otherEntries(), QStringList{"All"});
+    QVERIFY(!add->isEnabled());
 }
 
 void TestConversations::replySelectsTheSender() {
