@@ -14,7 +14,6 @@ public:
     // Shows only the rows whose sender, addressee or text holds `text`, letter case
     // aside; an empty text shows every row.
     void setSearchText(const QString& text);
-    QString searchText() const { return searched; }
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;

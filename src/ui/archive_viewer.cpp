@@ -89,7 +89,7 @@ QString ArchiveViewer::archivePath() const {
 }
 
 void ArchiveViewer::showReadProblem() {
-    const ArchiveReader& archive = grid->archive();
+    const ArchiveReader& archive = records->archive();
     if (!archive.error().isEmpty()) {
         notice->setText(QStringLiteral("Cannot read the archive %1: %2")
                             .arg(QDir::toNativeSeparators(archivePath()), archive.error()));
@@ -105,8 +105,8 @@ void ArchiveViewer::showReadProblem() {
 }
 
 void ArchiveViewer::Form_Load() {
-    grid = new ArchiveTableModel(ArchiveReader::read(archivePath()), this);
-    shown = new ArchiveFilterModel(grid, this);
+    records = new ArchiveTableModel(ArchiveReader::read(archivePath()), this);
+    shown = new ArchiveFilterModel(records, this);
     showReadProblem();
     table->setModel(shown);
     // File order until the user clicks a column's header.
@@ -136,7 +136,7 @@ void ArchiveViewer::watchArchive() {
 }
 
 void ArchiveViewer::archiveChanged() {
-    if (grid->readAppended(archivePath()) == ArchiveReader::Growth::Replaced)
+    if (records->readAppended(archivePath()) == ArchiveReader::Growth::Replaced)
         showReadProblem();
     watchArchive();
 }

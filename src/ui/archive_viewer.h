@@ -21,7 +21,7 @@ class ArchiveViewer : public QDialog {
 public:
     explicit ArchiveViewer(const DataFolder& folder, QWidget* parent = nullptr);
 
-    const ArchiveTableModel& model() const { return *grid; }
+    const ArchiveTableModel& model() const { return *records; }
     // The rows as shown: searched and sorted.
     const ArchiveFilterModel& shownRows() const { return *shown; }
 
@@ -40,7 +40,7 @@ private:
     void watchArchive();
 
     DataFolder dataFolder;
-    ArchiveTableModel* grid = nullptr;
+    ArchiveTableModel* records = nullptr;
     ArchiveFilterModel* shown = nullptr;
     QFileSystemWatcher* watcher = nullptr;
     QTimer searchTimer;

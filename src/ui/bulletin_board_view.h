@@ -17,8 +17,6 @@ class BulletinBoardView : public QWidget {
 public:
     explicit BulletinBoardView(Station& station, QWidget* parent = nullptr);
 
-    // Bulletins from other stations that arrived since the board was last seen.
-    int unreadCount() const { return unread; }
     // The text of the menu entry that opens the board: "&Bulletins", with the unread count.
     QString menuText() const;
 

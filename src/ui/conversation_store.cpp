@@ -74,11 +74,6 @@ const ConversationStore::Conversation* ConversationStore::conversation(const QSt
     return found == conversations.constEnd() ? nullptr : &*found;
 }
 
-int ConversationStore::unread(const QString& peer) const {
-    const Conversation* found = conversation(peer);
-    return found ? found->unread : 0;
-}
-
 void ConversationStore::setUnread(Conversation& conversation, const QString& peer, int unread) {
     const int before = unreadSum;
     unreadSum += unread - conversation.unread;

@@ -41,7 +41,6 @@ public:
     // The conversations' call signs, most recent first.
     QStringList peers() const;
     const Conversation* conversation(const QString& peer) const;
-    int unread(const QString& peer) const;
     int unreadTotal() const { return unreadSum; }
     void markRead(const QString& peer);
     void markAllRead();

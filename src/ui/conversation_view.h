@@ -33,7 +33,6 @@ protected:
 
 private:
     int rows() const;
-    int lastRowShown() const;
 };
 
 // Draws one line: time, sender ("to" recipient on the user's own), text, delivery mark.

@@ -125,7 +125,7 @@ QSplitter* splitter(const char* name, Qt::Orientation orientation, QWidget* firs
 
 void MainWindow::buildControls() {
     auto* central = new QWidget;
-    auto* grid = new QVBoxLayout(central);
+    auto* content = new QVBoxLayout(central);
 
     auto* others = new QVBoxLayout;
     auto* othersLabel = label("otherConversationsLabel", QStringLiteral("Conversations"));
@@ -205,8 +205,8 @@ void MainWindow::buildControls() {
     bottom->addWidget(statusLine, 1);
     bottom->addWidget(applicationDir);
 
-    grid->addWidget(mainSplitter, 1);
-    grid->addLayout(bottom);
+    content->addWidget(mainSplitter, 1);
+    content->addLayout(bottom);
     setCentralWidget(central);
     showIndicator(false);
     contactList->setMinimumWidth(180);

@@ -68,7 +68,6 @@ public:
     // the contact list and the list of other conversations ("All" and stations that are
     // no contact) show unread counts and the time of the last line.
     ConversationStore& conversations() { return *store; }
-    ConversationModel& conversationModel() { return *shownConversation; }
     // Shows the conversation with `peer` (empty: "All") and chooses it as the addressee:
     // a contact through the contact list, another station through the other list.
     void selectConversation(const QString& peer);

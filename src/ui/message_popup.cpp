@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 
 MessagePopup::MessagePopup(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
@@ -28,9 +29,11 @@ MessagePopup::MessagePopup(QWidget* parent)
     layout->addWidget(icon, 0, Qt::AlignTop);
     layout->addWidget(messageText, 1);
 
-    autoClose.setSingleShot(true);
-    autoClose.setInterval(closeAfterMs);
-    connect(&autoClose, &QTimer::timeout, this, &MessagePopup::Timer1_Timer);
+    autoClose = new QTimer(this);
+    autoClose->setObjectName(QStringLiteral("Timer1"));
+    autoClose->setSingleShot(true);
+    autoClose->setInterval(closeAfterMs);
+    connect(autoClose, &QTimer::timeout, this, &MessagePopup::Timer1_Timer);
 }
 
 void MessagePopup::announce(const QString& sender, const QString& text) {
@@ -45,9 +48,5 @@ void MessagePopup::announce(const QString& sender, const QString& text) {
     }
     show();
     raise();
-    autoClose.start();
-}
-
-QString MessagePopup::text() const {
-    return messageText->text();
+    autoClose->start();
 }

@@ -2,10 +2,10 @@
 // The popup that announces a message: the sender as caption, the text below it. One
 // window serves every announcement; it closes itself after a while, or when the user
 // closes it.
-#include <QTimer>
 #include <QWidget>
 
 class QLabel;
+class QTimer;
 
 class MessagePopup : public QWidget {
     Q_OBJECT
@@ -17,12 +17,9 @@ public:
     // Shows the window without taking the focus from the user's typing, with new texts;
     // the time until it closes starts again.
     void announce(const QString& sender, const QString& text);
-    QString text() const;
-    const QTimer& closeTimer() const { return autoClose; }
-
     void Timer1_Timer() { close(); }
 
 private:
     QLabel* messageText = nullptr;
-    QTimer autoClose;
+    QTimer* autoClose = nullptr;
 };

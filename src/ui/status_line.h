@@ -14,7 +14,6 @@ public:
 
     // A new event: shown on the line; the one before goes to the tooltip.
     void showEvent(const QString& text);
-    const QStringList& earlier() const { return history; }
 
 private:
     QStringList history;

@@ -81,6 +81,7 @@ private Q_SLOTS:
     void linesLandInTheirStationsConversation();
     void unreadCountsUntilTheConversationIsOpened();
     void stationThatIsNoContactGetsItsOwnConversation();
+    void deletedContactsShownConversationCanBeAddedBack();
     void replySelectsTheSender();
     void deliveryMarksFollowTheMessage();
     void menuCancelsAndSendsAgain();
@@ -97,7 +98,7 @@ void TestConversations::linesLandInTheirStationsConversation() {
     w.receive(sent("PA3QRS", "Thanks", 2));
 
     // "All" is the combined pane, in arrival order.
-    QVERIFY(w.form->conversationModel().showsAll());
+    QVERIFY(qobject_cast<ConversationModel*>(w.pane()->model())->showsAll());
     QCOMPARE(conversationLines(w.pane()),
              QStringList({"DL1ABC: Are you on tonight?", "G4XYZ: Yes from eight", "PA3QRS: QSL",
                           "G4XYZ: Thanks"}));
@@ -133,19 +134,19 @@ void TestConversations::unreadCountsUntilTheConversationIsOpened() {
     w.receive(received("DL1ABC", "two"));
     w.receive(received("PA3QRS", "shown"));
     w.receive(sent("DL1ABC", "own lines are never unread", 3));
-    QCOMPARE(store.unread("DL1ABC"), 2);
-    QCOMPARE(store.unread("PA3QRS"), active ? 0 : 1);
+    QCOMPARE(store.conversation("DL1ABC")->unread, 2);
+    QCOMPARE(store.conversation("PA3QRS")->unread, active ? 0 : 1);
     QCOMPARE(w.contactUnread(0), 2);
     QCOMPARE(w.contacts()->item(0)->data(conversationentry::LastTimeRole).toDateTime(), at);
 
     w.contacts()->setCurrentRow(0);
-    QCOMPARE(store.unread("DL1ABC"), active ? 0 : 2);
+    QCOMPARE(store.conversation("DL1ABC")->unread, active ? 0 : 2);
     store.markRead("DL1ABC");
     QCOMPARE(w.contactUnread(0), 0);
     // A rebuild of the contact list keeps the counts beside the entries.
     w.receive(received("DL1ABC", "three"));
     w.form->refreshContactList();
-    QCOMPARE(w.contactUnread(0), store.unread("DL1ABC"));
+    QCOMPARE(w.contactUnread(0), store.conversation("DL1ABC")->unread);
     QCOMPARE(conversationentry::decoration(2, QDateTime()), QStringLiteral("2 new"));
 }
 
@@ -171,6 +172,29 @@ void TestConversations::stationThatIsNoContactGetsItsOwnConversation() {
     QCOMPARE(w.contacts()->currentItem()->text().mid(2), QStringLiteral("EI7MNO"));
     QCOMPARE(w.find<QPushButton>("Command2")->text(), QStringLiteral("Send to EI7MNO (Siobhan)"));
     QCOMPARE(conversationLines(w.pane()), QStringList{"EI7MNO: Hello from Cork"});
+}
+
+// Deleting the contact whose conversation is shown: the conversation stays shown, now as a
+// station that is no contact (chosen in the other list, ready to be added back), and the
+// send button keeps its addressee.
+void TestConversations::deletedContactsShownConversationCanBeAddedBack() {
+    Window w;
+    w.contacts()->setCurrentRow(0); // DL1ABC
+    w.receive(received("DL1ABC", "Hallo"));
+    auto* add = w.find<QPushButton>("addStation");
+    QVERIFY(!add->isEnabled());
+    w.form->station().deleteContact("DL1ABC");
+    QCOMPARE(w.otherEntries(), (QStringList{"All", "DL1ABC"}));
+    QVERIFY(w.others()->item(1)->isSelected());
+    QVERIFY(add->isEnabled());
+    QCOMPARE(w.find<QPushButton>("Command2")->text(), QStringLiteral("Send to DL1ABC (Anna)"));
+    QCOMPARE(conversationLines(w.pane()), QStringList{"DL1ABC: Hallo"});
+
+    w.prompter.texts.push_back(QStringLiteral("Anna"));
+    add->click();
+    QVERIFY(w.form->station().findContact("DL1ABC") >= 0);
+    QCOMPARE(w.otherEntries(), QStringList{"All"});
+    QVERIFY(!add->isEnabled());
 }
 
 void TestConversations::replySelectsTheSender() {

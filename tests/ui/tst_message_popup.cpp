@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 QList<MessagePopup*> popups() {
@@ -93,15 +94,17 @@ void TestMessagePopup::announcementShowsOnePopupAndTheTip() {
     QCOMPARE(popup->windowTitle(), QStringLiteral("K0CALL"));
     QCOMPARE(popup->findChild<QLabel*>("Label1")->text(), longText);
     QCOMPARE(form->trayIcon().tip(), (QStringLiteral("K0CALL: ") + longText).left(64));
-    QVERIFY(popup->closeTimer().isActive());
-    QCOMPARE(popup->closeTimer().interval(), 30000);
+    auto* closeTimer = popup->findChild<QTimer*>("Timer1");
+    QVERIFY(closeTimer);
+    QVERIFY(closeTimer->isActive());
+    QCOMPARE(closeTimer->interval(), 30000);
 
     quietSpell();
     station.messages().displayMessage("N1ABC", "second", "N0CALL");
     form->conversations().markAllRead();
     QCOMPARE(popups(), QList<MessagePopup*>{popup.data()});
     QCOMPARE(popup->windowTitle(), QStringLiteral("N1ABC"));
-    QCOMPARE(popup->text(), QStringLiteral("second"));
+    QCOMPARE(popup->findChild<QLabel*>("Label1")->text(), QStringLiteral("second"));
     QCOMPARE(form->trayIcon().tip(), QStringLiteral("N1ABC: second"));
 
     popup->Timer1_Timer(); // its time is up

@@ -3,8 +3,8 @@
 // image format plugins (the icons are read as PNG, the menu bar's arrow is drawn).
 #include "window_with_station.h"
 #include "temp_folder.h"
-#include "ui/main_window.h"
 #include "ui/lean_style.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QFile>
