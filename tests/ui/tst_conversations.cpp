@@ -183,7 +183,7 @@ void TestConversations::deletedContactsShownConversationCanBeAddedBack() {
     w.receive(received("DL1ABC", "Hallo"));
     auto* add = w.find<QPushButton>("addStation");
     QVERIFY(!add->isEnabled());
-    w.form->station().deleteContact("DL1ABC");
+    w.form->station().contacts().deleteContact("DL1ABC");
     QCOMPARE(w.otherEntries(), (QStringList{"All", "DL1ABC"}));
     QVERIFY(w.others()->item(1)->isSelected());
     QVERIFY(add->isEnabled());
@@ -192,7 +192,7 @@ void TestConversations::deletedContactsShownConversationCanBeAddedBack() {
 
     w.prompter.texts.push_back(QStringLiteral("Anna"));
     add->click();
-    QVERIFY(w.form->station().findContact("DL1ABC") >= 0);
+    QVERIFY(w.form->station().contacts().findContact("DL1ABC") >= 0);
     QCOMPARE(w.otherEntries(), QStringList{"All"});
     QVERIFY(!add->isEnabled());
 }
