@@ -2,8 +2,8 @@
 // must receive every line, in order. Prints lines per second (lines broadcast, and lines
 // delivered over all sessions) and the process's memory before and after.
 #include "base/data_folder.h"
-#include "console/telnet_server.h"
 #include "console/remote_console.h"
+#include "console/telnet_server.h"
 #include "station/station.h"
 
 #include <QElapsedTimer>

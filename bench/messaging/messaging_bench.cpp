@@ -57,7 +57,8 @@ struct MessagingBench::ShownStation {
         station = std::make_unique<Station>(DataFolder(dir.path()), &clock);
         station->Form_Load();
         for (int i = 0; i < count; ++i)
-            station->messages().displayMessage(sender, QStringLiteral("earlier message %1").arg(i), addressee);
+            station->messages().displayMessage(sender, QStringLiteral("earlier message %1").arg(i),
+                                               addressee);
     }
     inline static const QString sender = QStringLiteral("K0CALL");
     inline static const QString addressee = QStringLiteral("N0CALL");

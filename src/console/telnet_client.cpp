@@ -1,9 +1,9 @@
 #include "console/telnet_client.h"
 
 #include "base/text_bytes.h"
-#include "station/station.h"
 #include "console/logon_throttle.h"
 #include "console/source_address.h"
+#include "station/station.h"
 
 #include <QVersionNumber>
 #include <utility>
@@ -102,11 +102,12 @@ void TelnetClient::logonFailed() {
     const std::chrono::milliseconds hold = throttle.failed(peerSource);
     if (hold.count() > 0)
         holdTimer.start(hold);
-    station.statusBoard().setStatus(QStringLiteral("Telnet Logon Failed: [%1] %2 failed logon(s) from this "
-                                  "address; it waits %3 s before the next")
-                       .arg(peerAddress)
-                       .arg(throttle.failureCount(peerSource))
-                       .arg(throttle.sourceWait(peerSource).count() / 1000.0));
+    station.statusBoard().setStatus(
+        QStringLiteral("Telnet Logon Failed: [%1] %2 failed logon(s) from this "
+                       "address; it waits %3 s before the next")
+            .arg(peerAddress)
+            .arg(throttle.failureCount(peerSource))
+            .arg(throttle.sourceWait(peerSource).count() / 1000.0));
 }
 
 void TelnetClient::logonTimedOut() {

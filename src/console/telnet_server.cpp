@@ -2,11 +2,11 @@
 
 #include "base/settings.h"
 #include "base/text_bytes.h"
-#include "station/station.h"
 #include "console/regional_time.h"
 #include "console/source_address.h"
 #include "console/telnet_client.h"
 #include "console/telnet_input_filter.h"
+#include "station/station.h"
 
 #include <QTcpSocket>
 #include <algorithm>
@@ -66,9 +66,10 @@ void TelnetServer::startTelnetListener() {
     const bool loopbackOnly = usesBuiltInPassword(settings);
     const QHostAddress address = loopbackOnly ? QHostAddress::LocalHost : QHostAddress::Any;
     if (!listener.listen(address, port)) {
-        station.statusBoard().setStatus(QStringLiteral("Telnet console off: cannot listen on port %1: %2")
-                           .arg(port)
-                           .arg(listener.errorString()));
+        station.statusBoard().setStatus(
+            QStringLiteral("Telnet console off: cannot listen on port %1: %2")
+                .arg(port)
+                .arg(listener.errorString()));
         return;
     }
     if (loopbackOnly)
@@ -101,8 +102,9 @@ void TelnetServer::accept(QTcpSocket* socket) {
         TelnetClient* quiet = open.at(admission.replaced);
         const QString peer = quiet->peerAddressText();
         quiet->replace();
-        station.statusBoard().setStatus(QStringLiteral("Telnet Closed: [%1] had not logged on; replaced by [%2]")
-                           .arg(peer, dottedPeerAddress(*socket)));
+        station.statusBoard().setStatus(
+            QStringLiteral("Telnet Closed: [%1] had not logged on; replaced by [%2]")
+                .arg(peer, dottedPeerAddress(*socket)));
     }
     const std::optional<qint16> slot = freeSlot();
     if (!slot) {
@@ -115,8 +117,8 @@ void TelnetServer::accept(QTcpSocket* socket) {
     sessions[*slot] = client;
     connect(client, &TelnetClient::ended, this, &TelnetServer::removeSession);
     client->greet();
-    station.statusBoard().setStatus(QStringLiteral("Telnet Connected: [") + client->peerAddressText() +
-                   QStringLiteral("] ") + nowText());
+    station.statusBoard().setStatus(QStringLiteral("Telnet Connected: [") +
+                                    client->peerAddressText() + QStringLiteral("] ") + nowText());
 }
 
 QList<TelnetClient*> TelnetServer::openSessions() const {
@@ -157,7 +159,8 @@ void TelnetServer::refuse(QTcpSocket* socket, const QString& reason) {
     socket->disconnectFromHost();
     if (socket->state() == QAbstractSocket::UnconnectedState)
         socket->deleteLater();
-    station.statusBoard().setStatus(QStringLiteral("Telnet Refused: [") + peer + QStringLiteral("] ") + reason);
+    station.statusBoard().setStatus(QStringLiteral("Telnet Refused: [") + peer +
+                                    QStringLiteral("] ") + reason);
 }
 
 void TelnetServer::removeSession(qint16 slot, TelnetClient::End how) {
@@ -174,11 +177,12 @@ void TelnetServer::removeSession(qint16 slot, TelnetClient::End how) {
         break;
     case TelnetClient::End::NotReading:
         station.statusBoard().setStatus(QStringLiteral("Telnet Closed: [") + peer +
-                       QStringLiteral("] the client stopped reading"));
+                                        QStringLiteral("] the client stopped reading"));
         break;
     case TelnetClient::End::NoLogon:
-        station.statusBoard().setStatus(QStringLiteral("Telnet Closed: [") + peer +
-                       QStringLiteral("] no logon within %1 s").arg(logonTimeout.count() / 1000.0));
+        station.statusBoard().setStatus(
+            QStringLiteral("Telnet Closed: [") + peer +
+            QStringLiteral("] no logon within %1 s").arg(logonTimeout.count() / 1000.0));
         break;
     case TelnetClient::End::ByServer:
     case TelnetClient::End::Replaced:

@@ -54,4 +54,3 @@ int PendingQueue::find(quint64 id) const {
     }
     return -1;
 }
-

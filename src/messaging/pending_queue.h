@@ -50,7 +50,6 @@ public:
     // True when `ackText` releases `message` (see ackReceived).
     static bool acks(const PendingMessage& message, const QString& station, const QString& ackText);
 
-
 private:
     std::array<PendingMessage, slotCount> pendingMessages;
     qint16 count = 0;

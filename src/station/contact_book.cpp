@@ -68,7 +68,7 @@ QList<ContactRow> ContactBook::rows() const {
     const QDateTime now = clock.now();
     QList<ContactRow> rows;
     for (const Contact& contact : contacts.liveContacts())
-        rows.append({contact.callsign, contact.name, contact.photo,
-                     ContactTable::isPresent(contact, now)});
+        rows.append(
+            {contact.callsign, contact.name, contact.photo, ContactTable::isPresent(contact, now)});
     return rows;
 }

@@ -5,7 +5,8 @@
 #include "transport/aprsis/aprs_is_link.h"
 #include "transport/link.h"
 
-std::unique_ptr<Link> createLink(LinkKind kind, const Settings& settings, const DataFolder& folder) {
+std::unique_ptr<Link> createLink(LinkKind kind, const Settings& settings,
+                                 const DataFolder& folder) {
     switch (kind) {
     case LinkKind::AGW:
         return std::make_unique<AgwLink>(settings, folder.file(QStringLiteral("vandrel.err")));

@@ -8,8 +8,8 @@
 
 LinkSlots::LinkSlots(const Settings& settings, const DataFolder& folder, StatusBoard& status,
                      QObject* parent)
-    : QObject(parent), settings(settings), folder(folder), status(status),
-      linkFactory(createLink), uiView32Factory(createUiView32Automation) {}
+    : QObject(parent), settings(settings), folder(folder), status(status), linkFactory(createLink),
+      uiView32Factory(createUiView32Automation) {}
 
 LinkSlots::~LinkSlots() = default;
 
@@ -104,8 +104,8 @@ QString LinkSlots::getUIVCallsign() const {
 
 std::optional<QString> LinkSlots::sendViaUIView32(const QString& toCall, const QString& message) {
     if (!uiView32Link) {
-        status.setStatus(
-            QStringLiteral("UI-View32 is not attached: the message to %1 was not sent").arg(toCall));
+        status.setStatus(QStringLiteral("UI-View32 is not attached: the message to %1 was not sent")
+                             .arg(toCall));
         return std::nullopt;
     }
     return uiView32Link->sendMessage(toCall, message, settings.UNPROTO);

@@ -172,9 +172,8 @@ void MessageDesk::messageReceived(const QString& sender, const QString& text,
     showMessage(sender, text, addressee, messageId, 0);
 }
 
-void MessageDesk::showMessage(const QString& sender, const QString& text,
-                              const QString& addressee, const QString& messageId,
-                              quint64 outgoingId) {
+void MessageDesk::showMessage(const QString& sender, const QString& text, const QString& addressee,
+                              const QString& messageId, quint64 outgoingId) {
     const QString& home = settingsStore.settings().HOME_CALLSIGN;
     const bool own = sender == home;
     if (!own && quietTicks >= announceAfterQuietTicks)

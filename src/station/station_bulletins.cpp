@@ -33,8 +33,7 @@ void StationBulletins::bulletinReceived(const QString& sender, const QString& ad
 
 BulletinBoard::Change StationBulletins::post(const QString& sender, const BulletinAddress& address,
                                              const QString& text) {
-    const BulletinBoard::Change change =
-        bulletinBoard.post(sender, address, text, clock.now());
+    const BulletinBoard::Change change = bulletinBoard.post(sender, address, text, clock.now());
     Q_EMIT boardChanged();
     if (change != BulletinBoard::Change::Refreshed) {
         if (const BulletinEntry* entry = bulletinBoard.find(sender, address))

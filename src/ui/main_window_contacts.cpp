@@ -45,7 +45,8 @@ void MainWindow::Command1_Click() {
                         QStringLiteral("Enter Photo FileName (without the path just the filename)"),
                         addTitle, QStringLiteral("noimage.jpg"),
                         [this, callsign, name](const QString& photo) {
-                            const QString refusal = core.contacts().addContact(callsign, name, photo);
+                            const QString refusal =
+                                core.contacts().addContact(callsign, name, photo);
                             if (!refusal.isEmpty())
                                 prompter->messageBox(refusal, programTitle);
                         });
@@ -65,7 +66,8 @@ void MainWindow::Command3_Click() {
                            if (yes)
                                core.contacts().deleteContact(callsign);
                            else
-                               core.statusBoard().setStatus(QStringLiteral("Aborted Delete Contact ") + callsign);
+                               core.statusBoard().setStatus(
+                                   QStringLiteral("Aborted Delete Contact ") + callsign);
                        });
 }
 

@@ -24,8 +24,10 @@ const QString allEntry = QStringLiteral("All");
 void MainWindow::connectConversations() {
     contactList->setItemDelegate(new ConversationEntryDelegate(contactList));
     otherConversations->setItemDelegate(new ConversationEntryDelegate(otherConversations));
-    connect(&core.messages(), &MessageDesk::conversationMessage, this, &MainWindow::conversationMessage);
-    connect(&core.messages(), &MessageDesk::outgoingChanged, store, &ConversationStore::updateDelivery);
+    connect(&core.messages(), &MessageDesk::conversationMessage, this,
+            &MainWindow::conversationMessage);
+    connect(&core.messages(), &MessageDesk::outgoingChanged, store,
+            &ConversationStore::updateDelivery);
     connect(store, &ConversationStore::conversationChanged, this,
             &MainWindow::decorateConversation);
     connect(store, &ConversationStore::unreadTotalChanged, this, &MainWindow::showUnreadTotal);
@@ -112,7 +114,8 @@ void MainWindow::refreshOtherConversations() {
         if (!allChosen && peer == shownPeer)
             entry->setSelected(true);
     }
-    addStation->setEnabled(!allChosen && !shownPeer.isEmpty() && core.contacts().findContact(shownPeer) < 0);
+    addStation->setEnabled(!allChosen && !shownPeer.isEmpty() &&
+                           core.contacts().findContact(shownPeer) < 0);
 }
 
 void MainWindow::OtherConversations_Click() {
@@ -190,8 +193,8 @@ void MainWindow::addShownStationAsContact() {
         return;
     prompter->inputBox(QStringLiteral("Enter Name"), QStringLiteral("Add Contact"), QString(),
                        [this, callsign](const QString& name) {
-                           const QString refusal =
-                               core.contacts().addContact(callsign, name, QStringLiteral("noimage.jpg"));
+                           const QString refusal = core.contacts().addContact(
+                               callsign, name, QStringLiteral("noimage.jpg"));
                            if (!refusal.isEmpty()) {
                                prompter->messageBox(refusal, QStringLiteral("Tarnby"));
                                return;

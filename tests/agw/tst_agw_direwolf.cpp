@@ -1,10 +1,10 @@
 // The AGW link end to end through a real Dire Wolf: packets received over simulated
 // audio, and what went on air decoded from the transmitted audio.
-#include "station_spies.h"
 #include "base/line_file.h"
 #include "messaging/message_archive.h"
 #include "station/station.h"
 #include "station/station_bulletins.h"
+#include "station_spies.h"
 #include "transport/agw/agw_link.h"
 #include "transport/link.h"
 
@@ -188,7 +188,9 @@ void AgwDirewolfTest::relayedMessageIsAckedToItsInnerSender() {
 
 // The whole road through the station: shown, archived and acked; sent, queued and released.
 void AgwDirewolfTest::stationShowsAcksAndGetsItsMessageAcked() {
-    const auto pending = [this] { return int(station->messages().outbox().pendingMessages().pendingCount()); };
+    const auto pending = [this] {
+        return int(station->messages().outbox().pendingMessages().pendingCount());
+    };
     ShownSpy shown(station.get());
     QVERIFY(inject(QStringLiteral("K0CALL>APRS,WIDE2-2::N0CALL   :Through the station{77")));
     QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), timeout);

@@ -2,8 +2,8 @@
 // link factory with its settings file, and two stations exchange messages and acks
 // through one stand-in relay, across a lost ack (recovered by a retry) and a relay that
 // drops every link: the pending counters return to none and both archives hold the text.
-#include "station_spies.h"
 #include "aprs_is_stand_in.h"
+#include "station_spies.h"
 
 #include "base/clock.h"
 #include "base/line_file.h"
@@ -76,7 +76,9 @@ void TestStationExchange::exchangesMessageAndAck() {
     AprsIsStandIn relay;
     InternetStation n0call(QStringLiteral("N0CALL"), relay.port());
     InternetStation k0call(QStringLiteral("K0CALL"), relay.port());
-    QTRY_VERIFY_WITH_TIMEOUT(n0call.station->statusBoard().indicator() && k0call.station->statusBoard().indicator(), timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(n0call.station->statusBoard().indicator() &&
+                                 k0call.station->statusBoard().indicator(),
+                             timeout);
     // Both log-ons have reached the relay: from now on it relays between them.
     QTRY_VERIFY_WITH_TIMEOUT(
         relay.bytesFrom(0).endsWith("\r\n") && relay.bytesFrom(1).endsWith("\r\n"), timeout);
@@ -87,7 +89,8 @@ void TestStationExchange::exchangesMessageAndAck() {
 
     // The first ack is lost on the way; the retry brings the second one.
     relay.acksToDrop = 1;
-    n0call.station->messages().sendComposed(QStringLiteral("K0CALL"), QStringLiteral("Hello there"));
+    n0call.station->messages().sendComposed(QStringLiteral("K0CALL"),
+                                            QStringLiteral("Hello there"));
     QCOMPARE(n0call.station->messages().pendingCount(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(shownAtK0.size(), 1, timeout);
     QCOMPARE(shownAtK0.at(0), QVariantList({"N0CALL", "Hello there", false}));
@@ -106,7 +109,9 @@ void TestStationExchange::exchangesMessageAndAck() {
     QTRY_VERIFY_WITH_TIMEOUT(relay.clientCount() == 4 && relay.connectedClients() == 2, timeout);
     QTRY_VERIFY_WITH_TIMEOUT(
         relay.bytesFrom(2).endsWith("\r\n") && relay.bytesFrom(3).endsWith("\r\n"), timeout);
-    QTRY_VERIFY_WITH_TIMEOUT(n0call.station->statusBoard().indicator() && k0call.station->statusBoard().indicator(), timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(n0call.station->statusBoard().indicator() &&
+                                 k0call.station->statusBoard().indicator(),
+                             timeout);
     ShownSpy shownAtN0(n0call.station.get());
     k0call.station->messages().sendComposed(QStringLiteral("N0CALL"), QStringLiteral("Back again"));
     QTRY_COMPARE_WITH_TIMEOUT(k0call.station->messages().pendingCount(), nonePending, timeout);
@@ -125,8 +130,9 @@ void TestStationExchange::waitingMessagesLeaveWhenTheLinkIsBack() {
     relay.closeAll();
     QTRY_VERIFY_WITH_TIMEOUT(!n0call.station->statusBoard().indicator(), timeout);
     for (const char* text : {"one", "two", "three"})
-        QCOMPARE(n0call.station->messages().sendComposed(QStringLiteral("K0CALL"), QLatin1String(text)),
-                 QString());
+        QCOMPARE(
+            n0call.station->messages().sendComposed(QStringLiteral("K0CALL"), QLatin1String(text)),
+            QString());
     QCOMPARE(n0call.station->messages().pendingCount(), 3);
 
     // Back on the link, all three leave within a few seconds, in order, not at the next

@@ -1,5 +1,4 @@
 // The archive viewer, opened from the main window's Archive menu on real files.
-#include "window_with_station.h"
 #include "base/line_file.h"
 #include "isolated_user_settings.h"
 #include "messaging/message_archive.h"
@@ -7,6 +6,7 @@
 #include "ui/archive_table_model.h"
 #include "ui/archive_viewer.h"
 #include "ui/main_window.h"
+#include "window_with_station.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,13 +1,13 @@
 // The Bulletins window of the main window: the menu entry counts what arrives while the
 // board is hidden and opening it clears the count; no popup for a bulletin; the table's
 // lines, latest first; sending, refusing and cancelling from the form; the groups field.
-#include "window_with_station.h"
 #include "recording_link.h"
 #include "station/station_bulletins.h"
 #include "ui/bulletin_board_view.h"
 #include "ui/bulletin_table_model.h"
 #include "ui/main_window.h"
 #include "ui/message_popup.h"
+#include "window_with_station.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,13 +2,13 @@
 // the archive without an ack or an announcement; the group filter drops the others; the
 // user's own go out at once and on the decaying schedule of a clock the test moves; the
 // console's BULLETIN command; the other program's events; and the bytes on APRS-IS.
-#include "station_spies.h"
 #include "../aprsis/aprs_is_stand_in.h"
 #include "../console/console_fixture.h"
 #include "base/line_file.h"
 #include "fake_uiview32.h"
 #include "recording_link.h"
 #include "station/station_bulletins.h"
+#include "station_spies.h"
 
 #include <QFile>
 #include <QSignalSpy>

@@ -1,11 +1,11 @@
 // The send button end to end: a contact chosen, a text typed, Send pressed; what goes out
 // through the transport, what the pane shows, and the guard before any contact is chosen.
-#include "window_with_station.h"
 #include "conversation_lines.h"
 #include "recording_link.h"
 #include "scripted_prompter.h"
 #include "temp_folder.h"
 #include "ui/main_window.h"
+#include "window_with_station.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -43,9 +43,10 @@ void TelnetClientTest::realTelnetSession() {
     QStringList sent;
     ConsoleStation s({"REMOTE_ENABLED=true", "HOME_CALLSIGN=G4ABC", "COMMS_TYPE=AGW"}, quint16(0),
                      [&sent](Station& station) {
-                         station.links().setLinkFactory([&sent](LinkKind, const Settings&, const DataFolder&) {
-                             return std::make_unique<RecordingLink>(sent);
-                         });
+                         station.links().setLinkFactory(
+                             [&sent](LinkKind, const Settings&, const DataFolder&) {
+                                 return std::make_unique<RecordingLink>(sent);
+                             });
                      });
     QVERIFY(s.console().isListening());
 

@@ -20,8 +20,8 @@ const QByteArray notLoggedOn =
 // A station in a folder of its own with its console enabled, for a console made by the
 // test itself.
 struct PlainStation {
-    PlainStation() { dir.write(QStringLiteral("tarnby.ini"), "REMOTE_ENABLED=true\r\n"); }
     TempFolder dir;
+    bool written = (dir.write(QStringLiteral("tarnby.ini"), "REMOTE_ENABLED=true\r\n"), true);
     ManualClock clock{QDateTime(QDate(2026, 12, 13), QTime(1, 33, 16))};
     Station station{dir.folder(), &clock};
     bool loaded = (station.Form_Load(), true);
@@ -101,7 +101,7 @@ void TelnetServerTest::broadcastReachesLoggedOnSessionsOnly() {
     QCOMPARE(s.statuses.count(QStringLiteral("Closed: [127.0.0.1]")), 1); // not for QUIT
 
     s.station->messages().displayMessage(QStringLiteral("G4ABC"), QStringLiteral("hi there"),
-                              QStringLiteral("NOCALL"));
+                                         QStringLiteral("NOCALL"));
     EXPECT_RECEIVED(loggedOn, "\n\rG4ABC: hi there\n\r");
     FENCE(connectedOnly, notLoggedOn);
     QCOMPARE(quitter.received, QByteArray());
@@ -156,11 +156,11 @@ void TelnetServerTest::disablingStopsBroadcasts() {
     LOG_ON(c);
     s.station->changeConfig(QStringLiteral("REMOTE_ENABLED="), QStringLiteral("false"), false);
     s.station->messages().displayMessage(QStringLiteral("G4ABC"), QStringLiteral("unseen"),
-                              QStringLiteral("NOCALL"));
+                                         QStringLiteral("NOCALL"));
     FENCE(c, ""); // the session itself stays open
     s.station->changeConfig(QStringLiteral("REMOTE_ENABLED="), QStringLiteral("true"), false);
     s.station->messages().displayMessage(QStringLiteral("G4ABC"), QStringLiteral("seen"),
-                              QStringLiteral("NOCALL"));
+                                         QStringLiteral("NOCALL"));
     EXPECT_RECEIVED(c, "\n\rG4ABC: seen\n\r");
 }
 
@@ -402,7 +402,7 @@ void TelnetServerTest::listenerFailureKeepsTheProgramRunning() {
     QVERIFY(!s.console().isListening());
     QVERIFY2(s.station->status().startsWith(status), qPrintable(s.station->status()));
     s.station->messages().displayMessage(QStringLiteral("G4ABC"), QStringLiteral("hi"),
-                              QStringLiteral("NOCALL"));
+                                         QStringLiteral("NOCALL"));
 }
 
 void TelnetServerTest::clientThatStopsReadingIsClosed() {

@@ -2,10 +2,10 @@
 // answers from a script: adding through the three prompts, deleting after the question,
 // choosing a contact (send button caption and picture), the list's presence marks, and
 // Ctrl+Enter in the compose box.
-#include "window_with_station.h"
 #include "scripted_prompter.h"
 #include "temp_folder.h"
 #include "ui/main_window.h"
+#include "window_with_station.h"
 
 #include <QImage>
 #include <QInputDialog>

@@ -78,12 +78,14 @@ private Q_SLOTS:
     // name alone, so what is in memory is what comes back after a restart.
     void fieldsAreStoredAsTheFileCanHoldThem() {
         ContactsFixture f;
-        QCOMPARE(f.station->contacts().addContact("N0CALL", "Bob \"the Ham\" Smith", "C:\\pics\\me \"1\".jpg"),
+        QCOMPARE(f.station->contacts().addContact("N0CALL", "Bob \"the Ham\" Smith",
+                                                  "C:\\pics\\me \"1\".jpg"),
                  QString());
         QCOMPARE(f.station->contacts().addContact("N1CALL", "Ann", "../../etc/passwd"), QString());
         QCOMPARE(f.station->contacts().addContact("N2CALL", "Eve", ".."), QString());
-        QCOMPARE(f.station->contacts().addContact("SP2X", QString::fromUtf8("\u0141ukasz \u00e9"), ""),
-                 QString());
+        QCOMPARE(
+            f.station->contacts().addContact("SP2X", QString::fromUtf8("\u0141ukasz \u00e9"), ""),
+            QString());
         const QStringList expected{"N0CALL|Bob 'the Ham' Smith|me '1'.jpg", "N1CALL|Ann|passwd",
                                    "N2CALL|Eve|", QString::fromUtf8("SP2X|\u0141ukasz \u00e9|")};
         QCOMPARE(liveContacts(*f.station), expected);

@@ -2,9 +2,9 @@
 // by a file. Every write (settings, contacts, archive) fails with a status message, the
 // station carries on with what it holds in memory, and what was already written stays
 // as it was.
-#include "station_spies.h"
 #include "permissions_apply.h"
 #include "station/station.h"
+#include "station_spies.h"
 #include "temp_folder.h"
 
 #include <QDir>
@@ -95,14 +95,15 @@ void DataFolderFaultsTest::writesFailWithAStatusMessage() {
              qPrintable(station.status()));
     QCOMPARE(station.settings().HOME_CALLSIGN, QStringLiteral("K0NEW")); // memory goes on
 
-    QCOMPARE(station.contacts().addContact(QStringLiteral("K2XYZ"), QString(), QString()), QString());
+    QCOMPARE(station.contacts().addContact(QStringLiteral("K2XYZ"), QString(), QString()),
+             QString());
     QVERIFY2(station.status().startsWith(QLatin1String("Cannot save the contacts")),
              qPrintable(station.status()));
     QVERIFY(station.contacts().findContact(QStringLiteral("K2XYZ")) >= 0);
 
     ShownSpy shown(&station);
     station.messages().displayMessage(QStringLiteral("K1ABC"), QStringLiteral("second"),
-                           QStringLiteral("K0NEW"));
+                                      QStringLiteral("K0NEW"));
     QCOMPARE(shown.size(), 1); // shown all the same
     QVERIFY2(station.status().startsWith(QLatin1String("Cannot write the archive")),
              qPrintable(station.status()));
@@ -136,7 +137,7 @@ void DataFolderFaultsTest::archiveOnAFullDisk() {
     Station station(tmp.folder());
     station.Form_Load();
     station.messages().displayMessage(QStringLiteral("K1ABC"), QStringLiteral("hello"),
-                           QStringLiteral("K0TST"));
+                                      QStringLiteral("K0TST"));
     QVERIFY2(station.status().startsWith(QLatin1String("Cannot write the archive")),
              qPrintable(station.status()));
 }
@@ -151,7 +152,7 @@ void DataFolderFaultsTest::recordAfterATornLastLineStandsOnItsOwnLine() {
     Station station(tmp.folder());
     station.Form_Load();
     station.messages().displayMessage(QStringLiteral("K1ABC"), QStringLiteral("next"),
-                           QStringLiteral("K0TST"));
+                                      QStringLiteral("K0TST"));
     QCOMPARE(station.status(), QString());
     const QByteArray after = tmp.read("message.arc");
     QVERIFY2(after.startsWith(torn + "\r\n#"), after.constData());

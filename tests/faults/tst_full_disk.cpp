@@ -139,13 +139,16 @@ void FullDiskTest::stationKeepsFilesWholeAndWritesLater() {
     QCOMPARE(station.settings().SEQUENCE_NUMBER, QStringLiteral("8"));
     QCOMPARE(station.settings().NET_FILTER, QStringLiteral("m/50"));
 
-    QCOMPARE(station.contacts().addContact(QStringLiteral("K2XYZ"), QStringLiteral("Bo"), QString()),
-             QString());
+    QCOMPARE(
+        station.contacts().addContact(QStringLiteral("K2XYZ"), QStringLiteral("Bo"), QString()),
+        QString());
     QVERIFY2(station.status().startsWith("Cannot save the contacts to " + contacts + ": "),
              qPrintable(station.status()));
 
-    station.messages().displayMessage(QStringLiteral("K1ABC"), QStringLiteral("one"), QStringLiteral("K0TST"));
-    station.messages().displayMessage(QStringLiteral("K1ABC"), QStringLiteral("two"), QStringLiteral("K0TST"));
+    station.messages().displayMessage(QStringLiteral("K1ABC"), QStringLiteral("one"),
+                                      QStringLiteral("K0TST"));
+    station.messages().displayMessage(QStringLiteral("K1ABC"), QStringLiteral("two"),
+                                      QStringLiteral("K0TST"));
     QVERIFY2(station.status().startsWith("Cannot write the archive " + archive + ": "),
              qPrintable(station.status()));
 

@@ -215,8 +215,8 @@ void TestAprsText::constructMessageNumbersAndSaves() {
     MessagingFixture f(lines);
 
     qint16 seqNum = -99;
-    const QString text = f.station->messages().constructMessage(QStringLiteral("K0CALL"),
-                                                     QStringLiteral("See you at 8"), seqNum);
+    const QString text = f.station->messages().constructMessage(
+        QStringLiteral("K0CALL"), QStringLiteral("See you at 8"), seqNum);
     QCOMPARE(text, QStringLiteral(":K0CALL   :See you at 8{") + numberSent);
     QCOMPARE(padr0(QString::number(seqNum), 3), numberSent);
     QCOMPARE(f.station->settings().sequenceNumber, qint16(next));
@@ -234,9 +234,11 @@ void TestAprsText::numberingGoesOnAcrossRestarts() {
     qint16 seqNum = 0;
     QStringList sent;
     for (int i = 0; i < 2; ++i)
-        sent << f.station->messages().constructMessage(QStringLiteral("K0CALL"), QStringLiteral("x"), seqNum);
+        sent << f.station->messages().constructMessage(QStringLiteral("K0CALL"),
+                                                       QStringLiteral("x"), seqNum);
     f.start();
-    sent << f.station->messages().constructMessage(QStringLiteral("K0CALL"), QStringLiteral("x"), seqNum);
+    sent << f.station->messages().constructMessage(QStringLiteral("K0CALL"), QStringLiteral("x"),
+                                                   seqNum);
     QCOMPARE(sent, QStringList({":K0CALL   :x{997", ":K0CALL   :x{998", ":K0CALL   :x{000"}));
 }
 

@@ -1,9 +1,9 @@
 // The console's SEND through the real telnet server: cut into messages exactly as the
 // compose box cuts them, each numbered, queued and shown, UTF-8 both ways.
-#include "station_spies.h"
 #include "../console/console_fixture.h"
 #include "messaging/compose.h"
 #include "recording_link.h"
+#include "station_spies.h"
 
 class TestConsoleSend : public QObject {
     Q_OBJECT

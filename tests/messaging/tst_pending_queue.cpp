@@ -91,13 +91,14 @@ void TestPendingQueue::freedSlotIsTakenFirst() {
 void TestPendingQueue::fullTableLeavesTheMessageUntracked() {
     MessagingFixture f;
     for (int i = 0; i < PendingQueue::slotCount; ++i)
-        f.station->messages().outbox().queuePendingMessage(QStringLiteral("K0CALL"), QString::number(i),
-                                       ackKeyFor(qint16(i % 999)), qint16(i % 999));
+        f.station->messages().outbox().queuePendingMessage(
+            QStringLiteral("K0CALL"), QString::number(i), ackKeyFor(qint16(i % 999)),
+            qint16(i % 999));
     QVERIFY(f.station->status().isEmpty());
 
     QSignalSpy label(&f.station->messages(), &MessageDesk::pendingCountChanged);
-    f.station->messages().outbox().queuePendingMessage(QStringLiteral("K0CALL"), QStringLiteral("one too many"),
-                                   QStringLiteral("ack501"), 501);
+    f.station->messages().outbox().queuePendingMessage(
+        QStringLiteral("K0CALL"), QStringLiteral("one too many"), QStringLiteral("ack501"), 501);
     QCOMPARE(f.station->status(), QStringLiteral("Max Pending Messages Reached"));
     QCOMPARE(label.size(), 1);
     QCOMPARE(label.at(0).at(0).toInt(), 501);
@@ -109,8 +110,8 @@ void TestPendingQueue::counterLabelFollowsTheTable() {
     MessagingFixture f;
     QCOMPARE(f.station->messages().pendingCount(), 0);
     QSignalSpy label(&f.station->messages(), &MessageDesk::pendingCountChanged);
-    f.station->messages().outbox().queuePendingMessage(QStringLiteral("K0CALL"), QStringLiteral("Hi"),
-                                   QStringLiteral("ack005"), 5);
+    f.station->messages().outbox().queuePendingMessage(
+        QStringLiteral("K0CALL"), QStringLiteral("Hi"), QStringLiteral("ack005"), 5);
     f.station->messages().ackReceived(QStringLiteral("K0CALL"), QStringLiteral("ack"));
     f.station->messages().ackReceived(QStringLiteral("K0CALL"), QStringLiteral("ack005"));
     QCOMPARE(label.size(), 3);

@@ -1,10 +1,10 @@
 // Sending a message through the configured link, and the schedule on which each waiting
 // message is sent again until its ack arrives or it is given up: its own schedule, never
 // two copies within 31 seconds, paced on link-up, and its delivery told as it goes.
-#include "station_spies.h"
 #include "messaging/aprs_text.h"
 #include "messaging/outbox.h"
 #include "messaging_fixture.h"
+#include "station_spies.h"
 
 namespace {
 const QString home = QStringLiteral("N0CALL");
@@ -80,7 +80,7 @@ void TestSendAndRetry::sendNumbersSendsAndQueues() {
     QCOMPARE(queued.tries, 1);
     QCOMPARE(f.station->settings().sequenceNumber, qint16(42));
     QVERIFY(f.tmp.read("tarnby.ini").contains("SEQUENCE_NUMBER=42\r\n"));
-    QCOMPARE(label.last().at(0).toString(), QStringLiteral("001 Pending Outbound Messages"));
+    QCOMPARE(label.last().at(0).toInt(), 1);
 }
 
 void TestSendAndRetry::refusedSends_data() {
@@ -201,15 +201,18 @@ void TestSendAndRetry::deliveryIsTold() {
     QStringList order;
     QList<OutgoingMessage> changes;
     QList<ConversationEntry> entries;
-    connect(&f.station->messages(), &MessageDesk::outgoingChanged, this, [&](const OutgoingMessage& m) {
-        order << QStringLiteral("outgoing");
-        changes << m;
-    });
-    connect(&f.station->messages(), &MessageDesk::conversationMessage, this, [&](const ConversationEntry& e) {
-        order << QStringLiteral("conversation");
-        entries << e;
-    });
-    QSignalSpy spy(&f.station->messages(), &MessageDesk::outgoingChanged); // the signal's own type works
+    connect(&f.station->messages(), &MessageDesk::outgoingChanged, this,
+            [&](const OutgoingMessage& m) {
+                order << QStringLiteral("outgoing");
+                changes << m;
+            });
+    connect(&f.station->messages(), &MessageDesk::conversationMessage, this,
+            [&](const ConversationEntry& e) {
+                order << QStringLiteral("conversation");
+                entries << e;
+            });
+    QSignalSpy spy(&f.station->messages(),
+                   &MessageDesk::outgoingChanged); // the signal's own type works
 
     QCOMPARE(f.station->messages().sendComposed(k0call, QStringLiteral("Hi")), QString());
     QCOMPARE(order, QStringList({"outgoing", "outgoing", "conversation"}));

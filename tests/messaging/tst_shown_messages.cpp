@@ -1,7 +1,7 @@
 // What displayMessage shows, announces, echoes and archives: repeats, the user's own
 // sendings, the quiet spell, the archive's bytes, and an archive that cannot be written.
-#include "station_spies.h"
 #include "messaging_fixture.h"
+#include "station_spies.h"
 
 #include <QFileDevice>
 
@@ -174,7 +174,8 @@ void TestShownMessages::announcedAfterEightQuietTicks() {
 
     quietFor(12); // the count stops at 8
     QCOMPARE(s.messages().quietTickCount(), qint16(8));
-    s.messages().displayMessage("N0CALL", "own", "K0CALL"); // never announced, but ends the quiet spell
+    s.messages().displayMessage("N0CALL", "own",
+                                "K0CALL"); // never announced, but ends the quiet spell
     QCOMPARE(announced.size(), 1);
     QCOMPARE(s.messages().quietTickCount(), qint16(0));
     quietFor(1);
@@ -183,7 +184,8 @@ void TestShownMessages::announcedAfterEightQuietTicks() {
 
     quietFor(8);
     const qsizetype shownBefore = shown.size();
-    s.messages().displayMessage("K0CALL", "early", "N0CALL"); // a repeat: announced, not shown again
+    s.messages().displayMessage("K0CALL", "early",
+                                "N0CALL"); // a repeat: announced, not shown again
     QCOMPARE(announced.size(), 2);
     QCOMPARE(shown.size(), shownBefore);
     QCOMPARE(s.messages().quietTickCount(), qint16(0));
@@ -292,8 +294,10 @@ void TestShownMessages::unwritableArchiveIsReported() {
     QFile::setPermissions(f.tmp.path(), writable);
 
     QCOMPARE(shown.size(), 1);
-    QCOMPARE(console.size(), 1);
+    // The console hears the message, then the trouble with the file.
+    QCOMPARE(console.size(), 2);
     const QString status = f.station->status();
+    QCOMPARE(console.at(1).at(0).toString(), QStringLiteral("\n\r") + status);
     QVERIFY2(status.startsWith("Cannot write the archive ") && status.contains("message.arc: ") &&
                  !status.endsWith(": "),
              qPrintable(status));

@@ -115,7 +115,8 @@ void TestWaitingMessages::damagedLinesAreSkipped() {
 
     QList<OutgoingMessage> changes;
     restart(f, changes);
-    QCOMPARE(f.station->messages().outbox().pendingMessages().pendingCount(), PendingQueue::slotCount);
+    QCOMPARE(f.station->messages().outbox().pendingMessages().pendingCount(),
+             PendingQueue::slotCount);
     QCOMPARE(changes.at(0).text, QStringLiteral("fine"));
     QCOMPARE(changes.at(1).text, QStringLiteral("UTF-8 é and a tab-free text"));
     QCOMPARE(changes.at(1).tries, 3);
@@ -134,7 +135,8 @@ void TestWaitingMessages::failedWriteKeepsTheOldFile() {
     f.clock.advanceSecs(1); // past the pacing of the link
     {
         const FileSizeLimit limit(rlim_t(before.size()) + 10);
-        f.station->messages().sendMessage(k0call, QStringLiteral("this one does not fit in the file"));
+        f.station->messages().sendMessage(k0call,
+                                          QStringLiteral("this one does not fit in the file"));
     }
     QCOMPARE(f.tmp.read("pending.lst"), before);
     QVERIFY2(f.station->status().startsWith("Cannot write " + f.tmp.file("pending.lst")),

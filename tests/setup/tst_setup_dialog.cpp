@@ -1,5 +1,4 @@
 // The setup dialog, opened from the main window's menu against a real settings file.
-#include "window_with_station.h"
 #include "base/line_file.h"
 #include "console/remote_console.h"
 #include "console/telnet_server.h"
@@ -8,6 +7,7 @@
 #include "recording_link.h"
 #include "transport/uiview32/uiview32_link.h"
 #include "ui/main_window.h"
+#include "window_with_station.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,7 +35,8 @@ struct DialogFixture {
         QCOMPARE(linefile::replace(iniPath(), lines), QString());
         window = std::make_unique<WindowWithStation>(DataFolder(dir.path()));
         if (otherProgram)
-            window->station().links().setUiView32Factory([] { return std::make_unique<FakeUiView32>(); });
+            window->station().links().setUiView32Factory(
+                [] { return std::make_unique<FakeUiView32>(); });
         else
             window->station().links().setUiView32Factory([] { return nullptr; });
         window->Form_Load();

@@ -29,9 +29,10 @@ public:
 
     // Makes the station use a RecordingLink for every transport it connects.
     static void installIn(Station& station) {
-        station.links().setLinkFactory([](LinkKind, const Settings&, const DataFolder&) -> std::unique_ptr<Link> {
-            return std::make_unique<RecordingLink>();
-        });
+        station.links().setLinkFactory(
+            [](LinkKind, const Settings&, const DataFolder&) -> std::unique_ptr<Link> {
+                return std::make_unique<RecordingLink>();
+            });
     }
     // The station's link, when it is a RecordingLink.
     static RecordingLink* of(const Station& station) {

@@ -7,7 +7,8 @@
 #include <memory>
 
 struct StationOfWindow {
-    explicit StationOfWindow(const DataFolder& folder) : ownStation(std::make_unique<Station>(folder)) {}
+    explicit StationOfWindow(const DataFolder& folder)
+        : ownStation(std::make_unique<Station>(folder)) {}
     std::unique_ptr<Station> ownStation;
 };
 

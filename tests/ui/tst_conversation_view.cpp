@@ -1,10 +1,10 @@
 // The conversation pane and its delegate in the main window: lines added at the end,
 // never editable, the user's own lines naming their recipient, and sender colours that
 // stay readable on light and dark palettes.
-#include "window_with_station.h"
 #include "conversation_lines.h"
 #include "ui/conversation_view.h"
 #include "ui/main_window.h"
+#include "window_with_station.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,7 +2,6 @@
 // stations that are no contact, reply, delivery marks with their menu actions, the
 // history restored at start, and the unread total in the title, tray tip and desktop
 // notification.
-#include "window_with_station.h"
 #include "conversation_lines.h"
 #include "scripted_prompter.h"
 #include "temp_folder.h"
@@ -12,6 +11,7 @@
 #include "ui/conversation_view.h"
 #include "ui/main_window.h"
 #include "ui/tray_icon.h"
+#include "window_with_station.h"
 
 #include <QListWidget>
 #include <QMenu>

@@ -1,11 +1,11 @@
 // Tarnby as its user meets it, on a real X display with a notification area: the window
 // with its controls, the embedded tray icon, hiding and a click on the icon, the menus
 // worked from the keyboard, and a message arriving from a stand-in APRS-IS server.
-#include "window_with_station.h"
 #include "conversation_lines.h"
 #include "temp_folder.h"
 #include "ui/main_window.h"
 #include "ui/tray_icon.h"
+#include "window_with_station.h"
 #include "xvfb_session.h"
 
 #include <QAbstractItemModel>

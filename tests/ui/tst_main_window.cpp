@@ -1,10 +1,10 @@
 // The main window in an offscreen session: its controls, captions, fonts and menus, the
 // pending counter, the About box, and minimising when there is no notification area to hide into.
-#include "window_with_station.h"
 #include "temp_folder.h"
 #include "ui/about_box.h"
 #include "ui/main_window.h"
 #include "ui/tray_icon.h"
+#include "window_with_station.h"
 
 #include <QAbstractItemView>
 #include <QAction>

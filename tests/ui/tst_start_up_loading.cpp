@@ -1,10 +1,10 @@
 // Building and showing the main window loads no more than it draws: not Qt Multimedia
 // (the sound backend waits for the first sound), not Qt's SVG libraries and not the
 // image format plugins (the icons are read as PNG, the menu bar's arrow is drawn).
-#include "window_with_station.h"
 #include "temp_folder.h"
 #include "ui/lean_style.h"
 #include "ui/main_window.h"
+#include "window_with_station.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,9 +1,9 @@
 // The main window on a real X display with a notification area: minimising hides it into
 // the tray, a left click brings it back, a right click only raises the program.
-#include "window_with_station.h"
 #include "temp_folder.h"
 #include "ui/main_window.h"
 #include "ui/tray_icon.h"
+#include "window_with_station.h"
 #include "xvfb_session.h"
 
 #include <QApplication>

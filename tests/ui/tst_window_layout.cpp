@@ -1,10 +1,10 @@
 // The main window at the sizes of real screens, from the keyboard, and with the fonts it
 // names replaced by close substitutes.
-#include "window_with_station.h"
 #include "scripted_prompter.h"
 #include "temp_folder.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
+#include "window_with_station.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -128,7 +128,8 @@ void TestWindowLayout::statusLineKeepsOneLine() {
     auto* status = w.find<QLabel>("status");
     const int height = status->height();
     w.form.station().statusBoard().setStatus(QStringLiteral("First event"));
-    w.form.station().statusBoard().setStatus(QStringLiteral("A long event\nover two lines ") + QString(400, 'x'));
+    w.form.station().statusBoard().setStatus(QStringLiteral("A long event\nover two lines ") +
+                                             QString(400, 'x'));
     QVERIFY(!status->text().contains(QLatin1Char('\n')));
     QVERIFY(status->text().startsWith(QStringLiteral("A long event over two lines")));
     // The earlier event stands in the tooltip, under the latest.

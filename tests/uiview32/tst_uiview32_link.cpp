@@ -1,11 +1,11 @@
 // The link to the other APRS program, against a stand-in that plays that program.
-#include "station_spies.h"
 #include "base/line_file.h"
 #include "fake_uiview32.h"
 #include "isolated_user_settings.h"
 #include "messaging/archive_reader.h"
 #include "messaging/message_archive.h"
 #include "station/station.h"
+#include "station_spies.h"
 #include "transport/uiview32/uiview32_link.h"
 
 #include <QPointer>
@@ -115,8 +115,8 @@ private Q_SLOTS:
         f.fake()->port.state = portState;
         f.fake()->callsign = QStringLiteral("G4ABC-2");
 
-        const std::optional<QString> ackKey =
-            f.station->links().sendViaUIView32(QStringLiteral("K0CALL"), QStringLiteral("See you at 8"));
+        const std::optional<QString> ackKey = f.station->links().sendViaUIView32(
+            QStringLiteral("K0CALL"), QStringLiteral("See you at 8"));
         QVERIFY(ackKey.has_value());
         QCOMPARE(f.fake()->sent.size(), 1);
         const FakeUiView32::Sent& sent = f.fake()->sent.first();
@@ -132,7 +132,8 @@ private Q_SLOTS:
     void sendingWithoutTheLinkSendsNothing() {
         StationFixture f(viaUiView32, false);
         f.station->Form_Load();
-        QVERIFY(!f.station->links().sendViaUIView32(QStringLiteral("K0CALL"), QStringLiteral("Hi")));
+        QVERIFY(
+            !f.station->links().sendViaUIView32(QStringLiteral("K0CALL"), QStringLiteral("Hi")));
         QVERIFY(f.station->status().contains(QStringLiteral("K0CALL")));
         QCOMPARE(f.station->links().getUIVCallsign(), QString());
     }
