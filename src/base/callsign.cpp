@@ -50,6 +50,20 @@ QString callsignProblem(const QString& call, CallsignRule rule) {
     return {};
 }
 
+bool isReceivedCallsign(QStringView call) {
+    if (call.isEmpty() || call.size() > longestAddressee || call.front() == u'-' ||
+        call.back() == u'-')
+        return false;
+    for (const QChar c : call) {
+        const char16_t u = c.unicode();
+        const bool ok = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') ||
+                        (u >= u'0' && u <= u'9') || u == u'-';
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
 QString addresseeProblem(const QString& addressee) {
     if (addressee.isEmpty())
         return QStringLiteral("the addressee is empty");
