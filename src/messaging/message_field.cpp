@@ -62,8 +62,10 @@ bool readAddressed(QStringView info, MessageField& field) {
         }
         // "ack" and a run of digits too long for a number is a broken ack, not a
         // message: showing it would show the user noise.
-        if (!id.isEmpty() && allDigits(id))
+        if (!id.isEmpty() && allDigits(id)) {
+            field = {};
             return true;
+        }
     }
     field.text = withControlsReplaced(before(body, u'{').toString());
     if (bulletinAddressOf(field.addressee)) {

@@ -72,8 +72,8 @@ class AgwLinkTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void asksVersionPortsAndMonitoringOnConnect();
-    void txPortBeyondTheEnginesPortsIsTold_data();
-    void txPortBeyondTheEnginesPortsIsTold();
+    void txPortBeyondTheEnginesPortsIsRefused_data();
+    void txPortBeyondTheEnginesPortsIsRefused();
     void actsOnMonitoredFramesInOrder();
     void readsEveryFrameOfABurstThroughItsCap();
     void sendsPayloadAsUnproto_data();
@@ -94,29 +94,38 @@ void AgwLinkTest::asksVersionPortsAndMonitoringOnConnect() {
     QVERIFY(f.statuses.isEmpty());
 }
 
-void AgwLinkTest::txPortBeyondTheEnginesPortsIsTold_data() {
+// An engine given a port it does not have may transmit on another one: once the engine
+// has said how many ports it has, nothing is sent on a port beyond them.
+void AgwLinkTest::txPortBeyondTheEnginesPortsIsRefused_data() {
     QTest::addColumn<QString>("txPort");
     QTest::addColumn<QByteArray>("portInformation");
-    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("problem");
     const QByteArray twoPorts("2;Port1 first soundcard;Port2 second soundcard;\0", 48);
     QTest::newRow("last port") << "2" << twoPorts << QString();
     QTest::newRow("one beyond")
-        << "3" << twoPorts
-        << "AGW_TX_PORT 3 is above the 2 radio port(s) the AGW engine reports: nothing sent "
-           "will go on air; correct it in Setup";
+        << "3" << twoPorts << "AGW_TX_PORT 3 is above the 2 radio port(s) the AGW engine reports";
     QTest::newRow("not a count") << "3" << QByteArray("x;Port1;") << QString();
 }
 
-void AgwLinkTest::txPortBeyondTheEnginesPortsIsTold() {
+void AgwLinkTest::txPortBeyondTheEnginesPortsIsRefused() {
     QFETCH(QString, txPort);
     QFETCH(QByteArray, portInformation);
-    QFETCH(QString, status);
+    QFETCH(QString, problem);
     Fixture f([&](Settings& s) { s.AGW_TX_PORT = txPort; });
     QVERIFY(f.startAndConnect());
     f.engine.send(engineFrame('G', portInformation) +
                   engineFrame('U', monitorText("K0CALL", "APRS", {}, "!pos")));
     QTRY_COMPARE_WITH_TIMEOUT(f.events.size(), 1, timeout); // the 'G' answer was read
-    QCOMPARE(f.statuses, status.isEmpty() ? QStringList() : QStringList{status});
+    QCOMPARE(f.statuses, problem.isEmpty() ? QStringList()
+                                           : QStringList{problem + ": nothing is sent until it "
+                                                                   "is corrected in Setup"});
+
+    const bool sent = f.link->sendPayload(QStringLiteral(":K0CALL   :hi{001"));
+    QCOMPARE(sent, problem.isEmpty());
+    QCOMPARE(f.link->lastSendProblem(),
+             problem.isEmpty() ? QString() : QStringLiteral("Not sent: ") + problem);
+    // A frame that went out is the last thing the engine got; one refused never leaves.
+    QTRY_COMPARE_WITH_TIMEOUT(f.engine.frames().size(), sent ? 4 : 3, timeout);
 }
 
 void AgwLinkTest::actsOnMonitoredFramesInOrder() {

@@ -116,7 +116,7 @@ void TestAprsIsLink::handlesServerLines() {
     const QStringList expected{"heard K1ABC", "show K1ABC|you are verified now|N0CALL",
                                "heard K0CALL", "ack K0CALL|ack012", "heard K2DEF",
                                "show K2DEF|to my handheld|N0CALL", "heard W1AW", "heard K3GHI",
-                               "show K3GHI|line\x01two|N0CALL",
+                               "show K3GHI|line\uFFFDtwo|N0CALL",
                                // its reply-ack "}C" acks our message C
                                "ack K3GHI|ackC"};
     QTRY_COMPARE_WITH_TIMEOUT(recorder.since(next), expected, timeout);

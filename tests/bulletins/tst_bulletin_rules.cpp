@@ -275,9 +275,9 @@ void TestBulletinRules::corpusBulletinsAreNeverAckedNorShown() {
         if (at < 0 || !bulletinAddressOf(QString::fromLatin1(line.mid(at + 2, 9))))
             continue;
         ++bulletins;
-        const InterNetLine is = decodeRXInterNet(line, home);
-        QVERIFY2(is.bulletin && !is.autoAck && !is.show, line.constData());
-        QCOMPARE(is.other.contains(u'{'), false);
+        const ReceivedPacket is = decodeRXInterNet(line, home).packet;
+        QVERIFY2(is.bulletin && is.autoAck.isEmpty() && !is.show, line.constData());
+        QCOMPARE(is.field.text.contains(u'{'), false);
 
         // The same packet as the AGW engine monitors it.
         const qsizetype gt = line.indexOf('>');
@@ -287,10 +287,10 @@ void TestBulletinRules::corpusBulletinsAreNeverAckedNorShown() {
                                   .arg(QString::fromLatin1(line.left(gt)))
                                   .arg(line.size() - colon - 1)
                                   .arg(QString::fromLatin1(line.mid(colon + 1)));
-        const AgwDecoded agw = decodeRXAGW(frame, home);
-        QVERIFY2(agw.bulletin && agw.ackPayload.isEmpty() && !agw.forUser, line.constData());
-        QCOMPARE(agw.toStation, is.toStation);
-        QCOMPARE(agw.other, is.other);
+        const ReceivedPacket agw = decodeRXAGW(frame.toLatin1(), home).packet;
+        QVERIFY2(agw.bulletin && agw.autoAck.isEmpty() && !agw.show, line.constData());
+        QCOMPARE(agw.field.addressee, is.field.addressee);
+        QCOMPARE(agw.field.text, is.field.text);
     }
     QVERIFY(bulletins >= 30);
 }
