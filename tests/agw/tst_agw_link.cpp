@@ -75,6 +75,7 @@ private Q_SLOTS:
     void txPortBeyondTheEnginesPortsIsRefused_data();
     void txPortBeyondTheEnginesPortsIsRefused();
     void actsOnMonitoredFramesInOrder();
+    void neutralisesHostileFrames();
     void readsEveryFrameOfABurstThroughItsCap();
     void sendsPayloadAsUnproto_data();
     void sendsPayloadAsUnproto();
@@ -157,6 +158,42 @@ void AgwLinkTest::actsOnMonitoredFramesInOrder() {
                            nulPadded("WIDE2-2") + ":K0CALL   :ack12";
     QCOMPARE(f.engine.frames().value(3).toHex(' '), ack.toHex(' '));
     QCOMPARE(f.engine.frames().size(), 4);
+}
+
+// Frames heard on the air built to drive a terminal, to smuggle bytes into our acks, or
+// to pose as a sender that is no call sign: the user sees the text with its control
+// characters replaced, and only a checked number is ever acked on air.
+void AgwLinkTest::neutralisesHostileFrames() {
+    Fixture f;
+    QVERIFY(f.startAndConnect());
+    const auto heard = [](const QByteArray& from, const QByteArray& info) {
+        return engineFrame('U', monitorText(from, "APRS", {}, info), from);
+    };
+    f.engine.send(heard("K0CALL", "\x3aN0CALL   :\x1b[2J\x1b]0;owned\x07hi{1") +
+                  heard("K0\x1b[31mCALL", ":N0CALL   :from a forged call{2") +
+                  heard("K1ABC", ":N0CALL   :x{12\x1b[31mZ\x7f") +
+                  heard("K2ABC", ":N0CALL   :y{11}\xc3\xbf\xc3\xbe;;") +
+                  heard("K3ABC", ":N0CALL   :ack" + QByteArray(100, '7')) +
+                  heard("K4ABC", ":N0CALL   :hi{") + heard("K5ABC", ":N0CALL   :fine{5"));
+    const QStringList expected{
+        "heard K0CALL",
+        QStringLiteral("message K0CALL \uFFFD[2J\uFFFD]0;owned\uFFFDhi N0CALL"),
+        "heard K1ABC",
+        "message K1ABC x N0CALL",
+        "heard K2ABC",
+        "message K2ABC y N0CALL",
+        "heard K3ABC",
+        "heard K4ABC",
+        "message K4ABC hi N0CALL",
+        "heard K5ABC",
+        "message K5ABC fine N0CALL"};
+    QTRY_COMPARE_WITH_TIMEOUT(f.events, expected, timeout);
+    // The three requests, then exactly two acks.
+    QVERIFY(f.waitForFrames(5));
+    QVERIFY(f.engine.frames().value(3).endsWith(":K0CALL   :ack1"));
+    QVERIFY(f.engine.frames().value(4).endsWith(":K5ABC    :ack5"));
+    QTest::qWait(50);
+    QCOMPARE(f.engine.frames().size(), 5);
 }
 
 // An engine that writes far more than the link's read buffer holds: TCP holds it back

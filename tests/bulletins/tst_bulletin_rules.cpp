@@ -114,6 +114,8 @@ void TestBulletinRules::textLimits_data() {
     QTest::newRow("33 two-byte letters and one byte") << QString(33, QChar(0xE9)) + "x" << true;
     QTest::newRow("34 two-byte letters (68 bytes)") << QString(34, QChar(0xE9)) << false;
     QTest::newRow("brace") << "a{b" << false;
+    QTest::newRow("bar") << "a|b" << false;
+    QTest::newRow("tilde") << "a~b" << false;
     QTest::newRow("line end") << "a\rb" << false;
     QTest::newRow("tab") << "a\tb" << false;
     QTest::newRow("delete") << QString("a\x7f") << false;
