@@ -3,6 +3,7 @@
 #include "base/blanks.h"
 #include "base/callsign.h"
 #include "base/control_characters.h"
+#include "base/text_bytes.h"
 #include "messaging/aprs_text.h"
 #include "messaging/bulletin_address.h"
 
@@ -99,14 +100,17 @@ MessageField readMessageField(QStringView info, QStringView destination) {
     return field;
 }
 
-ReceivedPacket readReceivedPacket(QStringView from, QStringView info, QStringView destination,
-                                  const QString& homeCall) {
+ReceivedPacket readReceivedPacket(QByteArrayView from, QByteArrayView info,
+                                  QByteArrayView destination, const QString& homeCall) {
     ReceivedPacket packet;
     if (!isReceivedCallsign(from))
         return packet;
     packet.heard = true;
-    packet.from = from.toString();
-    packet.field = readMessageField(info, destination);
+    packet.from = QString::fromLatin1(from); // a call sign is ASCII
+    if (info.isEmpty() || (info.front() != ':' && info.front() != '~'))
+        return packet;
+    const QString to = info.front() == '~' ? fromBytes(destination) : QString();
+    packet.field = readMessageField(fromBytes(info), to);
     const MessageField& field = packet.field;
     const bool toHomeExactly = field.addressee == homeCall;
     switch (field.kind) {

@@ -9,6 +9,7 @@
 // call sign makes the packet count for nothing, text has its control characters replaced
 // (base/control_characters), and only a number of 1 to 5 letters or digits is ever
 // answered, so an ack never carries the peer's own bytes back out.
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -50,6 +51,9 @@ struct ReceivedPacket {
 // Reads a packet from `from` for the station whose call sign is `homeCall`: messages to
 // that call exactly are acked when their number allows; messages to any of its SSIDs are
 // shown; acks and reply-acks to it exactly reach the pending queue. A sender that is no
-// call sign (isReceivedCallsign) gives a packet that counts for nothing.
-ReceivedPacket readReceivedPacket(QStringView from, QStringView info, QStringView destination,
-                                  const QString& homeCall);
+// call sign (isReceivedCallsign) gives a packet that counts for nothing. The fields are
+// bytes as received, read as UTF-8 when valid, else Latin-1 (base/text_bytes); only an
+// information field that may hold a message is made text at all, since most packets are
+// positions and weather that the station needs nothing of but their sender.
+ReceivedPacket readReceivedPacket(QByteArrayView from, QByteArrayView info,
+                                  QByteArrayView destination, const QString& homeCall);

@@ -182,7 +182,7 @@ void AgwDecoderTest::keepsPathAndAddressee() {
     QFETCH(QString, digi);
     QFETCH(QString, toStation);
     const AgwDecoded d = decodeRXAGW(data, home);
-    QCOMPARE(d.digi, digi);
+    QCOMPARE(d.digi(), digi);
     QCOMPARE(d.packet.field.addressee, toStation);
 }
 

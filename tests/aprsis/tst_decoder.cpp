@@ -188,7 +188,7 @@ void TestDecoder::decodesLine() {
     const InterNetLine got = decodeRXInterNet(line, QStringLiteral("N0CALL"));
     QCOMPARE(got.kind, kind);
     QTEST(got.packet.from, "from");
-    QTEST(got.digi, "digi");
+    QTEST(got.digi(), "digi");
     QTEST(got.packet.field.addressee, "toStation");
     QTEST(got.packet.field.text, "other");
     QTEST(effectsOf(got), "effects");

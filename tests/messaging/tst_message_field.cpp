@@ -201,7 +201,8 @@ void TestMessageField::actsOnPackets_data() {
 void TestMessageField::actsOnPackets() {
     QFETCH(QString, from);
     QFETCH(QString, info);
-    QTEST(actionsOf(readReceivedPacket(from, info, home, home)), "actions");
+    QTEST(actionsOf(readReceivedPacket(from.toUtf8(), info.toUtf8(), home.toUtf8(), home)),
+          "actions");
 }
 
 QTEST_GUILESS_MAIN(TestMessageField)

@@ -121,7 +121,7 @@ void AgwLink::markDown() {
 void AgwLink::AGW_DataArrival() {
     while (AGW.bytesAvailable() > 0) {
         splitter.feed(AGW.read(readChunk));
-        agw::Frame frame;
+        agw::FrameView frame;
         for (;;) {
             const AgwStreamSplitter::Next next = splitter.next(frame);
             if (next == AgwStreamSplitter::Next::NeedMore)
@@ -138,7 +138,7 @@ void AgwLink::AGW_DataArrival() {
     }
 }
 
-bool AgwLink::handleFrame(const agw::Frame& frame) {
+bool AgwLink::handleFrame(const agw::FrameView& frame) {
     if (frame.kind == 'G') {
         checkTxPort(frame.data);
         return true;
@@ -148,16 +148,18 @@ bool AgwLink::handleFrame(const agw::Frame& frame) {
         return true;
     const AgwDecoded decoded = decodeRXAGW(frame.data, homeCall);
     if (!decoded.failure.isEmpty()) {
-        const QString problem = receiveLog.record(decoded.failure, frame.data);
+        const QString problem = receiveLog.record(decoded.failure, frame.data.toByteArray());
         if (!problem.isEmpty())
             Q_EMIT statusText(problem);
     }
     return deliver(decoded.packet, homeCall);
 }
 
-void AgwLink::checkTxPort(const QByteArray& portInformation) {
+void AgwLink::checkTxPort(QByteArrayView portInformation) {
     // The answer to "G" starts with the number of radio ports: "2;Port1 ...;Port2 ...;".
-    const QByteArray count = portInformation.left(portInformation.indexOf(';'));
+    const qsizetype semicolon = portInformation.indexOf(';');
+    const QByteArray count =
+        (semicolon < 0 ? portInformation : portInformation.first(semicolon)).toByteArray();
     bool isNumber = false;
     const int ports = count.trimmed().toInt(&isNumber);
     if (!isNumber || ports < 0 || ports > 256)

@@ -50,11 +50,11 @@ private:
     void dropConnection(const QString& why);
     void markDown();
     // Handles one received frame. False when the link went away meanwhile.
-    bool handleFrame(const agw::Frame& frame);
+    bool handleFrame(const agw::FrameView& frame);
     QString engineAddress() const;
     // Takes the number of radio ports from the engine's port information, and tells the
     // user when AGW_TX_PORT is beyond them.
-    void checkTxPort(const QByteArray& portInformation);
+    void checkTxPort(QByteArrayView portInformation);
     QString txPortMissing() const;
 
     const QString homeCall;

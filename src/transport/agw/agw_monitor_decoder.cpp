@@ -5,12 +5,9 @@
 
 #include <cstring>
 #include <optional>
+#include <string_view>
 
 namespace {
-
-QString textOf(QByteArrayView bytes) {
-    return fromBytes(bytes);
-}
 
 // The information field ends at the first CR or NUL: the engine ends it with CR and NUL,
 // and some radios end their acks with a CR of their own.
@@ -24,23 +21,26 @@ QByteArrayView cutAtLineEnd(QByteArrayView text) {
     return text.first(qsizetype(end));
 }
 
+// Where `needle` first stands in `text` from `from` on, or -1. A first-byte scan (memchr)
+// and a compare: much faster than QByteArrayView::indexOf for the short markers of the
+// monitor text, which runs for every frame heard.
+qsizetype find(QByteArrayView text, std::string_view needle, qsizetype from = 0) {
+    const std::string_view haystack(text.data(), size_t(text.size()));
+    const size_t at = haystack.find(needle, size_t(from));
+    return at == std::string_view::npos ? -1 : qsizetype(at);
+}
+
 // The word after `marker` and one more character, up to the next blank, in the header
 // line. Empty when there is no marker; no value when no blank follows.
-std::optional<QByteArrayView> headerField(QByteArrayView header, QByteArrayView marker) {
-    const qsizetype at = header.indexOf(marker);
+std::optional<QByteArrayView> headerField(QByteArrayView header, std::string_view marker) {
+    const qsizetype at = find(header, marker);
     if (at < 0)
         return QByteArrayView();
-    const qsizetype start = at + marker.size() + 1;
+    const qsizetype start = at + qsizetype(marker.size()) + 1;
     const qsizetype blank = start <= header.size() ? header.indexOf(' ', start) : -1;
     if (blank < 0)
         return std::nullopt;
     return header.sliced(start, blank - start);
-}
-
-// Only a field that may hold a message is made text: most frames are positions and
-// weather, which the station needs nothing of but their sender.
-bool mayHoldMessage(QByteArrayView info) {
-    return !info.isEmpty() && (info.front() == ':' || info.front() == '~');
 }
 
 AgwDecoded& malformed(AgwDecoded& decoded, const char* why) {
@@ -49,6 +49,13 @@ AgwDecoded& malformed(AgwDecoded& decoded, const char* why) {
 }
 
 } // namespace
+
+QString AgwDecoded::digi() const {
+    QString path = fromBytes(pathBytes);
+    if (relayed && !pathBytes.contains("TCPIP"))
+        path.prepend(pathBytes.contains('*') ? u"TCPIP," : u"TCPIP*,");
+    return path;
+}
 
 AgwDecoded decodeRXAGW(QByteArrayView data, const QString& homeCall) {
     AgwDecoded d;
@@ -83,7 +90,7 @@ AgwDecoded decodeRXAGW(QByteArrayView data, const QString& homeCall) {
         destination = comma < 0 ? afterArrow : afterArrow.first(comma);
         info = received.sliced(colon + 1);
     } else {
-        const qsizetype fm = text.indexOf("Fm ");
+        const qsizetype fm = find(text, "Fm ");
         if (fm < 0)
             return malformed(d, "no \"Fm \" before the sender");
         const qsizetype start = fm + 3;
@@ -94,7 +101,7 @@ AgwDecoded decodeRXAGW(QByteArrayView data, const QString& homeCall) {
     if (from.isEmpty())
         return malformed(d, "no sender call");
 
-    if (info.contains("DX de "))
+    if (find(info, "DX de ") >= 0)
         return d;
 
     const auto via = headerField(header, "Via");
@@ -107,11 +114,8 @@ AgwDecoded decodeRXAGW(QByteArrayView data, const QString& homeCall) {
         destination = *to;
     }
 
-    d.digi = textOf(*via);
-    if (relayed && !via->contains("TCPIP"))
-        d.digi.prepend(via->contains('*') ? u"TCPIP," : u"TCPIP*,");
-    const QString infoText = mayHoldMessage(info) ? textOf(info) : QString();
-    const QString to = info.startsWith('~') ? textOf(destination) : QString();
-    d.packet = readReceivedPacket(textOf(from), infoText, to, homeCall);
+    d.pathBytes = *via;
+    d.relayed = relayed;
+    d.packet = readReceivedPacket(from, info, destination, homeCall);
     return d;
 }

@@ -12,10 +12,17 @@
 #include <QString>
 
 struct AgwDecoded {
-    QString digi;          // the path; a relayed frame's is marked as gated ("TCPIP*,...")
     ReceivedPacket packet; // the sender (for a relayed frame the inner one) and what to do
     // Why the frame was dropped as malformed; empty when it was not.
     QString failure;
+
+    // The path as received (a view into the decoded data, valid while it is) and whether
+    // the frame was relayed from the Internet ("}"). The link needs neither, so the path is
+    // made text only when asked for.
+    QByteArrayView pathBytes;
+    bool relayed = false;
+    // The path; a relayed frame's is marked as gated ("TCPIP*,...").
+    QString digi() const;
 };
 
 // `homeCall` is HOME_CALLSIGN: acks go only to messages for exactly that call; messages

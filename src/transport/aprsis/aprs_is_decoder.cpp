@@ -4,19 +4,15 @@
 #include "base/text_bytes.h"
 #include "transport/aprsis/aprs_is_line_splitter.h"
 
-namespace {
+namespace {} // namespace
 
-QString textOf(QByteArrayView bytes) {
-    return fromBytes(bytes);
+QString InterNetLine::destination() const {
+    return fromBytes(destinationBytes);
 }
 
-// Only a field that may hold a message is made text: most packets are positions and
-// weather, which the station needs nothing of but their sender.
-bool mayHoldMessage(QByteArrayView payload) {
-    return !payload.isEmpty() && (payload.front() == ':' || payload.front() == '~');
+QString InterNetLine::digi() const {
+    return fromBytes(pathBytes).replace(QLatin1Char('>'), QLatin1Char(','));
 }
-
-} // namespace
 
 InterNetLine decodeRXInterNet(QByteArrayView line, const QString& homeCallsign) {
     InterNetLine out;
@@ -45,12 +41,9 @@ InterNetLine decodeRXInterNet(QByteArrayView line, const QString& homeCallsign) 
         return out;
 
     out.kind = InterNetLine::Kind::Packet;
-    out.destination = textOf(destination);
+    out.destinationBytes = destination;
     if (comma >= 0)
-        out.digi =
-            textOf(afterSender.sliced(comma + 1)).replace(QLatin1Char('>'), QLatin1Char(','));
-    const QString from = textOf(header.first(gt));
-    const QString info = mayHoldMessage(payload) ? textOf(payload) : QString();
-    out.packet = readReceivedPacket(from, info, out.destination, homeCallsign);
+        out.pathBytes = afterSender.sliced(comma + 1);
+    out.packet = readReceivedPacket(header.first(gt), payload, destination, homeCallsign);
     return out;
 }

@@ -16,10 +16,14 @@ struct InterNetLine {
                        // no call sign)
     };
     Kind kind = Kind::Skipped;
-
-    QString digi;        // the path after the destination, hops joined by ","
-    QString destination; // the packet's destination call
     ReceivedPacket packet;
+
+    // The destination and the path as received: views into the decoded line, valid while
+    // it is. The link needs neither, so they are made text only when asked for.
+    QByteArrayView destinationBytes;
+    QByteArrayView pathBytes;
+    QString destination() const;
+    QString digi() const; // the path, hops joined by ","
 
     // A message, an ack, a reject or a bulletin was recognised.
     bool recognised() const { return packet.field.kind != MessageField::Kind::None; }
