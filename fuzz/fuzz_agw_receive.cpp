@@ -2,9 +2,8 @@
 // chooses, and every monitored frame through decodeRXAGW. Besides crashes it checks that
 // the splitter never holds more than one frame and one read, that the frames do not
 // depend on how the stream was cut (none lost, none taken twice, the same out-of-step
-// point), and that the decoder's effects hang together (nothing acts for a sender that
-// was not heard).
-#include "base/text_bytes.h"
+// point), and that the decoder's effects hang together (received_packet_checks.h).
+#include "received_packet_checks.h"
 #include "transport/agw/agw_monitor_decoder.h"
 #include "transport/agw/agw_stream_splitter.h"
 
@@ -15,10 +14,7 @@
 
 namespace {
 
-void check(bool condition) {
-    if (!condition)
-        std::abort();
-}
+using fuzzcheck::check;
 
 struct Cut {
     QList<QByteArray> frames; // kind, calls and data of each frame, in order
@@ -40,11 +36,9 @@ bool takeFrames(AgwStreamSplitter& splitter, Cut& cut, const QString& home) {
             break;
         }
         cut.frames.append(frame.kind + frame.callFrom + '\0' + frame.callTo + '\0' + frame.data);
-        const AgwDecoded d = decodeRXAGW(fromBytes(frame.data), home);
-        const bool acts = !d.ackPayload.isEmpty() || d.forUser || d.ackForUser;
-        check(!(acts && !d.heard));
-        check(!(!d.failure.isEmpty() && d.heard));
-        check(!(d.heard && d.from.isEmpty()));
+        const AgwDecoded d = decodeRXAGW(frame.data, home);
+        fuzzcheck::checkPacket(d.packet);
+        check(d.failure.isEmpty() || !d.packet.heard);
     }
 }
 

@@ -3,8 +3,9 @@
 // crashes it checks that no line longer than the limit gets through, that the splitter
 // never holds more than one line's worth, that the lines do not depend on how reads cut
 // the stream (none lost, none decoded twice), that what the decoder asks the link to do
-// fits what it found, and that an ack it asks for goes out as exactly one line.
-#include "messaging/aprs_text.h"
+// fits what it found (received_packet_checks.h), and that an ack it asks for goes out as
+// exactly one line.
+#include "received_packet_checks.h"
 #include "transport/aprsis/aprs_is_decoder.h"
 #include "transport/aprsis/aprs_is_line_splitter.h"
 #include "transport/aprsis/aprs_is_lines.h"
@@ -17,10 +18,7 @@
 
 namespace {
 
-void check(bool condition) {
-    if (!condition)
-        std::abort();
-}
+using fuzzcheck::check;
 
 void decodeOne(QByteArrayView line) {
     static const QString home = QStringLiteral("N0CALL");
@@ -32,12 +30,10 @@ void decodeOne(QByteArrayView line) {
         (void)logonReplyStatus(line);
         return;
     }
-    check(got.heard == !got.from.isEmpty());
-    check(!(got.show || got.autoAck) || got.kind == Kind::Message || got.kind == Kind::TildeText);
-    check(!got.ackForUser || got.kind == Kind::Ack);
-    if (got.autoAck) {
-        check(got.payload.contains(QLatin1Char('{')));
-        const QString sent = constructPacketLine(home, constructAck(got.from, got.payload));
+    fuzzcheck::checkPacket(got.packet);
+    check(got.kind == Kind::Packet || !got.packet.heard);
+    if (!got.packet.autoAck.isEmpty()) {
+        const QString sent = constructPacketLine(home, got.packet.autoAck);
         check(sent.indexOf(QLatin1Char('\r')) == sent.size() - 2);
         check(sent.indexOf(QLatin1Char('\n')) == sent.size() - 1);
     }

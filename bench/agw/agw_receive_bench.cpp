@@ -94,7 +94,7 @@ void AgwReceiveBench::splitAndDecode() {
                 while (splitter.next(f) == AgwStreamSplitter::Next::Frame) {
                     ++frames;
                     if (f.kind == 'U' || f.kind == 'T')
-                        messages += decodeRXAGW(fromBytes(f.data), home).forUser;
+                        messages += decodeRXAGW(f.data, home).packet.show;
                 }
             }
             bytes += block.size();

@@ -30,7 +30,7 @@ Tally receive(const QByteArray& stream) {
                       [&](QByteArrayView line) {
                           const InterNetLine found = decodeRXInterNet(line, home);
                           ++tally.lines;
-                          tally.forUser += found.show || found.ackForUser;
+                          tally.forUser += found.packet.show || found.packet.ackForUser;
                       });
     }
     return tally;

@@ -50,6 +50,39 @@ QString callsignProblem(const QString& call, CallsignRule rule) {
     return {};
 }
 
+namespace {
+
+char16_t unitOf(QChar c) {
+    return c.unicode();
+}
+char16_t unitOf(char c) {
+    return char16_t(uchar(c));
+}
+
+template <typename Text> bool keepsReceivedCallRules(Text call) {
+    if (call.isEmpty() || call.size() > longestAddressee || unitOf(call.front()) == u'-' ||
+        unitOf(call.back()) == u'-')
+        return false;
+    for (const auto c : call) {
+        const char16_t u = unitOf(c);
+        const bool ok = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') ||
+                        (u >= u'0' && u <= u'9') || u == u'-';
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool isReceivedCallsign(QStringView call) {
+    return keepsReceivedCallRules(call);
+}
+
+bool isReceivedCallsign(QByteArrayView call) {
+    return keepsReceivedCallRules(call);
+}
+
 QString addresseeProblem(const QString& addressee) {
     if (addressee.isEmpty())
         return QStringLiteral("the addressee is empty");

@@ -3,6 +3,7 @@
 // then checked before it goes into a log-on line, a frame or a message, so that a blank,
 // a lower-case letter or a stray character can neither add fields to a line nor send a
 // message to another station's call.
+#include <QByteArrayView>
 #include <QString>
 
 // The limits a call sign must keep: those of APRS (APRS-IS log-on and packet source: at
@@ -16,6 +17,14 @@ QString normalizedCallsign(const QString& text);
 
 // Why `call` (already normalized) breaks `rule`, or empty when it keeps it.
 QString callsignProblem(const QString& call, CallsignRule rule);
+
+// True when `call`, the sender of a received packet, may be believed and answered: 1 to 9
+// ASCII letters (either case), digits and "-", beginning and ending with a letter or
+// digit. Looser than callsignProblem because real traffic carries senders such as
+// "EL-IW4ENE" (an EchoLink node) or "F1ILA-Wx"; strict enough that a sender can hold no
+// blank, control character or ":" and never overflows an addressee.
+bool isReceivedCallsign(QStringView call);
+bool isReceivedCallsign(QByteArrayView call);
 
 // The longest addressee of an APRS message.
 inline constexpr int longestAddressee = 9;

@@ -1,5 +1,6 @@
 #include "console/telnet_session.h"
 
+#include "base/blanks.h"
 #include "base/callsign.h"
 #include "base/settings.h"
 #include "base/text_bytes.h"
@@ -16,17 +17,6 @@ constexpr QChar LF{10};
 constexpr QChar CR{13};
 constexpr QChar Blank{32};
 constexpr QChar DEL{127};
-
-// `text` without leading and trailing blanks (character 32 only: tabs stay).
-QString trimBlanks(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == Blank)
-        ++first;
-    while (last > first && text.at(last - 1) == Blank)
-        --last;
-    return text.mid(first, last - first);
-}
 
 // The line upper-cased, trimmed of blanks and cut before its first blank.
 QString commandWord(const QString& line) {

@@ -61,44 +61,15 @@ QString constructAck(const QString& toCall, const QString& message) {
 
 namespace {
 
-QStringView before(QStringView text, QChar mark) {
-    const qsizetype at = text.indexOf(mark);
-    return at < 0 ? text : text.first(at);
-}
-
 bool isIdCharacter(QChar c) {
     const char16_t u = c.unicode();
     return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
 }
 
-bool isMessageId(QStringView id) {
-    return !id.isEmpty() && id.size() <= 5 && std::all_of(id.begin(), id.end(), isIdCharacter);
-}
-
 } // namespace
 
-QStringView ackOf(QStringView text) {
-    return before(before(text, u'{'), u'}');
-}
-
-bool isAckText(QStringView text) {
-    return text.startsWith(u"ack") && isMessageId(ackOf(text).sliced(3));
-}
-
-MessageNumber messageNumberOf(QStringView text) {
-    const qsizetype brace = text.indexOf(u'{');
-    if (brace < 0)
-        return {};
-    const QStringView after = text.sliced(brace + 1);
-    const qsizetype close = after.indexOf(u'}');
-    if (close < 0)
-        return {after, {}};
-    const QStringView reply = after.sliced(close + 1);
-    return {after.first(close), isMessageId(reply) ? reply : QStringView()};
-}
-
-QString replyAckText(QStringView replyAck) {
-    return replyAck.isEmpty() ? QString() : QStringLiteral("ack") + replyAck.toString();
+bool isMessageId(QStringView id) {
+    return !id.isEmpty() && id.size() <= 5 && std::all_of(id.begin(), id.end(), isIdCharacter);
 }
 
 QString stripSSID(const QString& callsign) {

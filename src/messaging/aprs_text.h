@@ -27,28 +27,12 @@ qint16 nextSequenceNumber(qint16 seqNum);
 // The text in which the ack of a message sent with `seqNum` is looked for: "ack" and the
 // number of at least 3 digits.
 QString ackKeyFor(qint16 seqNum);
-// The ack of a received payload: ":" + padded call + ":ack" + all after its first "{".
+// The ack of a received payload: ":" + padded call + ":ack" + all after its first "{"
+// (the whole payload when it has none). The receive path hands it only a number it has
+// checked (messaging/message_field), never the peer's raw bytes.
 QString constructAck(const QString& toCall, const QString& message);
-// True when the text of a received message (after the addressee's ":") is an ack: "ack"
-// and a message id of 1 to 5 letters or digits, optionally followed by a reply-ack "}"
-// tail. Anything else, even a text holding ":ack" or beginning with "ack", is a message to
-// show, so that it is never swallowed as an ack that matches nothing.
-bool isAckText(QStringView text);
-// The ack an ack text carries, "ack" and the id: a "{" or reply-ack "}" tail is not part
-// of the id it names.
-QStringView ackOf(QStringView text);
-// The number of a received message text (what follows the addressee's ":"): the id
-// after its first "{", up to a "}" if there is one, and the reply-ack after that "}"
-// ("text{MM}AA" also acks the number AA of a message the sender received). A reply-ack
-// counts only when it is a valid id (1 to 5 letters or digits); both are empty when the
-// text carries none.
-struct MessageNumber {
-    QStringView id;
-    QStringView replyAck;
-};
-MessageNumber messageNumberOf(QStringView text);
-// The ack text a reply-ack stands for ("ack" + id), empty for an empty reply-ack.
-QString replyAckText(QStringView replyAck);
+// True when `id` may be a message number: 1 to 5 ASCII letters or digits.
+bool isMessageId(QStringView id);
 
 // The call sign without its SSID: everything before the first "-".
 QString stripSSID(const QString& callsign);

@@ -1,5 +1,7 @@
 #include "messaging/bulletin_address.h"
 
+#include "base/blanks.h"
+
 namespace {
 
 bool isDigit(QChar c) {
@@ -13,14 +15,6 @@ bool isUpperLetter(QChar c) {
 // Printable ASCII without the blank: the characters a group name may hold.
 bool isGroupCharacter(QChar c) {
     return c > u' ' && c < QChar(0x7F);
-}
-
-QStringView trimBlanks(QStringView text) {
-    while (!text.isEmpty() && text.front() == u' ')
-        text = text.sliced(1);
-    while (!text.isEmpty() && text.back() == u' ')
-        text.chop(1);
-    return text;
 }
 
 // "N" + optional group, after "BLN": the line character, then a group only after a digit.

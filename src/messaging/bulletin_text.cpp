@@ -12,6 +12,8 @@ QString bulletinTextProblem(const QString& text) {
             .arg(maxBulletinTextBytes);
     if (text.contains(u'{'))
         return QStringLiteral("A bulletin cannot hold \"{\"");
+    if (text.contains(u'|') || text.contains(u'~'))
+        return QStringLiteral("A bulletin cannot hold \"|\" or \"~\"");
     for (const QChar c : text) {
         if (c.category() == QChar::Other_Control) // C0, DEL and C1
             return QStringLiteral("A bulletin cannot hold control characters");

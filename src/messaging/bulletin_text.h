@@ -9,8 +9,8 @@
 inline constexpr qsizetype maxBulletinTextBytes = longestMessageText;
 
 // Why `text` cannot go out as a bulletin, or nothing when it can: it must not be empty,
-// must take at most 67 bytes, and holds no "{" (it would read as a message number) and no
-// control characters.
+// must take at most 67 bytes, and holds no "{" (it would read as a message number), no
+// "|" or "~" (isForbiddenInMessageText) and no control characters.
 QString bulletinTextProblem(const QString& text);
 // ":" + the addressee padded with blanks to 9 characters + ":" + text, with no message
 // number: bulletins are never acknowledged.

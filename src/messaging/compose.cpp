@@ -1,22 +1,11 @@
 #include "messaging/compose.h"
 
+#include "base/blanks.h"
+#include "base/control_characters.h"
+
 #include <QTextBoundaryFinder>
 
 namespace {
-// Removes leading and trailing blanks (only blanks: other characters are the user's).
-QString trimBlanks(QStringView text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == u' ')
-        ++first;
-    while (last > first && text.at(last - 1) == u' ')
-        --last;
-    return text.sliced(first, last - first).toString();
-}
-
-bool isControl(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
-}
 
 qsizetype utf8Bytes(char16_t unit) {
     if (unit < 0x80)
@@ -82,11 +71,11 @@ QString cleanTypedText(const QString& typed) {
             clean.append(typed.at(++i));
             continue;
         }
-        if (c.isSurrogate() || c == u'\r' || c == u'{')
+        if (c.isSurrogate() || c == u'\r' || isForbiddenInMessageText(c))
             continue;
         if (c == u'\n' || c == u'\t')
             clean.append(u' ');
-        else if (!isControl(c.unicode()))
+        else if (!isControlCharacter(c.unicode()))
             clean.append(c);
     }
     return clean;
@@ -107,10 +96,10 @@ QStringList splitForSending(const QString& typed) {
             break;
         }
         const auto [pieceEnd, restBegin] = cutPoint(text);
-        const QString piece = trimBlanks(QStringView(text).first(pieceEnd));
+        const QString piece = trimBlanks(QStringView(text).first(pieceEnd)).toString();
         if (!piece.isEmpty())
             pieces.append(piece);
-        text = trimBlanks(QStringView(text).sliced(restBegin));
+        text = trimBlanks(QStringView(text).sliced(restBegin)).toString();
     }
     return pieces;
 }

@@ -6,11 +6,16 @@
 // The most bytes of UTF-8 one message carries.
 inline constexpr int longestMessageText = 67;
 
+// "{" starts the message number, so the receivers would cut the text there; "|" and "~"
+// may not stand in APRS message text (they frame other kinds of data).
+constexpr bool isForbiddenInMessageText(QChar c) {
+    return c == u'{' || c == u'|' || c == u'~';
+}
+
 // What of `typed` may go on the air: carriage returns removed, each line feed and tab
 // made a blank, every other control character removed (they would end or break the
-// line at the receivers), and every "{" removed (it starts the message number, so the
-// receivers would cut the text there). A lone half of a surrogate pair is removed too:
-// it has no UTF-8 form.
+// line at the receivers), and every "{", "|" and "~" removed. A lone half of a surrogate pair is
+// removed too: it has no UTF-8 form.
 QString cleanTypedText(const QString& typed);
 
 // The pieces of `typed`, in order, after cleanTypedText: a text of 67 bytes or fewer is

@@ -3,7 +3,9 @@
 // APRS-IS server), and what a link tells the station. A link decodes what it receives,
 // acknowledges messages to the user through itself, and reports the rest by signals in
 // the order the station must act on them: stationHeard, then messageForUser, then
-// ackForUser.
+// ackForUser. deliver() emits them in that order for every link that decodes packets.
+#include "messaging/message_field.h"
+
 #include <QObject>
 #include <QString>
 
@@ -45,6 +47,12 @@ Q_SIGNALS:
     void connectedChanged(bool connected);
 
 protected:
+    // Acts on a received packet in the station's order: stationHeard, the auto-ack sent
+    // through this link, messageForUser (addressed to `homeCall`), ackForUser for an ack
+    // and then for a reply-ack, bulletinReceived. A receiver may delete the link from
+    // inside a signal: then nothing more is done and false is returned.
+    bool deliver(const ReceivedPacket& packet, const QString& homeCall);
+
     // Set by each send: the reason it failed, or empty.
     QString sendProblem;
 };

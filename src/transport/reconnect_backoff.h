@@ -1,7 +1,8 @@
 #pragma once
 // How long a link waits before it tries its server again: 5 s after the first loss,
-// doubling after each failed try, never more than 5 minutes. A link that gets through
-// starts again from the first delay.
+// doubling after each failed try, never more than 5 minutes (30 s for a server on this
+// computer, which costs nothing to ask and is often just being restarted). A link that
+// gets through starts again from the first delay.
 #include <QString>
 #include <algorithm>
 #include <chrono>
@@ -11,6 +12,7 @@ public:
     using Delay = std::chrono::milliseconds;
     static constexpr Delay defaultFirst{5000};
     static constexpr Delay defaultLongest{300000};
+    static constexpr Delay loopbackLongest{30000};
 
     explicit ReconnectBackoff(Delay first = defaultFirst, Delay longest = defaultLongest)
         : first(first), longest(std::max(first, longest)), upcoming(first) {}
@@ -22,6 +24,11 @@ public:
         return now;
     }
     void reset() { upcoming = first; }
+    // Lowers (or raises) the longest wait; the next wait keeps within it.
+    void setLongest(Delay newLongest) {
+        longest = std::max(first, newLongest);
+        upcoming = std::min(upcoming, longest);
+    }
 
     // "5 s", "2 min 40 s", "5 min", or "250 ms" for the short delays tests use.
     static QString describe(Delay delay) {

@@ -4,8 +4,12 @@
 #include "transport/reconnect_backoff.h"
 
 #include <QObject>
+#include <QString>
 #include <QTimer>
 #include <chrono>
+
+// True for a loopback address (127.0.0.0/8, ::1) or the name "localhost".
+bool isLoopbackHost(const QString& host);
 
 class ReconnectTimer : public QObject {
     Q_OBJECT
@@ -21,8 +25,15 @@ public:
     bool waiting() const { return timer.isActive(); }
     // Shorter waits for tests.
     void setDelays(std::chrono::milliseconds first, std::chrono::milliseconds longest) {
+        configuredLongest = longest;
         backoff = ReconnectBackoff(first, longest);
+        setHost(host);
     }
+    // The server the waits are for: one on this computer (a loopback address or
+    // "localhost") is never waited for longer than ReconnectBackoff::loopbackLongest.
+    void setHost(const QString& serverHost);
+    // The longest wait for the current host.
+    std::chrono::milliseconds longest() const;
 
 Q_SIGNALS:
     void tryAgain();
@@ -30,4 +41,6 @@ Q_SIGNALS:
 private:
     QTimer timer;
     ReconnectBackoff backoff;
+    std::chrono::milliseconds configuredLongest = ReconnectBackoff::defaultLongest;
+    QString host;
 };

@@ -53,6 +53,14 @@ void FakeAgwEngine::resetConnection() {
     client->abort();
 }
 
+void FakeAgwEngine::stopReading() {
+    if (!client)
+        return;
+    client->disconnect(this);
+    client->setReadBufferSize(1);
+    client->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+}
+
 QByteArray engineFrame(char kind, const QByteArray& data, const QByteArray& from) {
     QByteArray h(36, '\0');
     h[4] = kind;

@@ -21,6 +21,8 @@ public:
     void closeConnection();
     // Ends the connection with a reset (RST) instead of an orderly close.
     void resetConnection();
+    // Reads nothing more of the current connection: TCP fills up behind it.
+    void stopReading();
     bool hasConnection() const {
         return client && client->state() == QAbstractSocket::ConnectedState;
     }

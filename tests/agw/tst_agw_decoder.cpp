@@ -13,7 +13,6 @@ struct Expected {
     QString ackPayload;
     QString shown; // the text shown to the user, or empty for none
     QString ack;   // the ack text passed to the queue, or empty for none
-    QString result;
 };
 } // namespace
 Q_DECLARE_METATYPE(Expected)
@@ -40,98 +39,95 @@ void AgwDecoderTest::decodes_data() {
         return monitorText("K0CALL", "APRS", via, info);
     };
     const QString k0 = QStringLiteral("K0CALL");
-    const QString m = QStringLiteral("M");
 
     QTest::newRow("message for the user")
-        << fromK0(":N0CALL   :Hello{12") << Expected{k0, ":K0CALL   :ack12", "Hello", {}, m};
+        << fromK0(":N0CALL   :Hello{12") << Expected{k0, ":K0CALL   :ack12", "Hello", {}};
     QTest::newRow("second radio port")
         << monitorText("K0CALL", "APRS", "WIDE2-2", ":N0CALL   :Hello{12", 2)
-        << Expected{k0, ":K0CALL   :ack12", "Hello", {}, m};
+        << Expected{k0, ":K0CALL   :ack12", "Hello", {}};
     QTest::newRow("no path") << fromK0(":N0CALL   :Hello{12", {})
-                             << Expected{k0, ":K0CALL   :ack12", "Hello", {}, m};
+                             << Expected{k0, ":K0CALL   :ack12", "Hello", {}};
     QTest::newRow("reply-ack number echoed")
-        << fromK0(":N0CALL   :Hi{12}AB") << Expected{k0, ":K0CALL   :ack12}AB", "Hi", {}, m};
+        << fromK0(":N0CALL   :Hi{12}AB") << Expected{k0, ":K0CALL   :ack12}AB", "Hi", {}};
     QTest::newRow("without a number: shown, not acked")
-        << fromK0(":N0CALL   :Hello") << Expected{k0, {}, "Hello", {}, m};
+        << fromK0(":N0CALL   :Hello") << Expected{k0, {}, "Hello", {}};
     QTest::newRow("to another SSID: shown, not acked")
-        << fromK0(":N0CALL-7 :Hello{12") << Expected{k0, {}, "Hello", {}, m};
+        << fromK0(":N0CALL-7 :Hello{12") << Expected{k0, {}, "Hello", {}};
     QTest::newRow("lower-case addressee: ignored")
-        << fromK0(":n0call   :Hello{12") << Expected{k0, {}, {}, {}, m};
+        << fromK0(":n0call   :Hello{12") << Expected{k0, {}, {}, {}};
     QTest::newRow("for another station")
-        << fromK0(":K1ABC    :Hello{12") << Expected{k0, {}, {}, {}, m};
+        << fromK0(":K1ABC    :Hello{12") << Expected{k0, {}, {}, {}};
     QTest::newRow("own transmission echo")
         << monitorText("N0CALL", "APRS", "WIDE2-2", ":K0CALL   :Hi there{001")
-        << Expected{home, {}, {}, {}, m};
+        << Expected{home, {}, {}, {}};
     QTest::newRow("Latin-1 text kept byte for byte")
-        << fromK0(":N0CALL   :caf\xe9{3") << Expected{k0, ":K0CALL   :ack3", "caf\u00e9", {}, m};
+        << fromK0(":N0CALL   :caf\xe9{3") << Expected{k0, ":K0CALL   :ack3", "caf\u00e9", {}};
     QTest::newRow("raw CR inside the info ends it")
-        << fromK0(":N0CALL   :Hi{5\rjunk{9") << Expected{k0, ":K0CALL   :ack5", "Hi", {}, m};
+        << fromK0(":N0CALL   :Hi{5\rjunk{9") << Expected{k0, ":K0CALL   :ack5", "Hi", {}};
     QTest::newRow("NUL inside the info ends it") << fromK0(QByteArray(":N0CALL   :Hi{5\0{9", 18))
-                                                 << Expected{k0, ":K0CALL   :ack5", "Hi", {}, m};
+                                                 << Expected{k0, ":K0CALL   :ack5", "Hi", {}};
 
     QTest::newRow("ack for the user")
-        << fromK0(":N0CALL   :ack12") << Expected{k0, {}, {}, "ack12", m};
+        << fromK0(":N0CALL   :ack12") << Expected{k0, {}, {}, "ack12"};
     QTest::newRow("ack with a trailing CR")
-        << fromK0(":N0CALL   :ack84\r") << Expected{k0, {}, {}, "ack84", m};
-    QTest::newRow("ack for another SSID")
-        << fromK0(":N0CALL-7 :ack12") << Expected{k0, {}, {}, {}, m};
+        << fromK0(":N0CALL   :ack84\r") << Expected{k0, {}, {}, "ack84"};
+    QTest::newRow("ack for another SSID") << fromK0(":N0CALL-7 :ack12") << Expected{k0, {}, {}, {}};
     QTest::newRow("reply-ack tail is not part of the ack")
-        << fromK0(":N0CALL   :ack012}AB") << Expected{k0, {}, {}, "ack012", m};
+        << fromK0(":N0CALL   :ack012}AB") << Expected{k0, {}, {}, "ack012"};
     QTest::newRow("text holding :ack is a message")
-        << fromK0(":N0CALL   :see you:ack{5")
-        << Expected{k0, ":K0CALL   :ack5", "see you:ack", {}, m};
+        << fromK0(":N0CALL   :see you:ack{5") << Expected{k0, ":K0CALL   :ack5", "see you:ack", {}};
     QTest::newRow("text beginning with ack is a message")
         << fromK0(":N0CALL   :acknowledged{6")
-        << Expected{k0, ":K0CALL   :ack6", "acknowledged", {}, m};
+        << Expected{k0, ":K0CALL   :ack6", "acknowledged", {}};
 
     QTest::newRow("tilde text to the user")
         << monitorText("K0CALL", "N0CALL", "WIDE2-2", "~Hi there~{7")
-        << Expected{k0, ":K0CALL   :ack7", "Hi there", {}, m};
+        << Expected{k0, ":K0CALL   :ack7", "Hi there", {}};
     QTest::newRow("tilde text to another SSID")
         << monitorText("K0CALL", "N0CALL-3", {}, "~Hi there~{7")
-        << Expected{k0, {}, "Hi there", {}, m};
+        << Expected{k0, {}, "Hi there", {}};
     QTest::newRow("tilde text of 5 characters")
-        << monitorText("K0CALL", "N0CALL", {}, "~Hi~{") << Expected{k0, {}, {}, {}, {}};
+        << monitorText("K0CALL", "N0CALL", {}, "~Hi~{") << Expected{k0, {}, {}, {}};
     QTest::newRow("tilde text without a second tilde")
-        << monitorText("K0CALL", "N0CALL", {}, "~Hi there{7") << Expected{k0, {}, {}, {}, {}};
+        << monitorText("K0CALL", "N0CALL", {}, "~Hi there{7") << Expected{k0, {}, {}, {}};
 
     QTest::newRow("position report: heard only")
-        << fromK0("!4903.50N/07201.75W-Test") << Expected{k0, {}, {}, {}, {}};
-    QTest::newRow("empty info field: heard only") << fromK0({}) << Expected{k0, {}, {}, {}, {}};
+        << fromK0("!4903.50N/07201.75W-Test") << Expected{k0, {}, {}, {}};
+    QTest::newRow("empty info field: heard only") << fromK0({}) << Expected{k0, {}, {}, {}};
     QTest::newRow("message without a second colon")
-        << fromK0(":N0CALL{12") << Expected{k0, {}, {}, {}, {}};
+        << fromK0(":N0CALL{12") << Expected{k0, {}, {}, {}};
 
     const QByteArray igate = "IGATE";
     QTest::newRow("relayed message: inner sender acked")
         << monitorText(igate, "APRS", "WIDE2-1",
                        "}K0CALL>APRS,TCPIP,IGATE*::N0CALL   :Via the net{34")
-        << Expected{k0, ":K0CALL   :ack34", "Via the net", {}, m};
+        << Expected{k0, ":K0CALL   :ack34", "Via the net", {}};
     QTest::newRow("relayed message without a path")
         << monitorText(igate, "APRS", {}, "}K0CALL>APRS::N0CALL   :Hi{35")
-        << Expected{k0, ":K0CALL   :ack35", "Hi", {}, m};
+        << Expected{k0, ":K0CALL   :ack35", "Hi", {}};
     QTest::newRow("relayed ack") << monitorText(igate, "APRS", {},
                                                 "}K0CALL>APRS,TCPIP,IGATE*::N0CALL   :ack000")
-                                 << Expected{k0, {}, {}, "ack000", m};
+                                 << Expected{k0, {}, {}, "ack000"};
     QTest::newRow("relayed position: inner sender heard")
         << monitorText(igate, "APRS", {}, "}K0CALL>APRS,TCPIP,IGATE*:!4903.50N/07201.75W-")
-        << Expected{k0, {}, {}, {}, {}};
+        << Expected{k0, {}, {}, {}};
 }
 
 void AgwDecoderTest::decodes() {
     QFETCH(QByteArray, data);
     QFETCH(Expected, expected);
-    const AgwDecoded d = decodeRXAGW(QString::fromLatin1(data), home);
+    const AgwDecoded d = decodeRXAGW(data, home);
+    const ReceivedPacket& p = d.packet;
     QVERIFY2(d.failure.isEmpty(), qPrintable(d.failure));
-    QVERIFY(d.heard);
-    QCOMPARE(d.from, expected.from);
-    QCOMPARE(d.ackPayload, expected.ackPayload);
-    QCOMPARE(d.forUser, !expected.shown.isEmpty());
-    if (d.forUser)
-        QCOMPARE(d.other, expected.shown);
-    QCOMPARE(d.ackForUser, !expected.ack.isEmpty());
-    if (d.ackForUser)
-        QCOMPARE(d.other, expected.ack);
-    QCOMPARE(d.result, expected.result);
+    QVERIFY(p.heard);
+    QCOMPARE(p.from, expected.from);
+    QCOMPARE(p.autoAck, expected.ackPayload);
+    QCOMPARE(p.show, !expected.shown.isEmpty());
+    if (p.show)
+        QCOMPARE(p.field.text, expected.shown);
+    QCOMPARE(p.ackForUser, !expected.ack.isEmpty());
+    if (p.ackForUser)
+        QCOMPARE(p.field.text, expected.ack);
 }
 
 void AgwDecoderTest::messageNumberAndReplyAck_data() {
@@ -158,10 +154,9 @@ void AgwDecoderTest::messageNumberAndReplyAck_data() {
 
 void AgwDecoderTest::messageNumberAndReplyAck() {
     QFETCH(QByteArray, info);
-    const AgwDecoded d =
-        decodeRXAGW(QString::fromLatin1(monitorText("K0CALL", "APRS", "WIDE2-2", info)), home);
-    QTEST(d.messageId, "messageId");
-    QTEST(d.replyAck, "replyAck");
+    const AgwDecoded d = decodeRXAGW(monitorText("K0CALL", "APRS", "WIDE2-2", info), home);
+    QTEST(d.packet.field.messageId, "messageId");
+    QTEST(d.packet.replyAck, "replyAck");
 }
 
 void AgwDecoderTest::keepsPathAndAddressee_data() {
@@ -186,9 +181,9 @@ void AgwDecoderTest::keepsPathAndAddressee() {
     QFETCH(QByteArray, data);
     QFETCH(QString, digi);
     QFETCH(QString, toStation);
-    const AgwDecoded d = decodeRXAGW(QString::fromLatin1(data), home);
-    QCOMPARE(d.digi, digi);
-    QCOMPARE(d.toStation, toStation);
+    const AgwDecoded d = decodeRXAGW(data, home);
+    QCOMPARE(d.digi(), digi);
+    QCOMPARE(d.packet.field.addressee, toStation);
 }
 
 void AgwDecoderTest::dropsMalformedFramesWithAReason_data() {
@@ -208,11 +203,9 @@ void AgwDecoderTest::dropsMalformedFramesWithAReason_data() {
 
 void AgwDecoderTest::dropsMalformedFramesWithAReason() {
     QFETCH(QByteArray, data);
-    const AgwDecoded d = decodeRXAGW(QString::fromLatin1(data), home);
+    const AgwDecoded d = decodeRXAGW(data, home);
     QVERIFY(!d.failure.isEmpty());
-    QVERIFY(!d.heard);
-    QVERIFY(d.ackPayload.isEmpty());
-    QVERIFY(!d.forUser && !d.ackForUser);
+    QVERIFY(!d.packet.heard);
 }
 
 void AgwDecoderTest::ignoresTextThatIsNoMonitorFrame_data() {
@@ -222,18 +215,19 @@ void AgwDecoderTest::ignoresTextThatIsNoMonitorFrame_data() {
     QTest::newRow("no port digit") << QByteArray("Fm K0CALL To APRS <UI>\r:N0CALL   :Hi{1\r");
     QTest::newRow("DX cluster spot")
         << monitorText("K0CALL", "APRS", {}, ":N0CALL   :DX de K1ABC: 14.070 PSK{1");
+    QTest::newRow("sender holding ESC")
+        << monitorText("K0\x1b[2JCALL", "APRS", {}, ":N0CALL   :Hi{1");
+    QTest::newRow("relayed sender of 200 characters")
+        << monitorText("IGATE", "APRS", {}, "}" + QByteArray(200, 'K') + ">APRS::N0CALL   :Hi{1");
     QTest::newRow("relayed DX spot")
         << monitorText("IGATE", "APRS", {}, "}K0CALL>APRS::N0CALL   :DX de K1ABC 7.074{2");
 }
 
 void AgwDecoderTest::ignoresTextThatIsNoMonitorFrame() {
     QFETCH(QByteArray, data);
-    const AgwDecoded d = decodeRXAGW(QString::fromLatin1(data), home);
+    const AgwDecoded d = decodeRXAGW(data, home);
     QVERIFY(d.failure.isEmpty());
-    QVERIFY(!d.heard);
-    QVERIFY(d.ackPayload.isEmpty());
-    QVERIFY(!d.forUser && !d.ackForUser);
-    QVERIFY(d.result.isEmpty());
+    QVERIFY(!d.packet.heard);
 }
 
 QTEST_GUILESS_MAIN(AgwDecoderTest)

@@ -47,7 +47,7 @@ private Q_SLOTS:
     void relayedMessageIsAckedToItsInnerSender();
     void stationShowsAcksAndGetsItsMessageAcked();
     void bulletinIsPostedUnackedAndOwnGoesOnAir();
-    void txPortBeyondDireWolfsPortsIsTold();
+    void txPortBeyondDireWolfsPortsIsRefused();
 
 private:
     // Runs one of the peer's scripts without blocking the event loop; its standard output.
@@ -136,7 +136,9 @@ void AgwDirewolfTest::initTestCase() {
 
 // Dire Wolf reports one radio port here: a link told to send on the second says so as
 // soon as the engine's answer comes in.
-void AgwDirewolfTest::txPortBeyondDireWolfsPortsIsTold() {
+// Dire Wolf given a frame for a port it does not have transmits it on its first port: the
+// link learns the engine's ports from its answer to "G" and sends nothing on another one.
+void AgwDirewolfTest::txPortBeyondDireWolfsPortsIsRefused() {
     Settings settings;
     settings.resetToDefaults();
     settings.HOME_CALLSIGN = QStringLiteral("N0CALL");
@@ -147,11 +149,17 @@ void AgwDirewolfTest::txPortBeyondDireWolfsPortsIsTold() {
     QStringList statuses;
     connect(&second, &Link::statusText, [&statuses](const QString& text) { statuses << text; });
     second.start();
+    const QString missing = QStringLiteral("AGW_TX_PORT 2 is above the 1 radio port(s) the AGW "
+                                           "engine reports");
     QTRY_VERIFY2_WITH_TIMEOUT(
-        statuses.contains(QStringLiteral("AGW_TX_PORT 2 is above the 1 radio port(s) the AGW "
-                                         "engine reports: nothing sent will go on air; correct "
-                                         "it in Setup")),
+        statuses.contains(missing + QStringLiteral(": nothing is sent until it is corrected in "
+                                                   "Setup")),
         qPrintable(statuses.join(QLatin1Char('|'))), timeout);
+    QVERIFY(!second.sendPayload(QStringLiteral(":K0CALL   :wrong port{001")));
+    QCOMPARE(second.lastSendProblem(), QStringLiteral("Not sent: ") + missing);
+    // The next frame on air is the station's own, sent after: the refused one never went.
+    QVERIFY(link()->sendPayload(QStringLiteral(":K0CALL   :right port{002")));
+    QCOMPARE(onAir(), QStringLiteral("N0CALL>APRS,WIDE2-2::K0CALL   :right port{002"));
 }
 
 void AgwDirewolfTest::cleanupTestCase() {

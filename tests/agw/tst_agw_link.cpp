@@ -72,9 +72,10 @@ class AgwLinkTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void asksVersionPortsAndMonitoringOnConnect();
-    void txPortBeyondTheEnginesPortsIsTold_data();
-    void txPortBeyondTheEnginesPortsIsTold();
+    void txPortBeyondTheEnginesPortsIsRefused_data();
+    void txPortBeyondTheEnginesPortsIsRefused();
     void actsOnMonitoredFramesInOrder();
+    void neutralisesHostileFrames();
     void readsEveryFrameOfABurstThroughItsCap();
     void sendsPayloadAsUnproto_data();
     void sendsPayloadAsUnproto();
@@ -94,29 +95,38 @@ void AgwLinkTest::asksVersionPortsAndMonitoringOnConnect() {
     QVERIFY(f.statuses.isEmpty());
 }
 
-void AgwLinkTest::txPortBeyondTheEnginesPortsIsTold_data() {
+// An engine given a port it does not have may transmit on another one: once the engine
+// has said how many ports it has, nothing is sent on a port beyond them.
+void AgwLinkTest::txPortBeyondTheEnginesPortsIsRefused_data() {
     QTest::addColumn<QString>("txPort");
     QTest::addColumn<QByteArray>("portInformation");
-    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("problem");
     const QByteArray twoPorts("2;Port1 first soundcard;Port2 second soundcard;\0", 48);
     QTest::newRow("last port") << "2" << twoPorts << QString();
     QTest::newRow("one beyond")
-        << "3" << twoPorts
-        << "AGW_TX_PORT 3 is above the 2 radio port(s) the AGW engine reports: nothing sent "
-           "will go on air; correct it in Setup";
+        << "3" << twoPorts << "AGW_TX_PORT 3 is above the 2 radio port(s) the AGW engine reports";
     QTest::newRow("not a count") << "3" << QByteArray("x;Port1;") << QString();
 }
 
-void AgwLinkTest::txPortBeyondTheEnginesPortsIsTold() {
+void AgwLinkTest::txPortBeyondTheEnginesPortsIsRefused() {
     QFETCH(QString, txPort);
     QFETCH(QByteArray, portInformation);
-    QFETCH(QString, status);
+    QFETCH(QString, problem);
     Fixture f([&](Settings& s) { s.AGW_TX_PORT = txPort; });
     QVERIFY(f.startAndConnect());
     f.engine.send(engineFrame('G', portInformation) +
                   engineFrame('U', monitorText("K0CALL", "APRS", {}, "!pos")));
     QTRY_COMPARE_WITH_TIMEOUT(f.events.size(), 1, timeout); // the 'G' answer was read
-    QCOMPARE(f.statuses, status.isEmpty() ? QStringList() : QStringList{status});
+    QCOMPARE(f.statuses, problem.isEmpty() ? QStringList()
+                                           : QStringList{problem + ": nothing is sent until it "
+                                                                   "is corrected in Setup"});
+
+    const bool sent = f.link->sendPayload(QStringLiteral(":K0CALL   :hi{001"));
+    QCOMPARE(sent, problem.isEmpty());
+    QCOMPARE(f.link->lastSendProblem(),
+             problem.isEmpty() ? QString() : QStringLiteral("Not sent: ") + problem);
+    // A frame that went out is the last thing the engine got; one refused never leaves.
+    QTRY_COMPARE_WITH_TIMEOUT(f.engine.frames().size(), sent ? 4 : 3, timeout);
 }
 
 void AgwLinkTest::actsOnMonitoredFramesInOrder() {
@@ -148,6 +158,42 @@ void AgwLinkTest::actsOnMonitoredFramesInOrder() {
                            nulPadded("WIDE2-2") + ":K0CALL   :ack12";
     QCOMPARE(f.engine.frames().value(3).toHex(' '), ack.toHex(' '));
     QCOMPARE(f.engine.frames().size(), 4);
+}
+
+// Frames heard on the air built to drive a terminal, to smuggle bytes into our acks, or
+// to pose as a sender that is no call sign: the user sees the text with its control
+// characters replaced, and only a checked number is ever acked on air.
+void AgwLinkTest::neutralisesHostileFrames() {
+    Fixture f;
+    QVERIFY(f.startAndConnect());
+    const auto heard = [](const QByteArray& from, const QByteArray& info) {
+        return engineFrame('U', monitorText(from, "APRS", {}, info), from);
+    };
+    f.engine.send(heard("K0CALL", "\x3aN0CALL   :\x1b[2J\x1b]0;owned\x07hi{1") +
+                  heard("K0\x1b[31mCALL", ":N0CALL   :from a forged call{2") +
+                  heard("K1ABC", ":N0CALL   :x{12\x1b[31mZ\x7f") +
+                  heard("K2ABC", ":N0CALL   :y{11}\xc3\xbf\xc3\xbe;;") +
+                  heard("K3ABC", ":N0CALL   :ack" + QByteArray(100, '7')) +
+                  heard("K4ABC", ":N0CALL   :hi{") + heard("K5ABC", ":N0CALL   :fine{5"));
+    const QStringList expected{
+        "heard K0CALL",
+        QStringLiteral("message K0CALL \uFFFD[2J\uFFFD]0;owned\uFFFDhi N0CALL"),
+        "heard K1ABC",
+        "message K1ABC x N0CALL",
+        "heard K2ABC",
+        "message K2ABC y N0CALL",
+        "heard K3ABC",
+        "heard K4ABC",
+        "message K4ABC hi N0CALL",
+        "heard K5ABC",
+        "message K5ABC fine N0CALL"};
+    QTRY_COMPARE_WITH_TIMEOUT(f.events, expected, timeout);
+    // The three requests, then exactly two acks.
+    QVERIFY(f.waitForFrames(5));
+    QVERIFY(f.engine.frames().value(3).endsWith(":K0CALL   :ack1"));
+    QVERIFY(f.engine.frames().value(4).endsWith(":K5ABC    :ack5"));
+    QTest::qWait(50);
+    QCOMPARE(f.engine.frames().size(), 5);
 }
 
 // An engine that writes far more than the link's read buffer holds: TCP holds it back

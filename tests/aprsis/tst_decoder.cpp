@@ -1,12 +1,15 @@
-// decodeRXInterNet: the worked example, the rules for messages, acks and tilde texts,
-// malformed lines, and every line of real APRS-IS traffic.
+// decodeRXInterNet: the worked example, the line's envelope handed to the message-field
+// reader, malformed and hostile lines, and every line of real APRS-IS traffic.
+#include "base/control_characters.h"
 #include "base/text_bytes.h"
 #include "messaging/aprs_text.h"
+#include "messaging/bulletin_address.h"
 #include "transport/aprsis/aprs_is_decoder.h"
 #include "transport/aprsis/aprs_is_line_splitter.h"
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 
 using Kind = InterNetLine::Kind;
@@ -16,14 +19,15 @@ namespace {
 
 // The effects a decoded line asks for, as words: "heard ack show ackForUser".
 QString effectsOf(const InterNetLine& line) {
+    const ReceivedPacket& p = line.packet;
     QStringList words;
-    if (line.heard)
+    if (p.heard)
         words << QStringLiteral("heard");
-    if (line.autoAck)
+    if (!p.autoAck.isEmpty())
         words << QStringLiteral("ack");
-    if (line.show)
+    if (p.show)
         words << QStringLiteral("show");
-    if (line.ackForUser)
+    if (p.ackForUser)
         words << QStringLiteral("ackForUser");
     return words.join(QLatin1Char(' '));
 }
@@ -64,73 +68,73 @@ void TestDecoder::decodesLine_data() {
     const QString none;
     // The home call sign is N0CALL throughout.
     QTest::newRow("worked example")
-        << QByteArray("K0CALL>APRS,TCPIP*,qAC,T2TEST::N0CALL   :Hello{12") << Kind::Message
+        << QByteArray("K0CALL>APRS,TCPIP*,qAC,T2TEST::N0CALL   :Hello{12") << Kind::Packet
         << "K0CALL"
         << "TCPIP*,qAC,T2TEST"
         << "N0CALL"
         << "Hello"
         << "heard ack show";
     QTest::newRow("other SSID: shown, not acked")
-        << QByteArray("K0CALL>APRS,TCPIP*::N0CALL-5 :Hi{3") << Kind::Message << "K0CALL"
+        << QByteArray("K0CALL>APRS,TCPIP*::N0CALL-5 :Hi{3") << Kind::Packet << "K0CALL"
         << "TCPIP*"
         << "N0CALL-5"
         << "Hi"
         << "heard show";
-    QTest::newRow("lower-case call: neither") << QByteArray("K0CALL>APRS::n0call   :Hi{3")
-                                              << Kind::Message << "K0CALL" << none << "n0call"
-                                              << "Hi"
-                                              << "heard";
+    QTest::newRow("lower-case call: neither")
+        << QByteArray("K0CALL>APRS::n0call   :Hi{3") << Kind::Packet << "K0CALL" << none << "n0call"
+        << "Hi"
+        << "heard";
     QTest::newRow("no id: shown, not acked") << QByteArray("K0CALL>APRS::N0CALL   :Hi there  ")
-                                             << Kind::Message << "K0CALL" << none << "N0CALL"
+                                             << Kind::Packet << "K0CALL" << none << "N0CALL"
                                              << "Hi there"
                                              << "heard show";
     QTest::newRow("message to someone else")
-        << QByteArray("K0CALL>APRS,qAR,IGATE::W1AW     :Hi{4") << Kind::Message << "K0CALL"
+        << QByteArray("K0CALL>APRS,qAR,IGATE::W1AW     :Hi{4") << Kind::Packet << "K0CALL"
         << "qAR,IGATE"
         << "W1AW"
         << "Hi"
         << "heard";
     QTest::newRow("text holding :ack is a message")
-        << QByteArray("K0CALL>APRS::N0CALL   :see you:ack{5") << Kind::Message << "K0CALL" << none
+        << QByteArray("K0CALL>APRS::N0CALL   :see you:ack{5") << Kind::Packet << "K0CALL" << none
         << "N0CALL"
         << "see you:ack"
         << "heard ack show";
     QTest::newRow("text beginning with ack is a message")
-        << QByteArray("K0CALL>APRS::N0CALL   :acknowledged, thanks{6") << Kind::Message << "K0CALL"
+        << QByteArray("K0CALL>APRS::N0CALL   :acknowledged, thanks{6") << Kind::Packet << "K0CALL"
         << none << "N0CALL"
         << "acknowledged, thanks"
         << "heard ack show";
     QTest::newRow("data line holding verified")
-        << QByteArray("K0CALL>APRS::N0CALL   :you are VERIFIED now{7") << Kind::Message << "K0CALL"
+        << QByteArray("K0CALL>APRS::N0CALL   :you are VERIFIED now{7") << Kind::Packet << "K0CALL"
         << none << "N0CALL"
         << "you are VERIFIED now"
         << "heard ack show";
     QTest::newRow("ack for the user")
-        << QByteArray("K0CALL>APRS,TCPIP*,qAC,T2::N0CALL   :ack12") << Kind::Ack << "K0CALL"
+        << QByteArray("K0CALL>APRS,TCPIP*,qAC,T2::N0CALL   :ack12") << Kind::Packet << "K0CALL"
         << "TCPIP*,qAC,T2"
         << "N0CALL"
         << "ack12"
         << "heard ackForUser";
-    QTest::newRow("reply-ack tail") << QByteArray("K0CALL>APRS::N0CALL   :ack012}AB") << Kind::Ack
-                                    << "K0CALL" << none << "N0CALL"
+    QTest::newRow("reply-ack tail") << QByteArray("K0CALL>APRS::N0CALL   :ack012}AB")
+                                    << Kind::Packet << "K0CALL" << none << "N0CALL"
                                     << "ack012"
                                     << "heard ackForUser";
-    QTest::newRow("ack with a trailing CR")
-        << QByteArray("K0CALL>APRS::N0CALL   :ack84\r") << Kind::Ack << "K0CALL" << none << "N0CALL"
-        << "ack84"
-        << "heard ackForUser";
-    QTest::newRow("ack to another SSID")
-        << QByteArray("K0CALL>APRS::N0CALL-1 :ack12") << Kind::Ack << "K0CALL" << none << "N0CALL-1"
-        << "ack12"
-        << "heard";
+    QTest::newRow("ack with a trailing CR") << QByteArray("K0CALL>APRS::N0CALL   :ack84\r")
+                                            << Kind::Packet << "K0CALL" << none << "N0CALL"
+                                            << "ack84"
+                                            << "heard ackForUser";
+    QTest::newRow("ack to another SSID") << QByteArray("K0CALL>APRS::N0CALL-1 :ack12")
+                                         << Kind::Packet << "K0CALL" << none << "N0CALL-1"
+                                         << "ack12"
+                                         << "heard";
     QTest::newRow("tilde text for the user")
-        << QByteArray("K0CALL>N0CALL,TCPIP*:~Hi there~{7") << Kind::TildeText << "K0CALL"
+        << QByteArray("K0CALL>N0CALL,TCPIP*:~Hi there~{7") << Kind::Packet << "K0CALL"
         << "TCPIP*"
         << "N0CALL"
         << "Hi there"
         << "heard ack show";
     QTest::newRow("tilde text to another SSID") << QByteArray("K0CALL>N0CALL-9:~Hi there~{7")
-                                                << Kind::TildeText << "K0CALL" << none << "N0CALL-9"
+                                                << Kind::Packet << "K0CALL" << none << "N0CALL-9"
                                                 << "Hi there"
                                                 << "heard show";
     QTest::newRow("tilde text of 5 characters") << QByteArray("K0CALL>N0CALL:~abc~") << Kind::Packet
@@ -151,6 +155,14 @@ void TestDecoder::decodesLine_data() {
     QTest::newRow("> in the path")
         << QByteArray("K0CALL>APRS,A>B>C:>status") << Kind::Packet << "K0CALL"
         << "A,B,C" << none << none << "heard";
+    QTest::newRow("sender holding ESC") << QByteArray("K0\x1b[2JCALL>APRS::N0CALL   :Hi{1")
+                                        << Kind::Packet << none << none << none << none << none;
+    QTest::newRow("sender of 200 characters")
+        << QByteArray(200, 'K') + ">APRS::N0CALL   :Hi{1" << Kind::Packet << none << none << none
+        << none << none;
+    QTest::newRow("escape sequence in the text")
+        << QByteArray("K0CALL>APRS::N0CALL   :\x1b]0;owned\x07hi{4") << Kind::Packet << "K0CALL"
+        << none << "N0CALL" << QStringLiteral("\uFFFD]0;owned\uFFFDhi") << "heard ack show";
     QTest::newRow("header without >") << QByteArray("K0CALL,APRS::N0CALL   :Hi{1") << Kind::Skipped
                                       << none << none << none << none << none;
     QTest::newRow("no sender") << QByteArray(">APRS::N0CALL   :Hi{1") << Kind::Skipped << none
@@ -175,13 +187,11 @@ void TestDecoder::decodesLine() {
     QFETCH(Kind, kind);
     const InterNetLine got = decodeRXInterNet(line, QStringLiteral("N0CALL"));
     QCOMPARE(got.kind, kind);
-    QTEST(got.from, "from");
-    QTEST(got.digi, "digi");
-    QTEST(got.toStation, "toStation");
-    QTEST(got.other, "other");
+    QTEST(got.packet.from, "from");
+    QTEST(got.digi(), "digi");
+    QTEST(got.packet.field.addressee, "toStation");
+    QTEST(got.packet.field.text, "other");
     QTEST(effectsOf(got), "effects");
-    QCOMPARE(got.recognised(),
-             kind == Kind::Message || kind == Kind::Ack || kind == Kind::TildeText);
 }
 
 void TestDecoder::readsUtf8ElseLatin1_data() {
@@ -193,11 +203,12 @@ void TestDecoder::readsUtf8ElseLatin1_data() {
     QTest::newRow("Latin-1 of an 8-bit station") << QByteArray("Gr\xfc\xdf"
                                                                "e")
                                                  << QStringLiteral("Grüße");
-    // One invalid byte makes the whole line Latin-1: no character is lost or replaced.
+    // One invalid byte makes the whole line Latin-1: no character is lost, and only the
+    // bytes that read as C1 control characters are replaced.
     QTest::newRow("UTF-8 with a stray byte")
         << QByteArray("\xc3\xbc \xfc") << QStringLiteral("Ã¼ ü");
     QTest::newRow("a 4-byte character cut short")
-        << QByteArray("ok \xf0\x9f\x98") << QString::fromLatin1("ok \xf0\x9f\x98");
+        << QByteArray("ok \xf0\x9f\x98") << QStringLiteral("ok \u00f0\uFFFD\uFFFD");
 }
 
 void TestDecoder::readsUtf8ElseLatin1() {
@@ -205,9 +216,9 @@ void TestDecoder::readsUtf8ElseLatin1() {
     QFETCH(QString, text);
     const InterNetLine got =
         decodeRXInterNet("K0CALL>APRS::N0CALL   :" + bytes + "{9", QStringLiteral("N0CALL"));
-    QVERIFY(got.show);
-    QCOMPARE(got.other, text);
-    QCOMPARE(toBytes(constructAck(got.from, got.payload)), QByteArray(":K0CALL   :ack9"));
+    QVERIFY(got.packet.show);
+    QCOMPARE(got.packet.field.text, text);
+    QCOMPARE(toBytes(got.packet.autoAck), QByteArray(":K0CALL   :ack9"));
 }
 
 void TestDecoder::realTrafficDecodes() {
@@ -223,8 +234,9 @@ void TestDecoder::realTrafficDecodes() {
             ++comments;
             continue;
         }
-        QVERIFY2(got.heard && !got.from.isEmpty(), line.constData());
-        QVERIFY2(!got.show && !got.autoAck && !got.ackForUser, line.constData());
+        const ReceivedPacket& p = got.packet;
+        QVERIFY2(p.heard && !p.from.isEmpty(), line.constData());
+        QVERIFY2(!p.show && p.autoAck.isEmpty() && !p.ackForUser, line.constData());
     }
     QCOMPARE(comments, 61);
 }
@@ -245,14 +257,19 @@ void TestDecoder::survivesMangledLines() {
                 line[random.bounded(line.size())] = marks[random.bounded(int(sizeof marks))];
             line.truncate(random.bounded(line.size() + 1));
             const InterNetLine got = decodeRXInterNet(line, QStringLiteral("N0CALL"));
-            QVERIFY2(got.heard == !got.from.isEmpty(), line.constData());
-            QVERIFY2(got.heard || got.kind == Kind::Skipped || got.kind == Kind::ServerComment,
+            const ReceivedPacket& p = got.packet;
+            const MessageField::Kind kind = p.field.kind;
+            QVERIFY2(p.heard == !p.from.isEmpty(), line.constData());
+            QVERIFY2(!p.heard || got.kind == Kind::Packet, line.constData());
+            QVERIFY2(!(p.show || !p.autoAck.isEmpty()) || kind == MessageField::Kind::Message,
                      line.constData());
-            QVERIFY2(!(got.show || got.autoAck) || got.kind == Kind::Message ||
-                         got.kind == Kind::TildeText,
-                     line.constData());
-            QVERIFY2(!got.ackForUser || got.kind == Kind::Ack, line.constData());
-            QVERIFY2(!got.autoAck || got.payload.contains(QLatin1Char('{')), line.constData());
+            QVERIFY2(!p.ackForUser || kind == MessageField::Kind::Ack, line.constData());
+            // An ack carries only a checked number, never the peer's bytes.
+            static const QRegularExpression ackShape(
+                QStringLiteral("^:[A-Za-z0-9-]{1,9} *:ack[A-Za-z0-9]{1,5}(\\}[A-Za-z0-9]{0,5})?$"));
+            QVERIFY2(p.autoAck.isEmpty() || ackShape.match(p.autoAck).hasMatch(),
+                     qPrintable(p.autoAck));
+            QVERIFY2(!p.show || !hasControlCharacter(p.field.text), line.constData());
         }
     }
 }
@@ -280,15 +297,22 @@ void TestDecoder::realMessagesForOneCall() {
         const QString addressee = fromBytes(payload.mid(1, 9)).trimmed();
         const QByteArray text = payload.mid(11);
         const bool ack = text.startsWith("ack");
+        const bool rej = text.startsWith("rej");
 
-        const InterNetLine got = decodeRXInterNet(line, home);
-        QCOMPARE(got.kind, ack ? Kind::Ack : Kind::Message);
-        QCOMPARE(got.toStation, addressee);
-        QCOMPARE(got.show, !ack && stripSSID(addressee) == stripSSID(home));
-        QCOMPARE(got.autoAck, !ack && addressee == home && payload.contains('{'));
+        const ReceivedPacket got = decodeRXInterNet(line, home).packet;
+        const MessageField::Kind kind = ack   ? MessageField::Kind::Ack
+                                        : rej ? MessageField::Kind::Reject
+                                        : bulletinAddressOf(addressee)
+                                            ? MessageField::Kind::Bulletin
+                                            : MessageField::Kind::Message;
+        QCOMPARE(got.field.kind, kind);
+        QCOMPARE(got.field.addressee, addressee);
+        QCOMPARE(got.show, !ack && !rej && stripSSID(addressee) == stripSSID(home));
+        QCOMPARE(!got.autoAck.isEmpty(),
+                 !ack && !rej && addressee == home && payload.contains('{'));
         QCOMPARE(got.ackForUser, ack && addressee == home);
         shown += got.show;
-        acked += got.autoAck;
+        acked += !got.autoAck.isEmpty();
         acksForUser += got.ackForUser;
         acks += ack;
     }

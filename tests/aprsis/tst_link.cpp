@@ -8,6 +8,7 @@
 #include "messaging/aprs_text.h"
 #include "transport/aprsis/aprs_is_link.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -55,6 +56,8 @@ private Q_SLOTS:
     void refusesBadCallsign_data();
     void refusesBadCallsign();
     void noLineOver512Bytes();
+    void neutralisesHostileLines();
+    void survivesBeingDeletedWhileItEmits();
 };
 
 void TestAprsIsLink::logsOnAndSendsFilter_data() {
@@ -116,7 +119,7 @@ void TestAprsIsLink::handlesServerLines() {
     const QStringList expected{"heard K1ABC", "show K1ABC|you are verified now|N0CALL",
                                "heard K0CALL", "ack K0CALL|ack012", "heard K2DEF",
                                "show K2DEF|to my handheld|N0CALL", "heard W1AW", "heard K3GHI",
-                               "show K3GHI|line\x01two|N0CALL",
+                               "show K3GHI|line\uFFFDtwo|N0CALL",
                                // its reply-ack "}C" acks our message C
                                "ack K3GHI|ackC"};
     QTRY_COMPARE_WITH_TIMEOUT(recorder.since(next), expected, timeout);
@@ -321,6 +324,68 @@ void TestAprsIsLink::noLineOver512Bytes() {
     QVERIFY(link.sendPayload(fits));
     QTRY_COMPARE_WITH_TIMEOUT(server.bytesFrom(0),
                               logonBytes + "N0CALL>APRS:" + fits.toLatin1() + "\r\n", timeout);
+}
+
+// Lines built to drive a terminal, to smuggle bytes into our acks, or to pose as a sender
+// that is no call sign: the user sees the text with its control characters replaced, and
+// only a checked number is ever acked.
+void TestAprsIsLink::neutralisesHostileLines() {
+    AprsIsStandIn server;
+    const Settings settings = settingsFor(server.port());
+    AprsIsLink link(settings);
+    LinkRecorder recorder(link);
+    link.start();
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.lastStatus.startsWith("APRS Server: logresp"), timeout);
+    const qsizetype before = recorder.events.size();
+    server.sendTo(0,
+                  "K0CALL>APRS::N0CALL   :\x1b[2J\x1b]0;owned\x07hi{1\r\n"
+                  "K0\x1b[31mCALL>APRS::N0CALL   :from a forged call{2\r\n" +
+                      QByteArray(200, 'K') + ">APRS::N0CALL   :from a long call{3\r\n" +
+                      QByteArrayLiteral("K1ABC>APRS::N0CALL   :x{12\x00\x1b[31mZ\r\n"
+                                        "K2ABC>APRS::N0CALL   :y{11}\xc3\xbf\xc3\xbe\x00;;\r\n") +
+                      "K3ABC>APRS::N0CALL   :ack" + QByteArray(100, '7') +
+                      "\r\n"
+                      "K4ABC>APRS::N0CALL   :hi{\r\n"
+                      "K5ABC>APRS::N0CALL   :fine{5\r\n");
+    const QStringList expected{"heard K0CALL",
+                               QStringLiteral("show K0CALL|\uFFFD[2J\uFFFD]0;owned\uFFFDhi|N0CALL"),
+                               "heard K1ABC",
+                               "show K1ABC|x|N0CALL",
+                               "heard K2ABC",
+                               "show K2ABC|y|N0CALL",
+                               "heard K3ABC",
+                               "heard K4ABC",
+                               "show K4ABC|hi|N0CALL",
+                               "heard K5ABC",
+                               "show K5ABC|fine|N0CALL"};
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.since(before), expected, timeout);
+    QTRY_COMPARE_WITH_TIMEOUT(server.bytesFrom(0),
+                              logonBytes + "N0CALL>APRS::K0CALL   :ack1\r\n"
+                                           "N0CALL>APRS::K5ABC    :ack5\r\n",
+                              timeout);
+}
+
+// The station may delete the link from inside one of its signals (a change of settings
+// replaces it): the link must not touch itself afterwards, even with more lines read.
+void TestAprsIsLink::survivesBeingDeletedWhileItEmits() {
+    AprsIsStandIn server;
+    const Settings settings = settingsFor(server.port());
+    auto* link = new AprsIsLink(settings);
+    QPointer<AprsIsLink> alive(link);
+    QStringList heard;
+    QObject::connect(link, &Link::stationHeard, [&](const QString& call) {
+        heard << call;
+        delete link;
+    });
+    link->start();
+    QTRY_VERIFY_WITH_TIMEOUT(server.clientCount() == 1 && server.connectedClients() == 1, timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(link->isConnected(), timeout);
+    server.sendTo(0, "K0CALL>APRS::N0CALL   :one{1\r\nK1ABC>APRS::N0CALL   :two{2\r\n");
+    QTRY_VERIFY_WITH_TIMEOUT(!alive, timeout);
+    QCOMPARE(heard, QStringList{"K0CALL"});
+    // Nothing was acked by a link that was gone.
+    QTest::qWait(100);
+    QCOMPARE(server.bytesFrom(0), logonBytes);
 }
 
 QTEST_GUILESS_MAIN(TestAprsIsLink)

@@ -114,6 +114,8 @@ void TestBulletinRules::textLimits_data() {
     QTest::newRow("33 two-byte letters and one byte") << QString(33, QChar(0xE9)) + "x" << true;
     QTest::newRow("34 two-byte letters (68 bytes)") << QString(34, QChar(0xE9)) << false;
     QTest::newRow("brace") << "a{b" << false;
+    QTest::newRow("bar") << "a|b" << false;
+    QTest::newRow("tilde") << "a~b" << false;
     QTest::newRow("line end") << "a\rb" << false;
     QTest::newRow("tab") << "a\tb" << false;
     QTest::newRow("delete") << QString("a\x7f") << false;
@@ -275,9 +277,9 @@ void TestBulletinRules::corpusBulletinsAreNeverAckedNorShown() {
         if (at < 0 || !bulletinAddressOf(QString::fromLatin1(line.mid(at + 2, 9))))
             continue;
         ++bulletins;
-        const InterNetLine is = decodeRXInterNet(line, home);
-        QVERIFY2(is.bulletin && !is.autoAck && !is.show, line.constData());
-        QCOMPARE(is.other.contains(u'{'), false);
+        const ReceivedPacket is = decodeRXInterNet(line, home).packet;
+        QVERIFY2(is.bulletin && is.autoAck.isEmpty() && !is.show, line.constData());
+        QCOMPARE(is.field.text.contains(u'{'), false);
 
         // The same packet as the AGW engine monitors it.
         const qsizetype gt = line.indexOf('>');
@@ -287,10 +289,10 @@ void TestBulletinRules::corpusBulletinsAreNeverAckedNorShown() {
                                   .arg(QString::fromLatin1(line.left(gt)))
                                   .arg(line.size() - colon - 1)
                                   .arg(QString::fromLatin1(line.mid(colon + 1)));
-        const AgwDecoded agw = decodeRXAGW(frame, home);
-        QVERIFY2(agw.bulletin && agw.ackPayload.isEmpty() && !agw.forUser, line.constData());
-        QCOMPARE(agw.toStation, is.toStation);
-        QCOMPARE(agw.other, is.other);
+        const ReceivedPacket agw = decodeRXAGW(frame.toLatin1(), home).packet;
+        QVERIFY2(agw.bulletin && agw.autoAck.isEmpty() && !agw.show, line.constData());
+        QCOMPARE(agw.field.addressee, is.field.addressee);
+        QCOMPARE(agw.field.text, is.field.text);
     }
     QVERIFY(bulletins >= 30);
 }

@@ -37,6 +37,8 @@ void TestCompose::split_data() {
         << " " + QString(80, 'd') << QStringList{QString(67, 'd'), QString(13, 'd')};
     QTest::newRow("a brace would start the number: taken out")
         << "a{b}c{001" << QStringList{"ab}c001"};
+    QTest::newRow("| and ~ may not stand in message text: taken out")
+        << "a|b~c~" << QStringList{"abc"};
     QTest::newRow("control characters never reach the wire")
         << QStringLiteral("a\u0000b\u0007c\u001bd\u007fe\u0085f\tg") << QStringList{"abcdef g"};
     QTest::newRow("only what is taken out: nothing to send") << "{\r" << QStringList{};

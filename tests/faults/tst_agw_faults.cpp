@@ -1,5 +1,6 @@
 // The AGW link against an engine that misbehaves: it closes or resets the connection in
-// the middle of a frame, sends garbage, announces a 2 GiB frame, or never says anything.
+// the middle of a frame, sends garbage, announces a 2 GiB frame, never says anything, or
+// keeps sending messages while it reads nothing (what waits to be written stays bounded).
 // The link never crashes, never waits for the impossible, reconnects, and a half-received
 // frame of the old connection never joins the first frame of the new one.
 #include "../agw/fake_agw_engine.h"
@@ -10,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 using namespace std::chrono_literals;
@@ -62,6 +64,7 @@ private Q_SLOTS:
     void newConnectionStartsClean_data();
     void newConnectionStartsClean();
     void silentEngineHoldsNothingUp();
+    void dropsAnEngineThatNeverReads();
 };
 
 void AgwFaultsTest::newConnectionStartsClean_data() {
@@ -138,6 +141,33 @@ void AgwFaultsTest::silentEngineHoldsNothingUp() {
     for (int i = 0; i < 100; ++i)
         QVERIFY(f.link->sendViaAGW(QStringLiteral(":K0CALL   :hello{%1").arg(i)));
     f.link.reset(); // no wait for the engine on the way out
+}
+
+// An engine that floods the link with numbered messages and reads nothing: each message is
+// acked, the acks cannot leave, and the link must drop the connection once about 1 MiB
+// waits instead of growing without end, then connect anew.
+void AgwFaultsTest::dropsAnEngineThatNeverReads() {
+    Fixture f;
+    f.link->start();
+    QVERIFY(f.connected(1));
+    f.engine.stopReading();
+
+    int sent = 0;
+    QTimer flood;
+    QObject::connect(&flood, &QTimer::timeout, [&] {
+        if (f.engine.connections() > 1)
+            return;
+        QByteArray batch;
+        for (int i = 0; i < 200; ++i, ++sent)
+            batch += messageFrame("flood{" + QByteArray::number(sent % 99999));
+        f.engine.send(batch);
+    });
+    flood.start(0);
+    QTRY_VERIFY_WITH_TIMEOUT(f.engine.connections() == 2, 120000);
+    flood.stop();
+    QVERIFY2(!f.statuses.filter(QStringLiteral("reads nothing of what is sent")).isEmpty(),
+             qPrintable(f.statuses.join(QLatin1Char('|'))));
+    QVERIFY(f.connected(2));
 }
 
 QTEST_GUILESS_MAIN(AgwFaultsTest)

@@ -1,7 +1,8 @@
 // The APRS-IS link against a server that misbehaves: it closes or resets the connection
-// in the middle of a line, or sends garbage (binary bytes, NULs, runs far past the line
-// limit). The link never crashes, reconnects after a loss, and a half-received line of
-// the old connection never joins the first line of the new one.
+// in the middle of a line, sends garbage (binary bytes, NULs, runs far past the line
+// limit), or keeps sending messages while it reads nothing. The link never crashes,
+// reconnects after a loss, a half-received line of the old connection never joins the
+// first line of the new one, and what waits to be written stays bounded.
 #include "base/settings.h"
 #include "transport/aprsis/aprs_is_link.h"
 
@@ -10,6 +11,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <sys/socket.h>
 
 using namespace std::chrono_literals;
@@ -66,6 +69,7 @@ class AprsIsFaultsTest : public QObject {
 private Q_SLOTS:
     void linesNeverJoinAcrossAFault_data();
     void linesNeverJoinAcrossAFault();
+    void dropsAServerThatNeverReads();
 };
 
 void AprsIsFaultsTest::linesNeverJoinAcrossAFault_data() {
@@ -120,6 +124,49 @@ void AprsIsFaultsTest::linesNeverJoinAcrossAFault() {
     // Random bytes may happen to make a packet line of their own: only ours count here.
     messages.removeIf([](const QString& m) { return !m.startsWith(QLatin1String("K0CALL ")); });
     QCOMPARE(messages, expected);
+}
+
+// A server that floods the link with numbered messages and reads nothing: each message is
+// acked, the acks cannot leave, and the link must drop the connection once about 1 MiB
+// waits instead of growing without end, then connect anew.
+void AprsIsFaultsTest::dropsAServerThatNeverReads() {
+    Server server;
+    Settings settings;
+    settings.resetToDefaults();
+    settings.HOME_CALLSIGN = QStringLiteral("N0CALL");
+    settings.NET_HOST = QStringLiteral("127.0.0.1");
+    settings.NET_PORT = QString::number(server.server.serverPort());
+    AprsIsLink link(settings);
+    link.setFirstReconnectDelay(100ms);
+    QStringList statuses;
+    QObject::connect(&link, &Link::statusText, [&](const QString& text) { statuses << text; });
+    link.start();
+    QTRY_VERIFY_WITH_TIMEOUT(server.client && link.isConnected(), timeout);
+    // The server's side takes one byte and then nothing: TCP fills up behind it.
+    server.client->setReadBufferSize(1);
+    server.client->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+
+    int sent = 0;
+    QTimer flood;
+    QObject::connect(&flood, &QTimer::timeout, [&] {
+        if (!server.client || server.accepted > 1)
+            return;
+        QByteArray batch;
+        for (int i = 0; i < 500; ++i, ++sent)
+            batch +=
+                "K0CALL>APRS,TCPIP*::N0CALL   :flood{" + QByteArray::number(sent % 99999) + "\r\n";
+        server.send(batch);
+    });
+    flood.start(0);
+    QTRY_VERIFY_WITH_TIMEOUT(server.accepted == 2, 120000);
+    flood.stop();
+    QVERIFY2(std::any_of(statuses.begin(), statuses.end(),
+                         [](const QString& s) {
+                             return s.startsWith(QLatin1String(
+                                 "APRS Server Connection dropped: the server reads nothing"));
+                         }),
+             qPrintable(statuses.join(QLatin1Char('|'))));
+    QTRY_VERIFY_WITH_TIMEOUT(link.isConnected(), timeout);
 }
 
 QTEST_GUILESS_MAIN(AprsIsFaultsTest)

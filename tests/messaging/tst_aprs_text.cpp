@@ -14,8 +14,6 @@ private Q_SLOTS:
     void padding();
     void ackText_data();
     void ackText();
-    void recognisingAcks_data();
-    void recognisingAcks();
     void instrLast_data();
     void instrLast();
     void randomNumberCoversItsRangeOnly();
@@ -112,37 +110,6 @@ void TestAprsText::ackText() {
     QFETCH(QString, payload);
     QFETCH(QString, expected);
     QCOMPARE(constructAck(toCall, payload), expected);
-}
-
-// The text after the addressee: an ack, or a message that must be shown.
-void TestAprsText::recognisingAcks_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("ack"); // empty: a message
-    QTest::newRow("three digits") << "ack012"
-                                  << "ack012";
-    QTest::newRow("one letter") << "ackA"
-                                << "ackA";
-    QTest::newRow("five characters") << "ackAb3D5"
-                                     << "ackAb3D5";
-    QTest::newRow("reply-ack tail cut") << "ack012}AB"
-                                        << "ack012";
-    QTest::newRow("brace tail cut") << "ack7{3"
-                                    << "ack7";
-    QTest::newRow("six characters") << "ack123456" << QString();
-    QTest::newRow("bare ack") << "ack" << QString();
-    QTest::newRow("ack and a blank") << "ack 12" << QString();
-    QTest::newRow("word beginning with ack") << "acknowledged" << QString();
-    QTest::newRow("holding :ack") << "see you:ack" << QString();
-    QTest::newRow("upper case") << "ACK12" << QString();
-    QTest::newRow("non-ASCII id") << "ack\u00e912" << QString();
-}
-
-void TestAprsText::recognisingAcks() {
-    QFETCH(QString, text);
-    QFETCH(QString, ack);
-    QCOMPARE(isAckText(text), !ack.isEmpty());
-    if (!ack.isEmpty())
-        QCOMPARE(ackOf(text).toString(), ack);
 }
 
 void TestAprsText::instrLast_data() {

@@ -185,6 +185,26 @@ private Q_SLOTS:
         }
     }
 
+    // What the other program reports came from the air: a sender that is no call sign is
+    // ignored, and control characters never reach the console or the archive raw.
+    void hostileMessagesAreNeutralised() {
+        StationFixture f(viaUiView32);
+        f.station->Form_Load();
+        f.fake()->callsign = QStringLiteral("N0CALL");
+        QSignalSpy forUser(f.station->uiView32(), &UiView32Link::messageForUser);
+
+        f.fake()->receiveMessage(QStringLiteral("K1\x1b[2JABC"), QStringLiteral("N0CALL"),
+                                 QStringLiteral("forged"));
+        f.fake()->receiveMessage(QStringLiteral("K1ABC"), QStringLiteral("N0CALL"),
+                                 QStringLiteral("\x1b]0;owned\x07hi"));
+
+        QCOMPARE(forUser.count(), 1);
+        QCOMPARE(forUser.first().value(1).toString(), QStringLiteral("\uFFFD]0;owned\uFFFDhi"));
+        const ArchiveReader archive =
+            ArchiveReader::read(f.dir.filePath(QLatin1String(messagearchive::fileName)));
+        QCOMPARE(archive.size(), 1);
+    }
+
     void acksAndBeaconsReachTheStation() {
         StationFixture f(viaUiView32);
         f.station->Form_Load();

@@ -2,6 +2,7 @@
 // Frames of the AGW Packet Engine's TCP interface: a 36-byte little-endian header
 // (radio port, data kind, PID, call from, call to, data length, user) and the data.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace agw {
@@ -28,6 +29,17 @@ struct Frame {
     QByteArray callFrom; // without its NUL padding
     QByteArray callTo;
     QByteArray data;
+};
+
+// The same frame as views into the bytes it was cut from: no copy is made, and the views
+// are valid only until those bytes change (see AgwStreamSplitter::next).
+struct FrameView {
+    quint8 port = 0;
+    char kind = 0;
+    quint8 pid = 0;
+    QByteArrayView callFrom;
+    QByteArrayView callTo;
+    QByteArrayView data;
 };
 
 // A built frame, or why it could not be built.

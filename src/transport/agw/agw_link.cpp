@@ -2,8 +2,7 @@
 
 #include "base/callsign.h"
 #include "base/text_bytes.h"
-
-#include <QPointer>
+#include "transport/write_limit.h"
 
 namespace {
 // The most read from the socket at once, and the most Qt buffers for it: with the
@@ -18,6 +17,7 @@ AgwLink::AgwLink(const Settings& settings, QString receiveLogPath, QObject* pare
       transmitPort(agw::txPortFor(settings.AGW_TX_PORT)), backoff(this),
       receiveLog(std::move(receiveLogPath)) {
     AGW.setReadBufferSize(socketBufferBytes);
+    backoff.setHost(host);
     connect(&AGW, &QTcpSocket::connected, this, &AgwLink::AGW_Connect);
     connect(&AGW, &QTcpSocket::readyRead, this, &AgwLink::AGW_DataArrival);
     connect(&AGW, &QTcpSocket::errorOccurred, this, &AgwLink::AGW_Error);
@@ -75,6 +75,7 @@ void AgwLink::reconnectNow() {
 }
 
 void AgwLink::AGW_Connect() {
+    enginePorts = -1; // the engine may have been restarted with other ports
     // Version, port information, monitoring on. "m" toggles monitoring, so it is sent
     // once per connection.
     for (char kind : {'R', 'G', 'm'}) {
@@ -120,7 +121,7 @@ void AgwLink::markDown() {
 void AgwLink::AGW_DataArrival() {
     while (AGW.bytesAvailable() > 0) {
         splitter.feed(AGW.read(readChunk));
-        agw::Frame frame;
+        agw::FrameView frame;
         for (;;) {
             const AgwStreamSplitter::Next next = splitter.next(frame);
             if (next == AgwStreamSplitter::Next::NeedMore)
@@ -137,7 +138,7 @@ void AgwLink::AGW_DataArrival() {
     }
 }
 
-bool AgwLink::handleFrame(const agw::Frame& frame) {
+bool AgwLink::handleFrame(const agw::FrameView& frame) {
     if (frame.kind == 'G') {
         checkTxPort(frame.data);
         return true;
@@ -145,50 +146,35 @@ bool AgwLink::handleFrame(const agw::Frame& frame) {
     // Otherwise only monitored frames matter: "U" heard by the radio, "T" sent by it.
     if (frame.kind != 'U' && frame.kind != 'T')
         return true;
-    const AgwDecoded decoded = decodeRXAGW(fromBytes(frame.data), homeCall);
+    const AgwDecoded decoded = decodeRXAGW(frame.data, homeCall);
     if (!decoded.failure.isEmpty()) {
-        const QString problem = receiveLog.record(decoded.failure, frame.data);
+        const QString problem = receiveLog.record(decoded.failure, frame.data.toByteArray());
         if (!problem.isEmpty())
             Q_EMIT statusText(problem);
     }
-
-    // The station may act on each signal before the next one: stop if it dropped us.
-    const QPointer<AgwLink> alive(this);
-    if (decoded.heard)
-        Q_EMIT stationHeard(decoded.from);
-    if (!alive)
-        return false;
-    if (!decoded.ackPayload.isEmpty())
-        sendViaAGW(decoded.ackPayload);
-    if (decoded.forUser)
-        Q_EMIT messageForUser(decoded.from, decoded.other, homeCall, decoded.messageId);
-    if (!alive)
-        return false;
-    if (decoded.ackForUser)
-        Q_EMIT ackForUser(decoded.from, decoded.other);
-    if (!alive)
-        return false;
-    if (!decoded.replyAck.isEmpty())
-        Q_EMIT ackForUser(decoded.from, decoded.replyAck);
-    if (!alive)
-        return false;
-    if (decoded.bulletin)
-        Q_EMIT bulletinReceived(decoded.from, decoded.toStation, decoded.other);
-    return alive;
+    return deliver(decoded.packet, homeCall);
 }
 
-void AgwLink::checkTxPort(const QByteArray& portInformation) {
+void AgwLink::checkTxPort(QByteArrayView portInformation) {
     // The answer to "G" starts with the number of radio ports: "2;Port1 ...;Port2 ...;".
-    const QByteArray count = portInformation.left(portInformation.indexOf(';'));
+    const qsizetype semicolon = portInformation.indexOf(';');
+    const QByteArray count =
+        (semicolon < 0 ? portInformation : portInformation.first(semicolon)).toByteArray();
     bool isNumber = false;
     const int ports = count.trimmed().toInt(&isNumber);
-    if (!isNumber || ports < 0 || transmitPort.port < ports)
+    if (!isNumber || ports < 0 || ports > 256)
         return;
-    Q_EMIT statusText(QStringLiteral("AGW_TX_PORT %1 is above the %2 radio port(s) the AGW "
-                                     "engine reports: nothing sent will go on air; correct it "
-                                     "in Setup")
-                          .arg(int(transmitPort.port) + 1)
-                          .arg(ports));
+    enginePorts = ports;
+    if (transmitPort.port < ports)
+        return;
+    Q_EMIT statusText(txPortMissing() + QStringLiteral(": nothing is sent until it is corrected "
+                                                       "in Setup"));
+}
+
+QString AgwLink::txPortMissing() const {
+    return QStringLiteral("AGW_TX_PORT %1 is above the %2 radio port(s) the AGW engine reports")
+        .arg(int(transmitPort.port) + 1)
+        .arg(enginePorts);
 }
 
 bool AgwLink::sendViaAGW(const QString& payload) {
@@ -196,6 +182,10 @@ bool AgwLink::sendViaAGW(const QString& payload) {
     if (problem.isEmpty() && !isConnected())
         problem =
             QStringLiteral("Not sent: no connection to the AGW engine at %1").arg(engineAddress());
+    // An engine given a port it does not have may send on another one (Dire Wolf sends
+    // on its first): nothing goes out on a port the engine did not report.
+    if (problem.isEmpty() && enginePorts >= 0 && transmitPort.port >= enginePorts)
+        problem = QStringLiteral("Not sent: ") + txPortMissing();
     if (problem.isEmpty()) {
         const QString to = QStringLiteral("APRS");
         if (unproto.isEmpty()) {
@@ -223,6 +213,14 @@ QString AgwLink::agwSendFrame(const QString& callFrom, const QString& callTo,
     const agw::Built frame = agw::buildFrame(callFrom, callTo, data, kind, port, pid, viaBlock);
     if (!frame.ok())
         return frame.error;
+    if (wouldOverfillWriteBuffer(AGW.bytesToWrite(), frame.bytes.size())) {
+        const qint64 waiting = AGW.bytesToWrite();
+        dropConnection(QStringLiteral("AGW engine at %1 reads nothing of what is sent (%2 KiB "
+                                      "wait to be written): connection dropped, reconnecting")
+                           .arg(engineAddress())
+                           .arg(waiting / 1024));
+        return QStringLiteral("the AGW engine is not reading");
+    }
     if (AGW.write(frame.bytes) != frame.bytes.size())
         return AGW.errorString();
     return {};

@@ -50,10 +50,12 @@ private:
     void dropConnection(const QString& why);
     void markDown();
     // Handles one received frame. False when the link went away meanwhile.
-    bool handleFrame(const agw::Frame& frame);
+    bool handleFrame(const agw::FrameView& frame);
     QString engineAddress() const;
-    // Tells the user when AGW_TX_PORT is beyond the ports the engine reports.
-    void checkTxPort(const QByteArray& portInformation);
+    // Takes the number of radio ports from the engine's port information, and tells the
+    // user when AGW_TX_PORT is beyond them.
+    void checkTxPort(QByteArrayView portInformation);
+    QString txPortMissing() const;
 
     const QString homeCall;
     const QString unproto;
@@ -67,4 +69,5 @@ private:
     AgwReceiveLog receiveLog;
     bool up = false;           // the connection is open and the requests are sent
     bool reconnecting = false; // the current attempt follows a lost connection
+    int enginePorts = -1;      // the radio ports the engine reported; -1 before it answered
 };

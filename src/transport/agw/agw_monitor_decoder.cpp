@@ -1,55 +1,43 @@
 #include "transport/agw/agw_monitor_decoder.h"
 
-#include "messaging/aprs_text.h"
-#include "messaging/bulletin_address.h"
+#include "base/blanks.h"
+#include "base/text_bytes.h"
 
+#include <cstring>
 #include <optional>
+#include <string_view>
 
 namespace {
 
-QStringView trimSpaces(QStringView text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == u' ')
-        ++begin;
-    while (end > begin && text[end - 1] == u' ')
-        --end;
-    return text.sliced(begin, end - begin);
-}
-
 // The information field ends at the first CR or NUL: the engine ends it with CR and NUL,
 // and some radios end their acks with a CR of their own.
-QStringView cutAtLineEnd(QStringView text) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\r' || text[i] == u'\0')
-            return text.first(i);
-    }
-    return text;
+QByteArrayView cutAtLineEnd(QByteArrayView text) {
+    const char* start = text.data();
+    const size_t length = size_t(text.size());
+    const void* cr = length ? std::memchr(start, '\r', length) : nullptr;
+    const size_t beforeCr = cr ? size_t(static_cast<const char*>(cr) - start) : length;
+    const void* nul = beforeCr ? std::memchr(start, '\0', beforeCr) : nullptr;
+    const size_t end = nul ? size_t(static_cast<const char*>(nul) - start) : beforeCr;
+    return text.first(qsizetype(end));
 }
 
-QStringView cutBeforeBrace(QStringView text) {
-    const qsizetype brace = text.indexOf(u'{');
-    return brace < 0 ? text : text.first(brace);
-}
-
-bool isPlainCall(QStringView call) {
-    if (call.isEmpty())
-        return false;
-    for (QChar c : call) {
-        if (c.unicode() <= u' ' || c.unicode() == 0x7F)
-            return false;
-    }
-    return true;
+// Where `needle` first stands in `text` from `from` on, or -1. A first-byte scan (memchr)
+// and a compare: much faster than QByteArrayView::indexOf for the short markers of the
+// monitor text, which runs for every frame heard.
+qsizetype find(QByteArrayView text, std::string_view needle, qsizetype from = 0) {
+    const std::string_view haystack(text.data(), size_t(text.size()));
+    const size_t at = haystack.find(needle, size_t(from));
+    return at == std::string_view::npos ? -1 : qsizetype(at);
 }
 
 // The word after `marker` and one more character, up to the next blank, in the header
 // line. Empty when there is no marker; no value when no blank follows.
-std::optional<QStringView> headerField(QStringView header, QStringView marker) {
-    const qsizetype at = header.indexOf(marker);
+std::optional<QByteArrayView> headerField(QByteArrayView header, std::string_view marker) {
+    const qsizetype at = find(header, marker);
     if (at < 0)
-        return QStringView();
-    const qsizetype start = at + marker.size() + 1;
-    const qsizetype blank = start <= header.size() ? header.indexOf(u' ', start) : -1;
+        return QByteArrayView();
+    const qsizetype start = at + qsizetype(marker.size()) + 1;
+    const qsizetype blank = start <= header.size() ? header.indexOf(' ', start) : -1;
     if (blank < 0)
         return std::nullopt;
     return header.sliced(start, blank - start);
@@ -62,115 +50,72 @@ AgwDecoded& malformed(AgwDecoded& decoded, const char* why) {
 
 } // namespace
 
-AgwDecoded decodeRXAGW(const QString& DataIN, const QString& homeCall) {
+QString AgwDecoded::digi() const {
+    QString path = fromBytes(pathBytes);
+    if (relayed && !pathBytes.contains("TCPIP"))
+        path.prepend(pathBytes.contains('*') ? u"TCPIP," : u"TCPIP*,");
+    return path;
+}
+
+AgwDecoded decodeRXAGW(QByteArrayView data, const QString& homeCall) {
     AgwDecoded d;
-    QStringView text = trimSpaces(DataIN);
-    if (text.isEmpty() || text.front() < u'0' || text.front() > u'9')
+    QByteArrayView text = trimBlanks(data);
+    if (text.isEmpty() || text.front() < '0' || text.front() > '9')
         return d;
     // The engine numbers its radio ports from 1 in this text; port 1 (and 0) is dropped.
-    if (text.front() == u'0' || text.front() == u'1')
+    if (text.front() == '0' || text.front() == '1')
         text = text.sliced(1);
 
-    const qsizetype firstCr = text.indexOf(u'\r');
-    const QStringView header = firstCr < 0 ? QStringView() : text.first(firstCr + 1);
-    const QStringView received = cutAtLineEnd(firstCr < 0 ? text : text.sliced(firstCr + 1));
-    const bool relayed = received.size() > 1 && received.front() == u'}';
+    const qsizetype firstCr = text.indexOf('\r');
+    const QByteArrayView header = firstCr < 0 ? QByteArrayView() : text.first(firstCr + 1);
+    const QByteArrayView received = cutAtLineEnd(firstCr < 0 ? text : text.sliced(firstCr + 1));
+    const bool relayed = received.size() > 1 && received.front() == '}';
 
-    // The information field the message tests look at: for a relayed frame the inner one,
-    // after the inner "SENDER>DEST,PATH:" header.
-    QStringView info = received;
-    QStringView destination;
-    QStringView path;
+    // The information field the message reader looks at: for a relayed frame the inner
+    // one, after the inner "SENDER>DEST,PATH:" header.
+    QByteArrayView info = received;
+    QByteArrayView from;
+    QByteArrayView destination;
     if (relayed) {
-        const qsizetype colon = received.indexOf(u':');
+        const qsizetype colon = received.indexOf(':');
         if (colon < 0)
             return malformed(d, "relayed frame without \":\"");
-        const QStringView inner = received.sliced(1, colon - 1);
-        const qsizetype arrow = inner.indexOf(u'>');
+        const QByteArrayView inner = received.sliced(1, colon - 1);
+        const qsizetype arrow = inner.indexOf('>');
         if (arrow < 0)
             return malformed(d, "relayed frame without \">\"");
-        d.from = inner.first(arrow).toString();
-        const QStringView afterArrow = inner.sliced(arrow + 1);
-        const qsizetype comma = afterArrow.indexOf(u',');
+        from = inner.first(arrow);
+        const QByteArrayView afterArrow = inner.sliced(arrow + 1);
+        const qsizetype comma = afterArrow.indexOf(',');
         destination = comma < 0 ? afterArrow : afterArrow.first(comma);
         info = received.sliced(colon + 1);
     } else {
-        const qsizetype fm = text.indexOf(u"Fm ");
+        const qsizetype fm = find(text, "Fm ");
         if (fm < 0)
             return malformed(d, "no \"Fm \" before the sender");
         const qsizetype start = fm + 3;
-        const qsizetype blank = text.indexOf(u' ', start);
+        const qsizetype blank = text.indexOf(' ', start);
         if (blank >= 0)
-            d.from = trimSpaces(text.sliced(start, blank - start)).toString();
+            from = trimBlanks(text.sliced(start, blank - start));
     }
-    if (!isPlainCall(d.from))
+    if (from.isEmpty())
         return malformed(d, "no sender call");
 
-    if (info.contains(u"DX de "))
+    if (find(info, "DX de ") >= 0)
         return d;
 
-    const auto via = headerField(header, u"Via");
+    const auto via = headerField(header, "Via");
     if (!via)
         return malformed(d, "no blank after the Via path");
-    path = *via;
     if (!relayed) {
-        const auto to = headerField(header, u"To");
+        const auto to = headerField(header, "To");
         if (!to)
             return malformed(d, "no blank after the To call");
         destination = *to;
     }
 
-    d.digi = path.toString();
-    if (relayed && !path.contains(u"TCPIP"))
-        d.digi.prepend(path.contains(u'*') ? u"TCPIP," : u"TCPIP*,");
-    d.heard = true;
-
-    const auto forHome = [&](QStringView addressee) {
-        d.toStation = addressee.toString();
-        if (info.contains(u'{') && d.toStation == homeCall)
-            d.ackPayload = constructAck(d.from, info.toString());
-        d.forUser = stripSSID(d.toStation) == stripSSID(homeCall);
-        d.result = QStringLiteral("M");
-    };
-
-    // A tilde text "~text~" is addressed to the frame's destination call.
-    if (info.startsWith(u'~') && info.size() >= 6) {
-        d.toStation = destination.toString();
-        const QStringView rest = info.sliced(1);
-        const qsizetype tilde = rest.indexOf(u'~');
-        if (tilde >= 0) {
-            d.other = rest.first(tilde).toString();
-            forHome(destination);
-            return d;
-        }
-    }
-
-    if (!info.startsWith(u':'))
-        return d;
-    const QStringView rest = info.sliced(1);
-    const qsizetype colon = rest.indexOf(u':');
-    if (colon < 0)
-        return d;
-    const QStringView addressee = trimSpaces(rest.first(colon));
-    const QStringView body = rest.sliced(colon + 1);
-    if (!isAckText(body)) {
-        d.other = cutBeforeBrace(body).toString();
-        if (bulletinAddressOf(addressee)) {
-            d.toStation = addressee.toString();
-            d.result = QStringLiteral("M");
-            d.bulletin = true;
-            return d;
-        }
-        forHome(addressee);
-        const MessageNumber number = messageNumberOf(body);
-        d.messageId = number.id.toString();
-        if (d.toStation == homeCall)
-            d.replyAck = replyAckText(number.replyAck);
-        return d;
-    }
-    d.other = ackOf(body).toString();
-    d.toStation = addressee.toString();
-    d.result = QStringLiteral("M");
-    d.ackForUser = d.toStation == homeCall;
+    d.pathBytes = *via;
+    d.relayed = relayed;
+    d.packet = readReceivedPacket(from, info, destination, homeCall);
     return d;
 }

@@ -3,7 +3,10 @@
 void AgwStreamSplitter::feed(QByteArrayView bytes) {
     if (outOfStep)
         return;
-    if (consumed > 0) {
+    if (consumed == buffer.size()) {
+        buffer.resize(0); // keeps the allocation for this read
+        consumed = 0;
+    } else if (consumed > 0) {
         buffer.remove(0, consumed);
         consumed = 0;
     }
@@ -11,6 +14,20 @@ void AgwStreamSplitter::feed(QByteArrayView bytes) {
 }
 
 AgwStreamSplitter::Next AgwStreamSplitter::next(agw::Frame& frame) {
+    agw::FrameView view;
+    const Next result = next(view);
+    if (result == Next::Frame) {
+        frame.port = view.port;
+        frame.kind = view.kind;
+        frame.pid = view.pid;
+        frame.callFrom = view.callFrom.toByteArray();
+        frame.callTo = view.callTo.toByteArray();
+        frame.data = view.data.toByteArray();
+    }
+    return result;
+}
+
+AgwStreamSplitter::Next AgwStreamSplitter::next(agw::FrameView& frame) {
     if (outOfStep)
         return Next::OutOfStep;
     const qsizetype available = buffer.size() - consumed;
@@ -31,19 +48,17 @@ AgwStreamSplitter::Next AgwStreamSplitter::next(agw::Frame& frame) {
     const auto callField = [header](int offset) {
         const QByteArrayView field(header + offset, agw::callFieldSize);
         const qsizetype end = field.indexOf('\0');
-        return (end < 0 ? field : field.first(end)).toByteArray();
+        return end < 0 ? field : field.first(end);
     };
     frame.port = quint8(header[agw::portOffset]);
     frame.kind = header[agw::kindOffset];
     frame.pid = quint8(header[agw::pidOffset]);
     frame.callFrom = callField(agw::callFromOffset);
     frame.callTo = callField(agw::callToOffset);
-    frame.data = QByteArray(header + agw::headerSize, length);
+    frame.data = QByteArrayView(header + agw::headerSize, length);
+    // The views point into `buffer`: it is emptied (keeping its allocation) only by the
+    // next feed().
     consumed += agw::headerSize + length;
-    if (consumed == buffer.size()) {
-        buffer.resize(0); // keeps the allocation for the next read
-        consumed = 0;
-    }
     return Next::Frame;
 }
 

@@ -18,6 +18,8 @@ public:
     // Takes the next whole frame into `frame` (Frame), or says that none is complete yet
     // (NeedMore) or that the stream is out of step (OutOfStep, until reset()).
     Next next(agw::Frame& frame);
+    // The same without a copy: the views stay valid until the next feed() or reset().
+    Next next(agw::FrameView& frame);
     // The data length of the header that put the stream out of step.
     quint32 offendingLength() const { return badLength; }
     // Forgets everything, for a new connection.

@@ -1,73 +1,18 @@
 #include "transport/aprsis/aprs_is_decoder.h"
 
+#include "base/blanks.h"
 #include "base/text_bytes.h"
-#include "messaging/aprs_text.h"
-#include "messaging/bulletin_address.h"
 #include "transport/aprsis/aprs_is_line_splitter.h"
 
-namespace {
+namespace {} // namespace
 
-// Blanks (spaces only) removed from both ends.
-QByteArrayView trimBlanks(QByteArrayView text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == ' ')
-        ++begin;
-    while (end > begin && text[end - 1] == ' ')
-        --end;
-    return text.sliced(begin, end - begin);
+QString InterNetLine::destination() const {
+    return fromBytes(destinationBytes);
 }
 
-QString textOf(QByteArrayView bytes) {
-    return fromBytes(bytes.data(), bytes.size());
+QString InterNetLine::digi() const {
+    return fromBytes(pathBytes).replace(QLatin1Char('>'), QLatin1Char(','));
 }
-
-QByteArrayView before(QByteArrayView text, char mark) {
-    const qsizetype at = text.indexOf(mark);
-    return at < 0 ? text : text.first(at);
-}
-
-// "~text~" in the information field, addressed by the packet's destination.
-void decodeTildeText(QByteArrayView payload, const QString& home, InterNetLine& out) {
-    const qsizetype second = payload.indexOf('~', 1);
-    out.kind = InterNetLine::Kind::TildeText;
-    out.toStation = out.destination;
-    out.other = textOf(payload.sliced(1, second - 1));
-    out.autoAck = payload.contains('{') && out.toStation == home;
-    out.show = stripSSID(out.toStation) == stripSSID(home);
-}
-
-// ":ADDRESSEE:text{id" or ":ADDRESSEE:ackid". Returns false when there is no second ":".
-bool decodeMessageOrAck(QByteArrayView payload, const QString& home, InterNetLine& out) {
-    const QByteArrayView rest = payload.sliced(1);
-    const qsizetype colon = rest.indexOf(':');
-    if (colon < 0)
-        return false;
-    const QByteArrayView body = rest.sliced(colon + 1);
-    const QString text = textOf(body);
-    out.toStation = textOf(trimBlanks(rest.first(colon)));
-    if (isAckText(text)) {
-        out.kind = InterNetLine::Kind::Ack;
-        out.other = ackOf(text).toString();
-        out.ackForUser = out.toStation == home;
-        return true;
-    }
-    out.kind = InterNetLine::Kind::Message;
-    out.other = textOf(before(body, '{'));
-    if (bulletinAddressOf(out.toStation)) {
-        out.bulletin = true;
-        return true;
-    }
-    out.autoAck = payload.contains('{') && out.toStation == home;
-    out.show = stripSSID(out.toStation) == stripSSID(home);
-    const MessageNumber number = messageNumberOf(text);
-    out.messageId = number.id.toString();
-    if (out.toStation == home)
-        out.replyAck = replyAckText(number.replyAck);
-    return true;
-}
-
-} // namespace
 
 InterNetLine decodeRXInterNet(QByteArrayView line, const QString& homeCallsign) {
     InterNetLine out;
@@ -96,17 +41,9 @@ InterNetLine decodeRXInterNet(QByteArrayView line, const QString& homeCallsign) 
         return out;
 
     out.kind = InterNetLine::Kind::Packet;
-    out.heard = true;
-    out.from = textOf(header.first(gt));
-    out.destination = textOf(destination);
+    out.destinationBytes = destination;
     if (comma >= 0)
-        out.digi =
-            textOf(afterSender.sliced(comma + 1)).replace(QLatin1Char('>'), QLatin1Char(','));
-
-    if (payload.startsWith('~') && payload.size() >= 6 && payload.indexOf('~', 1) > 0)
-        decodeTildeText(payload, homeCallsign, out);
-    else if (!payload.startsWith(':') || !decodeMessageOrAck(payload, homeCallsign, out))
-        return out;
-    out.payload = textOf(payload);
+        out.pathBytes = afterSender.sliced(comma + 1);
+    out.packet = readReceivedPacket(header.first(gt), payload, destination, homeCallsign);
     return out;
 }

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <cstring>
+#include <type_traits>
+#include <utility>
 
 // The position of the first CR or LF in `bytes` from `from` on, or -1.
 inline qsizetype firstLineEnd(QByteArrayView bytes, qsizetype from = 0) {
@@ -26,7 +28,9 @@ public:
     static constexpr qsizetype maxLineLength = 512;
 
     // Calls onLine(QByteArrayView) for each complete line of `bytes`, without its line
-    // end. The view is valid only during the call.
+    // end. The view is valid only during the call. When onLine returns a bool, false
+    // stops the feed at once: the rest of `bytes` is dropped and the splitter is not
+    // touched again, so the callback may reset it or delete its owner.
     template <typename OnLine> void feed(QByteArrayView bytes, OnLine&& onLine);
 
     // Forgets a half-received line (the connection it came from is gone).
@@ -40,7 +44,16 @@ public:
     qsizetype droppedLines() const { return dropped; }
 
 private:
-    template <typename OnLine> void finishLine(QByteArrayView tail, OnLine& onLine);
+    // False when the callback asked to stop.
+    template <typename OnLine> bool finishLine(QByteArrayView tail, OnLine& onLine);
+    template <typename OnLine> static bool call(OnLine& onLine, QByteArrayView line) {
+        if constexpr (std::is_same_v<decltype(onLine(line)), bool>) {
+            return onLine(line);
+        } else {
+            onLine(line);
+            return true;
+        }
+    }
 
     QByteArray partial;    // the start of a line whose end has not arrived yet
     bool overlong = false; // the line being received is already too long: drop it
@@ -50,7 +63,8 @@ private:
 template <typename OnLine> void AprsIsLineSplitter::feed(QByteArrayView bytes, OnLine&& onLine) {
     qsizetype start = 0;
     for (qsizetype end = firstLineEnd(bytes); end >= 0; end = firstLineEnd(bytes, start)) {
-        finishLine(bytes.sliced(start, end - start), onLine);
+        if (!finishLine(bytes.sliced(start, end - start), onLine))
+            return;
         start = end + 1;
     }
     const QByteArrayView rest = bytes.sliced(start);
@@ -65,24 +79,27 @@ template <typename OnLine> void AprsIsLineSplitter::feed(QByteArrayView bytes, O
 }
 
 template <typename OnLine>
-void AprsIsLineSplitter::finishLine(QByteArrayView tail, OnLine& onLine) {
+bool AprsIsLineSplitter::finishLine(QByteArrayView tail, OnLine& onLine) {
     if (overlong) {
         overlong = false;
         ++dropped;
-        return;
+        return true;
     }
     if (partial.isEmpty()) {
-        if (tail.size() > maxLineLength)
+        if (tail.size() > maxLineLength) {
             ++dropped;
-        else if (!tail.isEmpty())
-            onLine(tail);
-        return;
+            return true;
+        }
+        return tail.isEmpty() || call(onLine, tail);
     }
     if (partial.size() + tail.size() > maxLineLength) {
         ++dropped;
-    } else {
-        partial.append(tail);
-        onLine(QByteArrayView(partial));
+        partial.clear();
+        return true;
     }
-    partial.clear();
+    // The joined line leaves the splitter before the callback sees it: the callback may
+    // reset or destroy the splitter.
+    QByteArray line = std::exchange(partial, QByteArray());
+    line.append(tail);
+    return call(onLine, QByteArrayView(line));
 }

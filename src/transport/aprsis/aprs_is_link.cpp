@@ -6,6 +6,7 @@
 #include "transport/aprsis/aprs_is_decoder.h"
 #include "transport/aprsis/aprs_is_lines.h"
 #include "transport/aprsis/aprs_is_logon_reply.h"
+#include "transport/write_limit.h"
 
 #include <QSignalBlocker>
 
@@ -58,6 +59,7 @@ void AprsIsLink::openConnection() {
     closeQuietly();
     splitter.reset();
     used = settings;
+    reconnection.setHost(used.NET_HOST);
     // The call sign goes into the log-on line and every packet: one that breaks the
     // APRS-IS rules would add fields to the line or log on as another station.
     if (const QString problem = callsignProblem(used.HOME_CALLSIGN, CallsignRule::Aprs);
@@ -118,6 +120,14 @@ bool AprsIsLink::writeLine(const QString& line) {
                               .arg(longestAprsIsLine));
         return false;
     }
+    if (const qint64 waiting = APRSServer.bytesToWrite();
+        wouldOverfillWriteBuffer(waiting, bytes.size())) {
+        closeQuietly();
+        linkLost(QStringLiteral("APRS Server Connection dropped: the server reads nothing of "
+                                "what is sent (%1 KiB wait to be written)")
+                     .arg(waiting / 1024));
+        return false;
+    }
     return APRSServer.write(bytes) == bytes.size();
 }
 
@@ -143,16 +153,20 @@ void AprsIsLink::APRSServer_DataArrival() {
     // reading then, and leave what a new connection brings to its own readyRead.
     while (isConnected() && APRSServer.bytesAvailable() > 0) {
         const QByteArray bytes = APRSServer.read(socketBufferBytes);
+        bool goOn = true;
         splitter.feed(bytes, [&](QByteArrayView line) {
             anyLine = true;
-            handleLine(line);
+            goOn = handleLine(line);
+            return goOn;
         });
+        if (!goOn)
+            return; // the link is gone, or its connection closed or made anew
     }
     if (anyLine)
         reconnection.reset(); // the server talks to us: the next loss starts the waits afresh
 }
 
-void AprsIsLink::handleLine(QByteArrayView line) {
+bool AprsIsLink::handleLine(QByteArrayView line) {
     const QString& home = used.HOME_CALLSIGN;
     const InterNetLine found = decodeRXInterNet(line, home);
     if (found.kind == InterNetLine::Kind::ServerComment) {
@@ -161,20 +175,9 @@ void AprsIsLink::handleLine(QByteArrayView line) {
         const QString status = logonReplyStatus(line);
         if (!status.isEmpty())
             Q_EMIT statusText(status);
-        return;
+        return true;
     }
-    if (found.heard)
-        Q_EMIT stationHeard(found.from);
-    if (found.autoAck)
-        sendViaAPRSServer(constructAck(found.from, found.payload));
-    if (found.show)
-        Q_EMIT messageForUser(found.from, found.other, home, found.messageId);
-    if (found.ackForUser)
-        Q_EMIT ackForUser(found.from, found.other);
-    if (!found.replyAck.isEmpty())
-        Q_EMIT ackForUser(found.from, found.replyAck);
-    if (found.bulletin)
-        Q_EMIT bulletinReceived(found.from, found.toStation, found.other);
+    return deliver(found.packet, home) && isConnected();
 }
 
 void AprsIsLink::APRSServer_Close() {

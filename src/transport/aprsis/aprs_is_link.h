@@ -47,9 +47,9 @@ private:
     void APRSServer_DataArrival();
     void APRSServer_Close();
     void APRSServer_Error(QAbstractSocket::SocketError error);
-    // Applies what one line holds, in the station's order: heard, auto-ack, show, ack.
-    // The receivers must not delete the link from inside these signals (deleteLater).
-    void handleLine(QByteArrayView line);
+    // Applies what one line holds (Link::deliver). False when the link was deleted or its
+    // connection closed meanwhile: nothing more of what was read may be handled.
+    bool handleLine(QByteArrayView line);
     void APRSServer_Silent();
     void linkLost(const QString& reason);
     bool writeLine(const QString& line);

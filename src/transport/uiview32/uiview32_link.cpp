@@ -1,10 +1,12 @@
 #include "transport/uiview32/uiview32_link.h"
 
+#include "base/callsign.h"
+#include "base/control_characters.h"
 #include "messaging/aprs_text.h"
 #include "messaging/bulletin_address.h"
 
 UiView32Link::UiView32Link(std::unique_ptr<UiView32Automation> automation, QObject* parent)
-    : QObject(parent), mUIV(std::move(automation)) {
+    : Link(parent), mUIV(std::move(automation)) {
     connect(mUIV.get(), &UiView32Automation::NotifyAck, this, &UiView32Link::mUIV_NotifyAck);
     connect(mUIV.get(), &UiView32Automation::NotifyBeaconData, this,
             &UiView32Link::mUIV_NotifyBeaconData);
@@ -27,6 +29,12 @@ QString UiView32Link::sendMessage(const QString& toCall, const QString& message,
     const qint16 number = portDown ? 1 : 100;
     return mUIV->sendMessage(toCall, mUIV->ownCallsign(), path, number, QStringLiteral("A"),
                              message);
+}
+
+bool UiView32Link::sendPayload(const QString& payload) {
+    Q_UNUSED(payload);
+    sendProblem = QStringLiteral("Not sent: UI-View32 sends only the messages handed to it");
+    return false;
 }
 
 void UiView32Link::startupSwitch() {
@@ -54,14 +62,19 @@ void UiView32Link::mUIV_NotifyMessage(const QString& strFrom, const QString& str
     Q_UNUSED(intPort);
     Q_UNUSED(strType);
     // The other program acknowledges on its own; only messages to its own call sign
-    // (any SSID) are shown, addressed to that call sign as it stands.
+    // (any SSID) are shown, addressed to that call sign as it stands. What it reports
+    // came from the air: a sender that is no call sign is ignored, and the text has its
+    // control characters replaced.
+    if (!isReceivedCallsign(strFrom))
+        return;
+    const QString text = withControlsReplaced(strMess);
     if (bulletinAddressOf(strTo)) {
-        Q_EMIT bulletinReceived(strFrom, strTo.trimmed(), strMess);
+        Q_EMIT bulletinReceived(strFrom, withControlsReplaced(strTo.trimmed()), text);
         return;
     }
     const QString own = mUIV->ownCallsign();
     if (stripSSID(strTo) == stripSSID(own))
-        Q_EMIT messageForUser(strFrom, strMess, own, strSeqNo);
+        Q_EMIT messageForUser(strFrom, text, own, withControlsReplaced(strSeqNo));
 }
 
 void UiView32Link::mUIV_UIView32IsClosing() {

@@ -3,9 +3,9 @@
 // the radio or network work: it numbers, sends and retries messages, acknowledges what
 // it receives and reports messages, acks and heard beacons as events. The link turns
 // those events into what the station acts on, and hands the user's messages over.
+#include "transport/link.h"
 #include "transport/uiview32/uiview32_automation.h"
 
-#include <QObject>
 #include <QPointer>
 #include <memory>
 
@@ -13,7 +13,7 @@
 inline constexpr const char* uiView32UnavailableText =
     "UI-View32 automation is not available on this system";
 
-class UiView32Link : public QObject {
+class UiView32Link : public Link {
     Q_OBJECT
 public:
     // Attaches to `automation` (never null): holds it with its events connected, keeps
@@ -30,6 +30,14 @@ public:
     // The start-up switch, set to true.
     void startupSwitch();
 
+    // The other program keeps its own connection: there is nothing to start, and the
+    // link is up while its automation object is attached.
+    void start() override {}
+    bool isConnected() const override { return true; }
+    // Messages go through sendMessage, which numbers them the other program's way; a raw
+    // information field cannot be handed over.
+    bool sendPayload(const QString& payload) override;
+
     UiView32Automation& automation() const { return *mUIV; }
     QObject* map() const { return mUivMap; }
 
@@ -42,12 +50,6 @@ public:
     void mUIV_UIView32IsClosing();
 
 Q_SIGNALS:
-    // The same meanings as the other links' signals.
-    void stationHeard(const QString& callsign);
-    void messageForUser(const QString& sender, const QString& text, const QString& addressee,
-                        const QString& messageId);
-    void ackForUser(const QString& sender, const QString& ackText);
-    void bulletinReceived(const QString& sender, const QString& addressee, const QString& text);
     // The other program is closing: this program ends with it.
     void closing();
 

@@ -1,0 +1,32 @@
+#include "transport/link.h"
+
+#include <QPointer>
+
+bool Link::deliver(const ReceivedPacket& packet, const QString& homeCall) {
+    if (!packet.heard)
+        return true;
+    const QPointer<Link> alive(this);
+    Q_EMIT stationHeard(packet.from);
+    if (!alive)
+        return false;
+    if (!packet.autoAck.isEmpty())
+        sendPayload(packet.autoAck);
+    if (!alive)
+        return false;
+    const MessageField& field = packet.field;
+    if (packet.show)
+        Q_EMIT messageForUser(packet.from, field.text, homeCall, field.messageId);
+    if (!alive)
+        return false;
+    if (packet.ackForUser)
+        Q_EMIT ackForUser(packet.from, field.text);
+    if (!alive)
+        return false;
+    if (!packet.replyAck.isEmpty())
+        Q_EMIT ackForUser(packet.from, packet.replyAck);
+    if (!alive)
+        return false;
+    if (packet.bulletin)
+        Q_EMIT bulletinReceived(packet.from, field.addressee, field.text);
+    return alive;
+}
