@@ -191,7 +191,7 @@ private Q_SLOTS:
         StationFixture f(viaUiView32);
         f.station->Form_Load();
         f.fake()->callsign = QStringLiteral("N0CALL");
-        QSignalSpy forUser(f.station->uiView32(), &UiView32Link::messageForUser);
+        QSignalSpy forUser(f.station->links().uiView32(), &UiView32Link::messageForUser);
 
         f.fake()->receiveMessage(QStringLiteral("K1\x1b[2JABC"), QStringLiteral("N0CALL"),
                                  QStringLiteral("forged"));
