@@ -1,10 +1,10 @@
 #include "ui/setup.h"
 
 #include "base/callsign.h"
+#include "station/settings_checks.h"
 #include "station/station.h"
 #include "transport/uiview32/uiview32_link.h"
 #include "ui/fonts.h"
-#include "ui/setup_checks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -197,18 +197,27 @@ void setup::fill() {
 }
 
 QStringList setup::problems(QWidget** firstWrong) const {
+    // The same checks as `tarnby --set`, captioned with the fields' labels.
+    const QString commsType = Combo1->currentText();
+    const auto check = [&](const char* key, QLineEdit* field, const char* caption) {
+        return settingschecks::problem(QLatin1String(key), field->text(), commsType,
+                                       QLatin1String(caption));
+    };
     const struct {
         QWidget* field;
         QString problem;
     } checks[] = {
-        {callsign, setupchecks::callsign(callsign->text(), callsignRule())},
-        {agw_host, setupchecks::hostName(QStringLiteral("AGW IP/Host Name"), agw_host->text())},
-        {agw_port, setupchecks::port(QStringLiteral("AGW Port"), agw_port->text())},
-        {net_host, setupchecks::hostName(QStringLiteral("Internet APRS Server IP/Host Name"),
-                                         net_host->text())},
-        {net_port,
-         setupchecks::port(QStringLiteral("Internet APRS Server Port"), net_port->text())},
-        {telnet_port, setupchecks::consolePort(QStringLiteral("Telnet Port"), telnet_port->text())},
+        {callsign, settingschecks::callsign(callsign->text(), callsignRule())},
+        {agw_host, check("AGW_HOST", agw_host, "AGW IP/Host Name")},
+        {agw_port, check("AGW_PORT", agw_port, "AGW Port")},
+        {agw_tx_port, check("AGW_TX_PORT", agw_tx_port, "Port to TX On")},
+        {net_host, check("NET_HOST", net_host, "Internet APRS Server IP/Host Name")},
+        {net_port, check("NET_PORT", net_port, "Internet APRS Server Port")},
+        {net_val_code, check("NET_VALIDATION_CODE", net_val_code, "Validation Code")},
+        {net_filter, check("NET_FILTER", net_filter, "Filter")},
+        {telnet_username, check("ACTUAL_USERNAME", telnet_username, "Telnet Username")},
+        {telnet_password, check("ACTUAL_PASSWORD", telnet_password, "Telnet Password")},
+        {telnet_port, check("REMOTE_PORT", telnet_port, "Telnet Port")},
     };
     QStringList found;
     for (const auto& check : checks) {
@@ -271,7 +280,7 @@ void setup::Command2_Click() {
 }
 
 CallsignRule setup::callsignRule() const {
-    return Combo1->currentText() == QLatin1String("AGW") ? CallsignRule::Ax25 : CallsignRule::Aprs;
+    return settingschecks::callsignRuleFor(Combo1->currentText());
 }
 
 void setup::addBuiltInPasswordNote(QFormLayout* telnetForm) {
