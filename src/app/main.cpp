@@ -2,6 +2,7 @@
 #include "app/first_frame_probe.h"
 #include "app/headless_face.h"
 #include "app/quit_on_signal.h"
+#include "app/settings_command.h"
 #include "base/data_folder.h"
 #include "console/remote_console.h"
 #include "station/station.h"
@@ -20,6 +21,7 @@ struct Options {
     bool platformGiven = false; // -platform: Qt opens what it names
     bool reportFirstFrame = false;
     QString dataDir;
+    SettingsRequest settings; // --set, --show-settings
 };
 
 bool displayAvailable(const Options& options) {
@@ -106,6 +108,7 @@ std::optional<int> parseOptions(const QStringList& arguments, Options& options) 
     parser.addOption(versionOption);
     parser.addOption(headlessOption);
     parser.addOption(dataDirOption);
+    const SettingsOptions settingsOptions(parser);
     for (const QtOption& option : qtOptions)
         parser.addOption(qtOption(option));
     parser.addOption(firstFrameOption);
@@ -131,6 +134,7 @@ std::optional<int> parseOptions(const QStringList& arguments, Options& options) 
     options.platformGiven = parser.isSet(QStringLiteral("platform"));
     options.dataDir = parser.value(dataDirOption);
     options.reportFirstFrame = parser.isSet(firstFrameOption);
+    options.settings = settingsOptions.read(parser);
     return std::nullopt;
 }
 
@@ -173,6 +177,10 @@ int main(int argc, char** argv) {
     if (const auto code = parseOptions(arguments, options))
         return *code;
 
+    if (options.settings.wanted()) {
+        QCoreApplication app(argc, argv);
+        return runSettingsCommand(options.settings, options.dataDir);
+    }
     if (options.headless) {
         QCoreApplication app(argc, argv);
         return runStation(app, true, options.dataDir);

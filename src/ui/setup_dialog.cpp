@@ -1,9 +1,9 @@
 #include "ui/setup_dialog.h"
 
 #include "base/callsign.h"
+#include "station/settings_checks.h"
 #include "station/station.h"
 #include "ui/fonts.h"
-#include "ui/setup_checks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -195,17 +195,27 @@ void SetupDialog::fill() {
 }
 
 QStringList SetupDialog::problems(QWidget** firstWrong) const {
+    // The same checks as `tarnby --set`, captioned with the fields' labels.
+    const QString comms = commsType->currentText();
+    const auto check = [&](const char* key, QLineEdit* field, const char* caption) {
+        return settingschecks::problem(QLatin1String(key), field->text(), comms,
+                                       QLatin1String(caption));
+    };
     const struct {
         QWidget* field;
         QString problem;
     } checks[] = {
-        {callsign, setupchecks::callsign(callsign->text(), callsignRule())},
-        {agwHost, setupchecks::hostName(QStringLiteral("AGW IP/Host Name"), agwHost->text())},
-        {agwPort, setupchecks::port(QStringLiteral("AGW Port"), agwPort->text())},
-        {netHost, setupchecks::hostName(QStringLiteral("Internet APRS Server IP/Host Name"),
-                                        netHost->text())},
-        {netPort, setupchecks::port(QStringLiteral("Internet APRS Server Port"), netPort->text())},
-        {telnetPort, setupchecks::consolePort(QStringLiteral("Telnet Port"), telnetPort->text())},
+        {callsign, settingschecks::callsign(callsign->text(), callsignRule())},
+        {agwHost, check("AGW_HOST", agwHost, "AGW IP/Host Name")},
+        {agwPort, check("AGW_PORT", agwPort, "AGW Port")},
+        {agwTxPort, check("AGW_TX_PORT", agwTxPort, "Port to TX On")},
+        {netHost, check("NET_HOST", netHost, "Internet APRS Server IP/Host Name")},
+        {netPort, check("NET_PORT", netPort, "Internet APRS Server Port")},
+        {validationCode, check("NET_VALIDATION_CODE", validationCode, "Validation Code")},
+        {netFilter, check("NET_FILTER", netFilter, "Filter")},
+        {telnetUsername, check("ACTUAL_USERNAME", telnetUsername, "Telnet Username")},
+        {telnetPassword, check("ACTUAL_PASSWORD", telnetPassword, "Telnet Password")},
+        {telnetPort, check("REMOTE_PORT", telnetPort, "Telnet Port")},
     };
     QStringList found;
     for (const auto& check : checks) {
@@ -258,8 +268,7 @@ void SetupDialog::Command2_Click() {
 }
 
 CallsignRule SetupDialog::callsignRule() const {
-    return commsType->currentText() == QLatin1String("AGW") ? CallsignRule::Ax25
-                                                            : CallsignRule::Aprs;
+    return settingschecks::callsignRuleFor(commsType->currentText());
 }
 
 void SetupDialog::addBuiltInPasswordNote(QFormLayout* telnetForm) {

@@ -412,6 +412,12 @@ private Q_SLOTS:
                                    << "";
         QTest::newRow("empty call sign") << QByteArray("callsign") << ""
                                          << "Callsign is empty";
+        // The checks Setup shares with tarnby --set.
+        QTest::newRow("radio port 0") << QByteArray("agw_tx_port") << "0"
+                                      << "Port to TX On must be a radio port from 1 to 256";
+        QTest::newRow("validation code with letters")
+            << QByteArray("net_val_code") << "12a45"
+            << "Validation Code must be -1 (none) or the pass code";
     }
     void wrongFieldsAreRefusedWithAClearMessage() {
         QFETCH(QByteArray, field);

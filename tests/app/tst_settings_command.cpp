@@ -1,0 +1,138 @@
+// tarnby --set and --show-settings, run as the program itself on a real data folder.
+#include "temp_folder.h"
+
+#include <QProcess>
+#include <QTest>
+
+namespace {
+struct Run {
+    int exitCode = -1;
+    QByteArray out, err;
+};
+
+Run tarnby(const TempFolder& tmp, QStringList arguments) {
+    arguments << QStringLiteral("--data-dir") << tmp.path();
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QLatin1String(name));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(TARNBY_BINARY), arguments);
+    Run r;
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    if (p.exitStatus() == QProcess::NormalExit)
+        r.exitCode = p.exitCode();
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+} // namespace
+
+class TestSettingsCommand : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void setWritesCheckedValuesAndShowMasks();
+    void refusedValueChangesNothing_data();
+    void refusedValueChangesNothing();
+    void callsignIsCheckedUnderTheTransportItWillHave();
+};
+
+void TestSettingsCommand::setWritesCheckedValuesAndShowMasks() {
+    TempFolder tmp;
+    // A fresh folder: --show-settings shows the defaults and writes nothing.
+    const Run fresh = tarnby(tmp, {"--show-settings"});
+    QCOMPARE(fresh.exitCode, 0);
+    QVERIFY(fresh.out.contains("HOME_CALLSIGN=NOCALL\n"));
+    QVERIFY(fresh.out.contains("BULLETIN_GROUPS=*\n"));
+    QVERIFY(fresh.out.contains("ACTUAL_PASSWORD=RESETTHISKEYFIRST\n"));
+    QCOMPARE(fresh.out.count('\n'), 18);
+    QVERIFY(!tmp.exists("tarnby.ini"));
+
+    // Both forms: --set repeated, and further pairs after it.
+    const Run set = tarnby(tmp, {"--set", " g4xyz-7 ", "--set", "COMMS_TYPE=Internet"});
+    QCOMPARE(set.exitCode, 2); // the first is no KEY=VALUE
+    const Run good =
+        tarnby(tmp, {"--set", "HOME_CALLSIGN= g4xyz-7 ", "COMMS_TYPE=Internet", "net_port=14580",
+                     "NET_FILTER=m/50,b/DL1ABC", "ACTUAL_PASSWORD=Secret pw",
+                     "NET_VALIDATION_CODE=12345", "REMOTE_ENABLED=true", "--show-settings"});
+    QCOMPARE(good.exitCode, 0);
+    const QByteArray ini = tmp.read("tarnby.ini");
+    // The first start's lines, then the changes as the setup dialog writes them.
+    for (const char* line :
+         {"UIVIEW32=true\r\n", "HOME_CALLSIGN=G4XYZ-7\r\n", "COMMS_TYPE=Internet\r\n",
+          "NET_PORT=14580\r\n", "NET_FILTER=m/50|b/DL1ABC\r\n", "ACTUAL_PASSWORD=Secret pw\r\n",
+          "NET_VALIDATION_CODE=12345\r\n", "REMOTE_ENABLED=true\r\n"})
+        QVERIFY2(ini.contains(line), line);
+    for (const char* line :
+         {"HOME_CALLSIGN=G4XYZ-7\n", "NET_FILTER=m/50,b/DL1ABC\n", "ACTUAL_PASSWORD=********\n",
+          "NET_VALIDATION_CODE=********\n", "NET_PORT=14580\n"})
+        QVERIFY2(good.out.contains(line), line);
+    QVERIFY(!good.out.contains("Secret") && !good.out.contains("12345"));
+}
+
+void TestSettingsCommand::refusedValueChangesNothing_data() {
+    QTest::addColumn<QString>("assignment");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("unknown key") << "HOME_CALL=G4XYZ"
+                                 << "not KEY=VALUE";
+    QTest::newRow("no value") << "NET_PORT"
+                              << "not KEY=VALUE";
+    QTest::newRow("port zero") << "NET_PORT=0"
+                               << "from 1 to 65535";
+    QTest::newRow("port with blank") << "AGW_PORT= 8000"
+                                     << "from 1 to 65535";
+    QTest::newRow("console port above 16 bits") << "REMOTE_PORT=40000"
+                                                << "from 1 to 32767";
+    QTest::newRow("host") << "NET_HOST=rotate aprs2.net"
+                          << "not a host name";
+    QTest::newRow("empty host") << "AGW_HOST="
+                                << "is empty";
+    QTest::newRow("flag") << "REMOTE_ENABLED=yes"
+                          << "true or false";
+    QTest::newRow("transport spelling") << "COMMS_TYPE=internet"
+                                        << "spelled so";
+    QTest::newRow("call sign") << "HOME_CALLSIGN=G4XYZ/P"
+                               << "Callsign";
+    QTest::newRow("radio port") << "AGW_TX_PORT=0"
+                                << "1 to 256";
+    QTest::newRow("sequence") << "SEQUENCE_NUMBER=999"
+                              << "0 to 998";
+    QTest::newRow("pass code") << "NET_VALIDATION_CODE=abc"
+                               << "0 to 32767";
+    QTest::newRow("path") << "UNPROTO=WIDE2-2,TOOLONGCALL"
+                          << "UNPROTO";
+    QTest::newRow("line break in a value") << "NET_FILTER=m/50\nHOME_CALLSIGN=X"
+                                           << "control";
+}
+
+void TestSettingsCommand::refusedValueChangesNothing() {
+    QFETCH(QString, assignment);
+    QFETCH(QString, reason);
+    TempFolder tmp;
+    const QByteArray before = "COMMS_TYPE=AGW\r\nHOME_CALLSIGN=G4XYZ\r\n";
+    tmp.write("tarnby.ini", before);
+    // A good value beside the wrong one is not written either.
+    const Run r = tarnby(tmp, {"--set", "AGW_PORT=8001", assignment});
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(r.err.contains(reason.toUtf8()), r.err.constData());
+    QVERIFY(r.err.contains("nothing was changed"));
+    QCOMPARE(tmp.read("tarnby.ini"), before);
+}
+
+void TestSettingsCommand::callsignIsCheckedUnderTheTransportItWillHave() {
+    TempFolder tmp;
+    // Nine characters suit APRS-IS but not an AX.25 frame.
+    QCOMPARE(tarnby(tmp, {"--set", "HOME_CALLSIGN=DL1ABCD-1", "COMMS_TYPE=Internet"}).exitCode, 0);
+    const Run toAgw = tarnby(tmp, {"--set", "COMMS_TYPE=AGW"});
+    QCOMPARE(toAgw.exitCode, 2);
+    QVERIFY2(toAgw.err.contains("HOME_CALLSIGN DL1ABCD-1"), toAgw.err.constData());
+    QCOMPARE(tarnby(tmp, {"--set", "COMMS_TYPE=AGW", "HOME_CALLSIGN=DL1ABC-1"}).exitCode, 0);
+    QVERIFY(tmp.read("tarnby.ini").contains("HOME_CALLSIGN=DL1ABC-1\r\n"));
+}
+
+QTEST_GUILESS_MAIN(TestSettingsCommand)
+#include "tst_settings_command.moc"
