@@ -7,7 +7,9 @@
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QTest>
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 namespace {
 QByteArray crlf(const QStringList& lines) {
@@ -183,8 +185,12 @@ void TestSettings::changeKeepsOtherFieldsLoaded() {
 }
 
 void TestSettings::unwritableFolderKeepsNewValueInMemory() {
+#ifdef Q_OS_UNIX
     if (geteuid() == 0)
         QSKIP("running as root: file permissions do not stop writes");
+#else
+    QSKIP("a folder's read-only flag does not stop writes on Windows");
+#endif
     TempFolder tmp;
     tmp.write("tarnby.ini", crlf({"HOME_CALLSIGN=K0CALL"}));
     QFile::setPermissions(tmp.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
