@@ -15,10 +15,10 @@ bool leadsSomewhere(DWORD which) {
 void attachParentConsole() {
     const bool outGiven = leadsSomewhere(STD_OUTPUT_HANDLE);
     const bool errGiven = leadsSomewhere(STD_ERROR_HANDLE);
-    if (outGiven && errGiven)
-        return;
+    // Attached even when both streams lead elsewhere: Ctrl+C and closing that console
+    // then reach the program (quit_on_signal_win), as they reach a console program.
     if (!AttachConsole(ATTACH_PARENT_PROCESS))
-        return; // started from Explorer or a shortcut: there is no console to write to
+        return; // started from Explorer or a shortcut: there is no console
     // The C library's streams were set up before the console was there: open them anew
     // on it, each only where the starter gave nothing.
     if (!outGiven && std::freopen("CONOUT$", "w", stdout))

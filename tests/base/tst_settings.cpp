@@ -178,10 +178,10 @@ void TestSettings::changeKeepsOtherFieldsLoaded() {
     QCOMPARE(s.HOME_CALLSIGN, QStringLiteral("K0CALL"));
     QCOMPARE(s.NET_FILTER, QStringLiteral("a,b"));
     QCOMPARE(s.sequenceNumber, qint16(42));
-    // The upper-case file was changed in place; no second file appeared.
+    // The upper-case file was changed in place, keeping its name; no second file appeared.
     QCOMPARE(tmp.read("TARNBY.INI"),
              crlf({"HOME_CALLSIGN=K0CALL", "NET_FILTER=a|b", "SEQUENCE_NUMBER=42"}));
-    QVERIFY(!tmp.exists("tarnby.ini"));
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::Files), QStringList{"TARNBY.INI"});
 }
 
 void TestSettings::unwritableFolderKeepsNewValueInMemory() {
