@@ -4,7 +4,8 @@
 ; Installs the program folder and a Start-menu entry for all users, registers the
 ; uninstaller with Windows. The per-user data folder (%APPDATA%\tarnby: settings,
 ; contacts, archive) is never touched, neither by installing nor by uninstalling.
-Unicode true
+; A 64-bit installer for a 64-bit program (it also runs under a Wine without 32-bit support).
+Target amd64-unicode
 !include "MUI2.nsh"
 
 !ifndef VERSION
