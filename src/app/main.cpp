@@ -1,6 +1,7 @@
 // Tarnby: picks the window or the headless face, the data folder, and runs the event loop.
 #include "app/first_frame_probe.h"
 #include "app/headless_face.h"
+#include "app/parent_console.h"
 #include "app/quit_on_signal.h"
 #include "app/settings_command.h"
 #include "base/data_folder.h"
@@ -170,6 +171,7 @@ int runStation(QCoreApplication& app, bool headless, const QString& dataDir) {
 } // namespace
 
 int main(int argc, char** argv) {
+    attachParentConsole(); // Windows: --help, --version and --headless print to the console
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));

@@ -9,9 +9,13 @@ QString DataFolder::findEntry(const QString& name) const {
     if (folderPath.isEmpty())
         return {};
     const QDir dir(folderPath);
-    // A plain file of the given name first: the common case needs no listing.
+#if !defined(Q_OS_WIN) && !defined(Q_OS_DARWIN)
+    // A plain file of the given name first: the common case needs no listing. Where the
+    // file system ignores case this would find TARNBY.INI as tarnby.ini, and a file
+    // replaced under that name would change its case: there the listing gives the name.
     if (QFileInfo(dir.filePath(name)).isFile())
         return name;
+#endif
     const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& entry : entries) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)

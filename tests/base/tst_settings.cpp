@@ -7,7 +7,9 @@
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QTest>
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 namespace {
 QByteArray crlf(const QStringList& lines) {
@@ -176,15 +178,19 @@ void TestSettings::changeKeepsOtherFieldsLoaded() {
     QCOMPARE(s.HOME_CALLSIGN, QStringLiteral("K0CALL"));
     QCOMPARE(s.NET_FILTER, QStringLiteral("a,b"));
     QCOMPARE(s.sequenceNumber, qint16(42));
-    // The upper-case file was changed in place; no second file appeared.
+    // The upper-case file was changed in place, keeping its name; no second file appeared.
     QCOMPARE(tmp.read("TARNBY.INI"),
              crlf({"HOME_CALLSIGN=K0CALL", "NET_FILTER=a|b", "SEQUENCE_NUMBER=42"}));
-    QVERIFY(!tmp.exists("tarnby.ini"));
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::Files), QStringList{"TARNBY.INI"});
 }
 
 void TestSettings::unwritableFolderKeepsNewValueInMemory() {
+#ifdef Q_OS_UNIX
     if (geteuid() == 0)
         QSKIP("running as root: file permissions do not stop writes");
+#else
+    QSKIP("a folder's read-only flag does not stop writes on Windows");
+#endif
     TempFolder tmp;
     tmp.write("tarnby.ini", crlf({"HOME_CALLSIGN=K0CALL"}));
     QFile::setPermissions(tmp.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);

@@ -262,7 +262,8 @@ void TestShownMessages::archiveIsAppendedTo() {
     QCOMPARE(f.tmp.read("MESSAGE.ARC"),
              earlier + "#2004-03-07 21:05:09#,\"K0CALL\",\"N0CALL\",\"Hello\"\r\n" +
                  "#2004-03-07 21:05:10#,\"K0CALL\",\"N0CALL\",\"Again\"\r\n");
-    QVERIFY(!QFile::exists(f.tmp.file("message.arc")));
+    QCOMPARE(QDir(f.tmp.path()).entryList(QDir::Files).filter("message.arc", Qt::CaseInsensitive),
+             QStringList{"MESSAGE.ARC"});
 }
 
 void TestShownMessages::unwritableArchiveIsReported_data() {

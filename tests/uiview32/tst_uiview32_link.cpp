@@ -60,7 +60,8 @@ private Q_SLOTS:
         QTest::newRow("attached") << "UI-View32" << true << true << QString();
         QTest::newRow("no automation server") << "UI-View32" << false << false << unavailable;
         QTest::newRow("other case") << "ui-view32" << true << false << QString();
-        QTest::newRow("AGW") << "AGW" << true << false << QString();
+        // Another transport (none, so that no connection error can come during the start).
+        QTest::newRow("no transport") << "NONE" << true << false << QString();
     }
     void startUp() {
         QFETCH(QString, commsType);

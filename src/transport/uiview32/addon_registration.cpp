@@ -5,17 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 
 namespace addon {
-
-QString programFolder() {
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QLatin1String(organisation),
-                    QLatin1String(application));
-    // Only the user's own value counts, never a machine-wide one.
-    store.setFallbacksEnabled(false);
-    return store.value(QLatin1String(folderValue)).toString();
-}
 
 QString descriptorPath(const QString& folder) {
     QString path = QDir::fromNativeSeparators(folder);
