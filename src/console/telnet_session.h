@@ -30,7 +30,8 @@ public:
     virtual QString sendComposed(const QString& toCall, const QString& typed) = 0;
     virtual void displayMessage(const QString& sender, const QString& text,
                                 const QString& addressee) = 0;
-    // As ConsoleHost::sendBulletin.
+    // Sends and repeats a bulletin of the user's ("3", "1WX"); returns why it was refused,
+    // empty when it was accepted.
     virtual QString sendBulletin(const QString& id, const QString& text) {
         Q_UNUSED(id);
         Q_UNUSED(text);

@@ -1,34 +1,37 @@
 #include "station/settings_store.h"
 
+#include "station/settings_checks.h"
 #include "station/status_board.h"
-
-#include <algorithm>
 
 SettingsStore::SettingsStore(const DataFolder& folder, StatusBoard& status)
     : file(folder), status(status) {
     config.resetToDefaults();
 }
 
-const QList<SettingsStore::SetupKey>& SettingsStore::setupKeys() {
-    static const QList<SetupKey> keys{
-        {&Settings::COMMS_TYPE, "COMMS_TYPE=", false},
-        {&Settings::HOME_CALLSIGN, "HOME_CALLSIGN=", true},
-        {&Settings::AGW_HOST, "AGW_HOST=", false},
-        {&Settings::AGW_PORT, "AGW_PORT=", false},
-        {&Settings::AGW_TX_PORT, "AGW_TX_PORT=", false},
-        {&Settings::NET_HOST, "NET_HOST=", false},
-        {&Settings::NET_PORT, "NET_PORT=", false},
-        {&Settings::NET_VALIDATION_CODE, "NET_VALIDATION_CODE=", false},
-        {&Settings::NET_FILTER, "NET_FILTER=", false},
-        {&Settings::MINIMIZE_ON_STARTUP, "MINIMIZE_ON_STARTUP=", false},
-        // Kept as typed: a password's letter case is part of it.
-        {&Settings::ACTUAL_PASSWORD, "ACTUAL_PASSWORD=", false},
-        {&Settings::ACTUAL_USERNAME, "ACTUAL_USERNAME=", true},
-        {&Settings::REMOTE_PORT, "REMOTE_PORT=", false},
-        {&Settings::REMOTE_ENABLED, "REMOTE_ENABLED=", false},
-    };
+const QList<const Settings::Key*>& SettingsStore::setupKeys() {
+    static const QList<const Settings::Key*> keys = [] {
+        QList<const Settings::Key*> ordered;
+        for (const char* name : {"COMMS_TYPE=", "HOME_CALLSIGN=", "AGW_HOST=", "AGW_PORT=",
+                                 "AGW_TX_PORT=", "NET_HOST=", "NET_PORT=", "NET_VALIDATION_CODE=",
+                                 "NET_FILTER=", "MINIMIZE_ON_STARTUP=", "ACTUAL_PASSWORD=",
+                                 "ACTUAL_USERNAME=", "REMOTE_PORT=", "REMOTE_ENABLED="}) {
+            for (const Settings::Key& key : Settings::keys())
+                if (qstrcmp(key.text, name) == 0)
+                    ordered.append(&key);
+        }
+        return ordered;
+    }();
     return keys;
 }
+
+namespace {
+// Whether the key is stored in upper case (a password keeps its letter case).
+SettingsChange changeOf(const Settings::Key& key, const QString& value) {
+    const QString name = QLatin1String(key.text).chopped(1);
+    const settingschecks::KeyRule* rule = settingschecks::ruleFor(name);
+    return {QLatin1String(key.text), value, rule && rule->upCase};
+}
+} // namespace
 
 void SettingsStore::load() {
     if (!file.exists())
@@ -43,18 +46,14 @@ void SettingsStore::changeConfig(const QString& key, const QString& value, bool 
 Settings SettingsStore::save(const Settings& wanted) {
     const Settings before = config;
     QList<SettingsChange> changes;
-    for (const SetupKey& key : setupKeys())
-        changes.append({QLatin1String(key.key), wanted.*key.field, key.upCase});
+    for (const Settings::Key* key : setupKeys())
+        changes.append(changeOf(*key, wanted.*key->field));
     for (const Settings::Key& key : Settings::keys()) {
-        const bool offeredBySetup =
-            std::any_of(setupKeys().begin(), setupKeys().end(),
-                        [&key](const SetupKey& setup) { return setup.field == key.field; });
         // Only the station numbers messages: a face's copy may hold an older number.
-        if (key.field == &Settings::SEQUENCE_NUMBER)
+        if (setupKeys().contains(&key) || key.field == &Settings::SEQUENCE_NUMBER)
             continue;
-        if (!offeredBySetup && wanted.*key.field != config.*key.field)
-            changes.append({QLatin1String(key.text), wanted.*key.field,
-                            key.field == &Settings::BULLETIN_GROUPS});
+        if (wanted.*key.field != config.*key.field)
+            changes.append(changeOf(key, wanted.*key.field));
     }
     reportFileError(QStringLiteral("write"), file.changeConfig(config, changes));
     return before;

@@ -25,13 +25,8 @@ public:
     // Writes a change a full disk refused before.
     void writeUnsaved();
 
-    // The keys Setup saves, in its order, and which of them are stored in upper case.
-    struct SetupKey {
-        QString Settings::*field;
-        const char* key;
-        bool upCase;
-    };
-    static const QList<SetupKey>& setupKeys();
+    // The keys Setup saves, in its order.
+    static const QList<const Settings::Key*>& setupKeys();
 
 private:
     void reportFileError(const QString& what, const QString& error);
