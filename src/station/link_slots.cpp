@@ -39,12 +39,16 @@ void LinkSlots::attachLink(std::unique_ptr<Link> newLink, LinkKind kind) {
         status.setIndicator(connected);
         Q_EMIT connectedChanged(connected);
     });
-    connect(added, &Link::stationHeard, this, &LinkSlots::stationHeard);
-    connect(added, &Link::messageForUser, this, &LinkSlots::messageForUser);
-    connect(added, &Link::ackForUser, this, &LinkSlots::ackForUser);
-    connect(added, &Link::bulletinReceived, this, &LinkSlots::bulletinReceived);
+    relayReceived(added);
     Q_EMIT linkAttached(kind);
     added->start();
+}
+
+void LinkSlots::relayReceived(Link* link) {
+    connect(link, &Link::stationHeard, this, &LinkSlots::stationHeard);
+    connect(link, &Link::messageForUser, this, &LinkSlots::messageForUser);
+    connect(link, &Link::ackForUser, this, &LinkSlots::ackForUser);
+    connect(link, &Link::bulletinReceived, this, &LinkSlots::bulletinReceived);
 }
 
 void LinkSlots::restartLink() {
@@ -89,10 +93,7 @@ bool LinkSlots::startupUI_View32() {
     // A new attachment replaces the previous one with all its objects.
     uiView32Link = std::make_unique<UiView32Link>(std::move(automation));
     UiView32Link* attached = uiView32Link.get();
-    connect(attached, &UiView32Link::stationHeard, this, &LinkSlots::stationHeard);
-    connect(attached, &UiView32Link::messageForUser, this, &LinkSlots::messageForUser);
-    connect(attached, &UiView32Link::ackForUser, this, &LinkSlots::ackForUser);
-    connect(attached, &UiView32Link::bulletinReceived, this, &LinkSlots::bulletinReceived);
+    relayReceived(attached);
     connect(attached, &UiView32Link::closing, this, &LinkSlots::uiView32Closing);
     status.setIndicator(true);
     return true;

@@ -80,6 +80,8 @@ private:
         std::unique_ptr<Link> link;
     };
     void attachLink(std::unique_ptr<Link> newLink, LinkKind kind);
+    // What a link receives becomes the slots' own signals.
+    void relayReceived(Link* link);
 
     const Settings& settings;
     const DataFolder& folder;
