@@ -5,8 +5,8 @@
 #include <cmath>
 #include <optional>
 
-const std::array<Settings::Key, 27>& Settings::keys() {
-    static const std::array<Key, 27> table{{
+const std::array<Settings::Key, 28>& Settings::keys() {
+    static const std::array<Key, 28> table{{
         {"HOME_CALLSIGN=", "NOCALL", &Settings::HOME_CALLSIGN},
         {"COMMS_TYPE=", "NONE", &Settings::COMMS_TYPE},
         {"MINIMIZE_ON_STARTUP=", "false", &Settings::MINIMIZE_ON_STARTUP},
@@ -42,6 +42,9 @@ const std::array<Settings::Key, 27>& Settings::keys() {
         {"WEB_PORT=", "8073", &Settings::WEB_PORT},
         {"WEB_CERT=", "", &Settings::WEB_CERT},
         {"WEB_KEY=", "", &Settings::WEB_KEY},
+        // Host names the page also answers under, comma separated (a reverse proxy's
+        // name); its own names and addresses are always taken.
+        {"WEB_ALLOWED_HOSTS=", "", &Settings::WEB_ALLOWED_HOSTS},
     }};
     return table;
 }

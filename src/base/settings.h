@@ -33,6 +33,7 @@ struct Settings {
     QString WEB_PORT;
     QString WEB_CERT;
     QString WEB_KEY;
+    QString WEB_ALLOWED_HOSTS;
     qint16 sequenceNumber = 0;
 
     struct Key {
@@ -40,7 +41,7 @@ struct Settings {
         const char* defaultValue;
         QString Settings::*field;
     };
-    static const std::array<Key, 27>& keys();
+    static const std::array<Key, 28>& keys();
 
     // Sets the text fields to their defaults; sequenceNumber is kept.
     void resetToDefaults();

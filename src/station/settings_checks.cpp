@@ -68,7 +68,7 @@ namespace {
 using Kind = KeyRule::Kind;
 
 // Every key of tarnby.ini (Settings::keys() holds the same names with their defaults).
-constexpr std::array<KeyRule, 27> rules{{
+constexpr std::array<KeyRule, 28> rules{{
     {"HOME_CALLSIGN", Kind::Callsign, true, false},
     {"COMMS_TYPE", Kind::CommsType, false, false},
     {"MINIMIZE_ON_STARTUP", Kind::Flag, false, false},
@@ -98,6 +98,7 @@ constexpr std::array<KeyRule, 27> rules{{
     // File names, kept as typed.
     {"WEB_CERT", Kind::Text, false, false},
     {"WEB_KEY", Kind::Text, false, false},
+    {"WEB_ALLOWED_HOSTS", Kind::HostList, false, false},
 }};
 
 const QStringList commsTypes{QStringLiteral("AGW"), QStringLiteral("Internet"),
@@ -169,6 +170,11 @@ QString kindProblem(const KeyRule& rule, const QString& value, const QString& co
         for (const QString& call : readCallList(value))
             if (const QString problem = groupCallProblem(call); !problem.isEmpty())
                 return QStringLiteral("%1: %2.").arg(caption, problem);
+        return {};
+    case Kind::HostList:
+        for (const QString& name : value.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            if (const QString problem = hostName(caption, name.trimmed()); !problem.isEmpty())
+                return problem;
         return {};
     case Kind::GroupServer: {
         const QString problem = groupCallProblem(value.trimmed().toUpper());

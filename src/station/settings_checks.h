@@ -44,6 +44,7 @@ struct KeyRule {
         TacticalCalls, // TACTICAL_CALLS: calls of 1 to 9 letters, digits or "-", no service
         CallList,      // IGNORED_CALLS, JOINED_NETS: calls of 1 to 9 letters, digits or "-"
         GroupServer,   // GROUP_SERVER: one such call
+        HostList,      // WEB_ALLOWED_HOSTS: host names or addresses, comma separated
     };
     const char* key; // without its "="
     Kind kind;
