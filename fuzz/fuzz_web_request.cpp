@@ -3,7 +3,10 @@
 // goes through the same checks in the same order. Besides crashes it checks that what is
 // let through keeps the rules: a body within the limit that is a JSON object, a session
 // token of 32 hex digits, an origin equal to the page's own, and a host taken as this
-// computer's only when it names a loopback address or localhost.
+// computer's only when it names a loopback address or localhost. The same bytes are also
+// read as the server's connection reads a request head off the wire: a head it takes has
+// one clear length within the limit, one Host, no Transfer-Encoding and a path.
+#include "web/request_head.h"
 #include "web/web_request.h"
 
 #include <QJsonDocument>
@@ -53,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(status == 0 || status == 400 || status == 401 || status == 403);
 
     const QByteArray token = webrequest::sessionToken(
-        webrequest::header(request.headers, "cookie").value_or(QByteArray()));
+        webrequest::header(request.headers, "cookie").value_or(QByteArray()), tls);
     check(token.isEmpty() || token.size() == webrequest::tokenLength);
     const std::optional<QByteArray> origin = webrequest::header(request.headers, "origin");
     const QByteArray host = webrequest::header(request.headers, "host").value_or(QByteArray());
@@ -84,5 +87,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 check(!value.contains(QLatin1Char('\n')));
     }
     webrequest::readMessagesQuery(request.path);
+
+    // A name taken for a host is one the same check finds again.
+    if (const QByteArray name = webrequest::hostName(host); !name.isEmpty())
+        check(webrequest::hostIsOneOf(host, {QString::fromLatin1(name)}));
+
+    const qsizetype length = webrequest::headLength(input);
+    check(length == -1 || (length > 0 && length <= input.size()));
+    if (length > 0) {
+        const webrequest::RequestHead head =
+            webrequest::parseHead(QByteArrayView(input).first(length));
+        if (head.status == 0) {
+            check(head.contentLength >= 0 && head.contentLength <= webrequest::maxBody);
+            check(head.path.startsWith('/') && !head.method.isEmpty());
+            int hosts = 0;
+            for (const auto& [name, value] : head.headers) {
+                hosts += name.compare("host", Qt::CaseInsensitive) == 0;
+                check(name.compare("transfer-encoding", Qt::CaseInsensitive) != 0);
+                check(!value.contains('\r') && !value.contains('\n'));
+            }
+            check(hosts <= 1 && (hosts == 1 || head.http10));
+        } else {
+            check(head.closeAfter && head.status >= 400);
+        }
+    }
     return 0;
 }

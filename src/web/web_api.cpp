@@ -22,14 +22,14 @@ WebReply noContent() {
 }
 QByteArray tokenOf(const WebCall& call) {
     return webrequest::sessionToken(
-        webrequest::header(call.headers, "cookie").value_or(QByteArray()));
+        webrequest::header(call.headers, "cookie").value_or(QByteArray()), call.tls);
 }
 QByteArray hostOf(const WebCall& call) {
     return webrequest::header(call.headers, "host").value_or(QByteArray());
 }
 QByteArray cookie(const QByteArray& value, bool tls, bool clear) {
     QByteArray text =
-        QByteArray(webrequest::sessionCookie) + '=' + value + "; Path=/; HttpOnly; SameSite=Strict";
+        webrequest::sessionCookieName(tls) + '=' + value + "; Path=/; HttpOnly; SameSite=Strict";
     if (clear)
         text += "; Max-Age=0";
     if (tls)

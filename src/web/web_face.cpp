@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QSslCertificate>
+#include <QSslCipher>
 #include <QSslKey>
 #include <QTimer>
 
@@ -42,6 +43,25 @@ std::optional<QSslConfiguration> tlsFrom(const Settings& settings, QString& erro
     configuration.setLocalCertificateChain(chain);
     configuration.setPrivateKey(key);
     configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+    // TLS 1.2 with forward-secret AEAD suites only (the common "intermediate" profile);
+    // TLS 1.3 with its own suites, all of them forward-secret AEAD.
+    configuration.setProtocol(QSsl::TlsV1_2OrLater);
+    static const QStringList intermediate{
+        QStringLiteral("ECDHE-ECDSA-AES128-GCM-SHA256"),
+        QStringLiteral("ECDHE-RSA-AES128-GCM-SHA256"),
+        QStringLiteral("ECDHE-ECDSA-AES256-GCM-SHA384"),
+        QStringLiteral("ECDHE-RSA-AES256-GCM-SHA384"),
+        QStringLiteral("ECDHE-ECDSA-CHACHA20-POLY1305"),
+        QStringLiteral("ECDHE-RSA-CHACHA20-POLY1305"),
+        QStringLiteral("DHE-RSA-AES128-GCM-SHA256"),
+        QStringLiteral("DHE-RSA-AES256-GCM-SHA384"),
+        QStringLiteral("DHE-RSA-CHACHA20-POLY1305"),
+    };
+    QList<QSslCipher> ciphers;
+    for (const QSslCipher& cipher : QSslConfiguration::supportedCiphers())
+        if (cipher.protocol() == QSsl::TlsV1_3 || intermediate.contains(cipher.name()))
+            ciphers.append(cipher);
+    configuration.setCiphers(ciphers);
     return configuration;
 }
 } // namespace

@@ -3,6 +3,7 @@
 #include "base/callsign.h"
 #include "station/settings_checks.h"
 
+#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -50,8 +51,8 @@ std::optional<QByteArray> header(const Headers& headers, QByteArrayView name) {
     return std::nullopt;
 }
 
-QByteArray sessionToken(QByteArrayView cookieHeader) {
-    const QByteArrayView name(sessionCookie);
+QByteArray sessionToken(QByteArrayView cookieHeader, bool tls) {
+    const QByteArray name = sessionCookieName(tls);
     const QList<QByteArray> parts = cookieHeader.toByteArray().split(';');
     for (QByteArrayView part : parts) {
         part = part.trimmed();
@@ -108,6 +109,63 @@ bool isLoopbackHost(QByteArrayView host) {
             return false;
     }
     return true;
+}
+
+QByteArray hostName(QByteArrayView host) {
+    if (!isHostHeader(host))
+        return {};
+    const QByteArray text = host.toByteArray().toLower();
+    QByteArray name;
+    QByteArray port;
+    if (text.startsWith('[')) {
+        const qsizetype end = text.indexOf(']');
+        if (end < 0)
+            return {};
+        name = text.mid(1, end - 1);
+        const QByteArray rest = text.mid(end + 1);
+        if (!rest.isEmpty() && !rest.startsWith(':'))
+            return {};
+        port = rest.mid(1);
+        if (rest.startsWith(':') && port.isEmpty())
+            return {};
+    } else {
+        if (text.count(':') > 1 || text.contains('[') || text.contains(']'))
+            return {};
+        const qsizetype colon = text.indexOf(':');
+        name = colon < 0 ? text : text.left(colon);
+        if (colon >= 0) {
+            port = text.mid(colon + 1);
+            if (port.isEmpty())
+                return {};
+        }
+        if (name.endsWith('.'))
+            name.chop(1);
+    }
+    if (name.isEmpty() || port.size() > 5 ||
+        !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return {};
+    return name;
+}
+
+bool hostIsOneOf(QByteArrayView host, const QStringList& names) {
+    const QByteArray name = hostName(host);
+    if (name.isEmpty())
+        return false;
+    const QHostAddress address(QString::fromLatin1(name));
+    for (QString wanted : names) {
+        wanted = wanted.trimmed().toLower();
+        if (wanted.endsWith(QLatin1Char('.')))
+            wanted.chop(1);
+        if (wanted.startsWith(QLatin1Char('[')) && wanted.endsWith(QLatin1Char(']')))
+            wanted = wanted.mid(1, wanted.size() - 2);
+        if (wanted.isEmpty())
+            continue;
+        if (wanted == QLatin1String(name))
+            return true;
+        if (!address.isNull() && QHostAddress(wanted).isEqual(address))
+            return true;
+    }
+    return false;
 }
 
 Body parseBody(const std::optional<QByteArray>& contentLength, const QByteArray& body) {
@@ -381,7 +439,7 @@ MessagesQuery readMessagesQuery(QByteArrayView query) {
 int check(QByteArrayView method, QByteArrayView path, const Headers& headers,
           const QByteArray& body, bool tls) {
     const std::optional<QByteArray> host = header(headers, "host");
-    const QByteArray token = sessionToken(header(headers, "cookie").value_or(QByteArray()));
+    const QByteArray token = sessionToken(header(headers, "cookie").value_or(QByteArray()), tls);
     const bool post = method == "POST";
     if (path == "/ws")
         return token.isEmpty() ? 401

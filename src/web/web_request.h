@@ -16,15 +16,22 @@ using Headers = QList<QPair<QByteArray, QByteArray>>;
 
 // The largest request body taken; a larger one is refused unread.
 inline constexpr qsizetype maxBody = 16 * 1024;
-// The session cookie's name and the length of its token (128 bits as hex digits).
+// The session cookie's name and the length of its token (128 bits as hex digits). Over
+// HTTPS the name carries the "__Host-" prefix: a browser then takes the cookie only from
+// this host over HTTPS, with Path=/ and no Domain, so no other site can plant one.
 inline constexpr char sessionCookie[] = "tarnby_session";
+inline constexpr char secureSessionCookie[] = "__Host-tarnby_session";
 inline constexpr qsizetype tokenLength = 32;
+inline QByteArray sessionCookieName(bool tls) {
+    return tls ? secureSessionCookie : sessionCookie;
+}
 
 // The value of the first header named `name` (letter case ignored), or nothing.
 std::optional<QByteArray> header(const Headers& headers, QByteArrayView name);
 
-// The session token a Cookie header carries: 32 lower-case hex digits, else empty.
-QByteArray sessionToken(QByteArrayView cookieHeader);
+// The session token a Cookie header carries under the cookie name of the scheme: 32
+// lower-case hex digits, else empty.
+QByteArray sessionToken(QByteArrayView cookieHeader, bool tls);
 
 // The page's own origin as a browser writes it ("http://shack:8073"), from the Host
 // header of the request and whether it came over TLS. Empty when Host is missing or is
@@ -41,6 +48,13 @@ bool originAllowed(const std::optional<QByteArray>& origin, QByteArrayView host,
 // without a port. A server that answers this computer only takes no other host: a page
 // of another site whose name was made to point here (DNS rebinding) must not reach it.
 bool isLoopbackHost(QByteArrayView host);
+
+// The host a Host header names, lower-cased, without its port, the brackets of an IPv6
+// address or a final dot; empty when the header is no host[:port].
+QByteArray hostName(QByteArrayView host);
+// Whether a Host header names one of `names` (host names in any letter case, addresses in
+// any of their spellings).
+bool hostIsOneOf(QByteArrayView host, const QStringList& names);
 
 // A request body as a JSON object, or the sentence saying why it is not one. The
 // Content-Length the client stated and the body received must both be within maxBody.

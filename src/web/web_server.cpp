@@ -1,12 +1,14 @@
 #include "web/web_server.h"
 
-#include "web/connection_guard.h"
+#include "station/source_address.h"
+#include "station/station.h"
+#include "web/request_head.h"
+#include "web/web_connection.h"
 
 #include <QFile>
-#include <QHttpServerRequest>
-#include <QPointer>
+#include <QHostInfo>
+#include <QNetworkInterface>
 #include <QSslSocket>
-#include <QTcpServer>
 #include <QWebSocket>
 
 namespace {
@@ -28,6 +30,12 @@ QByteArray reasonPhrase(int status) {
         return "Method Not Allowed";
     case 409:
         return "Conflict";
+    case 411:
+        return "Length Required";
+    case 431:
+        return "Request Header Fields Too Large";
+    case 505:
+        return "HTTP Version Not Supported";
     case 421:
         return "Misdirected Request";
     case 426:
@@ -63,20 +71,47 @@ QByteArray contentTypeOf(const QByteArray& path) {
 QByteArray errorJson(const char* sentence) {
     return QByteArray("{\"error\":\"") + sentence + "\"}";
 }
+
+QByteArray errorJson(const QString& sentence) {
+    return errorJson(sentence.toUtf8().constData());
+}
+
+// This computer's host names and addresses, as a Host header may name them.
+QStringList namesOfThisComputer() {
+    QStringList names{QStringLiteral("localhost")};
+    const QString host = QHostInfo::localHostName();
+    if (!host.isEmpty()) {
+        names.append(host);
+        if (const QString domain = QHostInfo::localDomainName(); !domain.isEmpty())
+            names.append(host + QLatin1Char('.') + domain);
+    }
+    for (QHostAddress address : QNetworkInterface::allAddresses()) {
+        address.setScopeId({});
+        names.append(address.toString());
+    }
+    return names;
+}
+
 } // namespace
 
 WebServer::WebServer(Station& station, const Clock& clock, QObject* parent)
-    : QAbstractHttpServer(parent), station(station), sessionTable(clock), eventHub(station),
-      api(station, sessionTable, eventHub) {
+    : QObject(parent), station(station), sessionTable(clock), eventHub(station),
+      api(station, sessionTable, eventHub),
+      webSockets(QStringLiteral("Tarnby"), QWebSocketServer::NonSecureMode), clock(clock) {
     connect(&sessionTable, &WebSessions::ended, &eventHub, &WebEvents::endSession);
-    connect(this, &QAbstractHttpServer::newWebSocketConnection, this, &WebServer::takeWebSockets);
+    connect(&listener, &WebListener::accepted, this, &WebServer::accept);
+    connect(&webSockets, &QWebSocketServer::newConnection, this, &WebServer::takeWebSockets);
     sweepTimer.setInterval(60000);
     connect(&sweepTimer, &QTimer::timeout, &sessionTable, &WebSessions::sweep);
+    connect(&sweepTimer, &QTimer::timeout, this, &WebServer::forgetClosed);
     sweepTimer.start();
 }
 
 WebServer::~WebServer() {
     eventHub.closeAll();
+    for (const Tracked& tracked : std::as_const(open))
+        if (tracked.socket && !tracked.http)
+            delete tracked.socket; // handed to a WebSocket, which no longer holds it
 }
 
 const QList<QPair<QByteArray, QByteArray>>& WebServer::securityHeaders() {
@@ -92,158 +127,224 @@ const QList<QPair<QByteArray, QByteArray>>& WebServer::securityHeaders() {
 }
 
 quint16 WebServer::start(const QHostAddress& address, quint16 port,
-                         const std::optional<QSslConfiguration>& tls, QString& error) {
-    QTcpServer* listener = nullptr;
-    if (tls) {
-        auto* secure = new GuardedSslServer(this);
-        secure->setSslConfiguration(*tls);
-        listener = secure;
-    } else {
-        listener = new GuardedTcpServer(this);
-    }
-    if (!listener->listen(address, port)) {
-        error = listener->errorString();
-        delete listener;
+                         const std::optional<QSslConfiguration>& tlsConfiguration, QString& error) {
+    if (!listener.listen(address, port)) {
+        error = listener.errorString();
         return 0;
     }
-    tlsOn = tls.has_value();
-    bind(listener);
-    return listener->serverPort();
+    tls = tlsConfiguration;
+    return listener.serverPort();
 }
 
 void WebServer::stop() {
-    for (QTcpServer* listener : servers())
-        listener->close();
+    listener.close();
     sessionTable.endAll();
     eventHub.closeAll();
 }
 
-WebCall WebServer::callOf(const QHttpServerRequest& request, QTcpSocket* socket) const {
-    WebCall call;
-    switch (request.method()) {
-    case QHttpServerRequest::Method::Get:
-        call.method = "GET";
-        break;
-    case QHttpServerRequest::Method::Post:
-        call.method = "POST";
-        break;
-    case QHttpServerRequest::Method::Head:
-        call.method = "HEAD";
-        break;
-    default:
-        call.method = "OTHER";
-        break;
+void WebServer::forgetClosed() {
+    for (qsizetype i = open.size() - 1; i >= 0; --i) {
+        const Tracked& tracked = open.at(i);
+        if (tracked.socket && tracked.socket->state() != QAbstractSocket::UnconnectedState)
+            continue;
+        // An event socket's connection that closed: its WebSocket keeps no hold on it.
+        if (tracked.socket && !tracked.http)
+            tracked.socket->deleteLater();
+        open.removeAt(i);
     }
-    const QUrl url = request.url();
-    call.path = url.path(QUrl::FullyEncoded).toUtf8();
-    call.query = url.query(QUrl::FullyEncoded).toUtf8();
-    call.headers = request.headers();
-    call.body = request.body();
-    call.remote = socket->peerAddress();
-    call.tls = qobject_cast<QSslSocket*>(socket) != nullptr;
-    return call;
 }
 
-bool WebServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
-    ConnectionGuard::answered(socket);
-    const WebCall call = callOf(request, socket);
-    if (loopbackOnly && !webrequest::isLoopbackHost(
-                            webrequest::header(call.headers, "host").value_or(QByteArray()))) {
-        answer(socket,
-               {421,
-                errorJson("This page answers this computer only: open it as 127.0.0.1."),
-                {{"Connection", "close"}},
-                {}},
-               true);
-        socket->disconnectFromHost();
-        return true;
+int WebServer::openConnections() {
+    forgetClosed();
+    return int(open.size());
+}
+
+void WebServer::accept(qintptr descriptor) {
+    QTcpSocket* socket = tls ? new QSslSocket : new QTcpSocket;
+    if (!socket->setSocketDescriptor(descriptor)) {
+        delete socket;
+        return;
     }
-    const bool upgrade = webrequest::header(call.headers, "upgrade")
-                             .value_or(QByteArray())
-                             .compare("websocket", Qt::CaseInsensitive) == 0;
-    if (upgrade) {
-        // Let through only with a live session and from the page's own origin; the
-        // refusal is written by missingHandler.
-        QByteArray token;
-        if (call.path != "/ws" || api.admitEvents(call, token) != 0)
-            return false;
-        ConnectionGuard::release(socket);
+    if (auto* secure = qobject_cast<QSslSocket*>(socket))
+        secure->setSslConfiguration(*tls);
+    const QString source = sourceOf(socket->peerAddress());
+    forgetClosed();
+    QList<OpenConnection> seen;
+    seen.reserve(open.size());
+    for (const Tracked& tracked : std::as_const(open))
+        seen.append({tracked.source, tracked.http && tracked.http->idle()});
+    const WebAdmission admission = admitWebConnection(seen, source, limits);
+    if (admission.verdict == WebAdmission::Verdict::Refuse) {
+        socket->abort();
+        delete socket;
+        return;
+    }
+    if (admission.verdict == WebAdmission::Verdict::Replace) {
+        QTcpSocket* replaced = open.at(admission.replaced).socket;
+        open.removeAt(admission.replaced);
+        replaced->abort();
+    }
+    auto* connection = new WebConnection(socket, source, this);
+    connect(connection, &WebConnection::requestArrived, this, &WebServer::handle);
+    open.append({socket, connection, source});
+}
+
+bool WebServer::hostAllowed(const QByteArray& host) {
+    // Besides this computer's own names, those WEB_ALLOWED_HOSTS lists (a reverse proxy's).
+    if (webrequest::isLoopbackHost(host) ||
+        webrequest::hostIsOneOf(host, station.settings().WEB_ALLOWED_HOSTS.split(QLatin1Char(','))))
         return true;
+    // Looked up again when a name is not known, at most every 10 s: an address that came
+    // after the start (a new lease) is taken, and no request can make a lookup each time.
+    const qint64 now = clock.monotonicMs();
+    if (ownNamesAtMs < 0 || now - ownNamesAtMs >= 10000) {
+        ownNames = namesOfThisComputer();
+        ownNamesAtMs = now;
+    }
+    return webrequest::hostIsOneOf(host, ownNames);
+}
+
+void WebServer::handle(WebConnection* connection, const webrequest::RequestHead& head,
+                       const QByteArray& body) {
+    if (head.status != 0) {
+        answer(connection, {head.status, errorJson(head.error), {}, {}}, true, false, true);
+        return;
+    }
+    WebCall call;
+    // HEAD is answered as GET is, without the body.
+    const bool headOnly = head.method == "HEAD";
+    call.method = head.method == "GET" || headOnly || head.method == "POST" ? head.method : "OTHER";
+    if (headOnly)
+        call.method = "GET";
+    call.path = head.path;
+    call.query = head.query;
+    call.headers = head.headers;
+    call.body = body;
+    call.remote = connection->socket()->peerAddress();
+    call.tls = tls.has_value();
+    const QByteArray host = webrequest::header(call.headers, "host").value_or(QByteArray());
+    if (loopbackOnly && !webrequest::isLoopbackHost(host)) {
+        answer(
+            connection,
+            {421, errorJson("This page answers this computer only: open it as 127.0.0.1."), {}, {}},
+            true, headOnly, true);
+        return;
+    }
+    if (!hostAllowed(host)) {
+        // A name pointed at this computer by another site (DNS rebinding) reaches nothing.
+        answer(connection,
+               {421,
+                errorJson("This page answers under this computer's own names only: add the "
+                          "name to WEB_ALLOWED_HOSTS to reach it under another."),
+                {},
+                {}},
+               true, headOnly, true);
+        return;
+    }
+    if (head.upgrade) {
+        upgrade(connection, call);
+        return;
     }
     if (call.path == "/ws") {
-        answer(socket, {426, errorJson("Use a WebSocket"), {}, {}}, true);
-        return true;
+        answer(connection, {426, errorJson("Use a WebSocket"), {}, {}}, true, headOnly);
+        return;
     }
     if (call.path.startsWith("/api/")) {
         const WebReply reply = api.handle(call);
         if (reply.hold.count() > 0) {
-            // A failed log-on is answered once the shared budget has room for it.
-            QPointer<QTcpSocket> later(socket);
-            QTimer::singleShot(reply.hold, this, [this, later, reply] {
-                if (later && later->state() == QAbstractSocket::ConnectedState)
-                    answer(later, reply, true);
+            // A failed log-on is answered once the shared budget has room for it; the
+            // connection reads no further request meanwhile.
+            QPointer<WebConnection> later(connection);
+            QTimer::singleShot(reply.hold, this, [this, later, reply, headOnly] {
+                if (later)
+                    answer(later, reply, true, headOnly);
             });
         } else {
-            answer(socket, reply, true);
+            answer(connection, reply, true, headOnly);
         }
-        return true;
+        return;
     }
-    answer(socket, staticFile(call.method, call.path), false);
-    return true;
+    answer(connection, staticFile(call.method, call.path), false, headOnly);
 }
 
-void WebServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
-    // Only a WebSocket upgrade that was refused comes here.
+void WebServer::upgrade(WebConnection* connection, const WebCall& call) {
+    // Only with a live session and from the page's own origin.
     QByteArray token;
-    const WebCall call = callOf(request, socket);
     const int status = call.path != "/ws" ? 404 : api.admitEvents(call, token);
-    answer(socket,
-           {status == 0 ? 400 : status,
-            errorJson(status == 401 ? "Not logged on" : "Refused"),
-            {{"Connection", "close"}},
-            {}},
-           true);
+    if (status != 0 || call.method != "GET") {
+        answer(connection,
+               {status == 0 ? 400 : status,
+                errorJson(status == 401 ? "Not logged on" : "Refused"),
+                {},
+                {}},
+               true, false, true);
+        return;
+    }
+    QTcpSocket* socket = connection->release();
+    // Still counted: its entry now watches the socket alone.
+    for (Tracked& tracked : open)
+        if (tracked.socket == socket)
+            tracked.http = nullptr;
+    socket->setParent(this);
+    // Closed by the peer or by the WebSocket: gone once the WebSocket lets go of it.
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    // The WebSocket handshake has its deadline too. The timer bears the name under which
+    // QWebSocketServer ends its own handshake timer once the socket is upgraded.
+    auto* handshake = new QTimer(socket);
+    handshake->setObjectName(QStringLiteral("handshakeTimer"));
+    handshake->setSingleShot(true);
+    connect(handshake, &QTimer::timeout, socket, &QTcpSocket::abort);
+    handshake->start(WebConnection::handshakeMs);
+    webSockets.handleConnection(socket);
 }
 
 WebReply WebServer::staticFile(const QByteArray& method, const QByteArray& path) const {
     if (method != "GET")
-        return {405, errorJson("Only GET is answered here."), {}, {}};
+        return {
+            405, errorJson("Only GET and HEAD are answered here."), {{"Allow", "GET, HEAD"}}, {}};
     QByteArray name = path == "/" ? QByteArray("/index.html") : path;
     // Only the page's own files: no climbing out of its folder, no encoded characters.
-    if (name.contains("..") || name.contains('%') || name.contains('\\') || name.contains("//"))
+    if (name.contains("..") || name.contains('%') || name.contains('\\') || name.contains("//") ||
+        name.endsWith('/'))
         return {404, errorJson("No such file."), {}, {}};
     QFile file(QStringLiteral(":/web") + QString::fromUtf8(name));
-    if (!file.open(QIODevice::ReadOnly))
+    // A folder of the page's files opens as an empty file: only files are served.
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
         return {404, errorJson("No such file."), {}, {}};
     WebReply reply{200, file.readAll(), {{"Content-Type", contentTypeOf(name)}}, {}};
     return reply;
 }
 
-void WebServer::answer(QTcpSocket* socket, const WebReply& reply, bool api) {
+void WebServer::answer(WebConnection* connection, const WebReply& reply, bool api, bool headOnly,
+                       bool close) {
     QByteArray head =
         "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
     bool typed = false;
+    bool allow = false;
     for (const auto& [name, value] : reply.headers) {
         head += name + ": " + value + "\r\n";
         typed = typed || name.compare("Content-Type", Qt::CaseInsensitive) == 0;
+        allow = allow || name.compare("Allow", Qt::CaseInsensitive) == 0;
     }
+    if (reply.status == 405 && !allow)
+        head += "Allow: GET, HEAD, POST\r\n";
     if (!typed && !reply.body.isEmpty())
         head += "Content-Type: application/json; charset=utf-8\r\n";
     for (const auto& [name, value] : securityHeaders())
         head += name + ": " + value + "\r\n";
     if (api)
         head += "Cache-Control: no-store\r\n";
-    if (tlsOn)
+    if (tls)
         head += "Strict-Transport-Security: max-age=31536000\r\n";
+    if (close)
+        head += "Connection: close\r\n";
     head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n\r\n";
-    if (socket->write(head + reply.body) < 0)
-        socket->abort();
-    ConnectionGuard::answered(socket);
+    connection->send(headOnly ? head : head + reply.body, close);
 }
 
 void WebServer::takeWebSockets() {
-    while (hasPendingWebSocketConnections()) {
-        std::unique_ptr<QWebSocket> socket = nextPendingWebSocketConnection();
+    while (webSockets.hasPendingConnections()) {
+        std::unique_ptr<QWebSocket> socket(webSockets.nextPendingConnection());
         if (!socket)
             break;
         // Checked again on the socket's own request: its cookie names a live session
@@ -252,7 +353,13 @@ void WebServer::takeWebSockets() {
         const QNetworkRequest request = socket->request();
         for (const QByteArray& name : request.rawHeaderList())
             call.headers.append({name, request.rawHeader(name)});
-        call.tls = tlsOn;
+        call.tls = tls.has_value();
+        // Upgraded: its handshake deadline is over.
+        for (const Tracked& tracked : std::as_const(open))
+            if (tracked.socket && !tracked.http &&
+                tracked.socket->peerPort() == socket->peerPort() &&
+                tracked.socket->peerAddress() == socket->peerAddress())
+                delete tracked.socket->findChild<QTimer*>(QStringLiteral("handshakeTimer"));
         QByteArray token;
         if (api.admitEvents(call, token) != 0) {
             socket->close(QWebSocketProtocol::CloseCodePolicyViolated,

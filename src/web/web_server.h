@@ -1,22 +1,50 @@
 #pragma once
 // The browser face's HTTP server: the page's files, the JSON API and the event socket on
 // one port, plain or over TLS. Every answer carries the page's security headers; the API
-// answers are never cached. It takes requests through Qt's HTTP server, without its
-// router: each request is checked here and handed to WebApi.
+// answers are never cached. Connections are taken by its own listener: each is admitted
+// (connection_admission.h), read by a WebConnection, checked here and handed to WebApi; a
+// WebSocket upgrade goes on to QWebSocketServer and then WebEvents.
+//
+// Open connections are counted from the sockets themselves (alive and connected), so a
+// connection frees its place the moment it closes, whatever became of it: an HTTP request
+// socket, an event socket, or one that left during its TLS handshake.
+#include "web/connection_admission.h"
 #include "web/web_api.h"
 #include "web/web_events.h"
 #include "web/web_sessions.h"
 
-#include <QAbstractHttpServer>
+#include <QPointer>
 #include <QSslConfiguration>
+#include <QTcpServer>
 #include <QTimer>
+#include <QWebSocketServer>
 #include <optional>
 
 class Station;
+class WebConnection;
+namespace webrequest {
+struct RequestHead;
+}
 
-class WebServer : public QAbstractHttpServer {
+// A listener that hands each accepted connection on at once, so none waits in a queue
+// of its own (QSslServer counts handshakes in progress against its queue and stops
+// accepting while it is full).
+class WebListener : public QTcpServer {
     Q_OBJECT
 public:
+    using QTcpServer::QTcpServer;
+Q_SIGNALS:
+    void accepted(qintptr descriptor);
+
+protected:
+    void incomingConnection(qintptr descriptor) override { Q_EMIT accepted(descriptor); }
+};
+
+class WebServer : public QObject {
+    Q_OBJECT
+public:
+    static constexpr WebAdmissionLimits limits{512, 32};
+
     WebServer(Station& station, const Clock& clock, QObject* parent = nullptr);
     ~WebServer() override;
 
@@ -24,11 +52,14 @@ public:
     // Returns the port, or 0 with `error` set.
     quint16 start(const QHostAddress& address, quint16 port,
                   const std::optional<QSslConfiguration>& tls, QString& error);
-    bool usesTls() const { return tlsOn; }
+    bool usesTls() const { return tls.has_value(); }
+    QHostAddress address() const { return listener.serverAddress(); }
     // Answers only requests whose Host names this computer (see isLoopbackHost).
     void setLoopbackOnly(bool only) { loopbackOnly = only; }
     // Stops taking connections and ends every session (its sockets close).
     void stop();
+    // Connections open now (event sockets and TLS handshakes included).
+    int openConnections();
 
     WebSessions& sessions() { return sessionTable; }
     WebEvents& events() { return eventHub; }
@@ -36,21 +67,34 @@ public:
     // The headers every answer carries.
     static const QList<QPair<QByteArray, QByteArray>>& securityHeaders();
 
-protected:
-    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
-    void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
-
 private:
-    WebCall callOf(const QHttpServerRequest& request, QTcpSocket* socket) const;
+    struct Tracked {
+        QPointer<QTcpSocket> socket;
+        QPointer<WebConnection> http; // null once the socket became an event socket
+        QString source;
+    };
+    void accept(qintptr descriptor);
+    void forgetClosed();
+    void handle(WebConnection* connection, const webrequest::RequestHead& head,
+                const QByteArray& body);
+    bool hostAllowed(const QByteArray& host);
+    void upgrade(WebConnection* connection, const WebCall& call);
     WebReply staticFile(const QByteArray& method, const QByteArray& path) const;
-    void answer(QTcpSocket* socket, const WebReply& reply, bool api);
+    void answer(WebConnection* connection, const WebReply& reply, bool api, bool head = false,
+                bool close = false);
     void takeWebSockets();
 
     Station& station;
     WebSessions sessionTable;
     WebEvents eventHub;
     WebApi api;
+    WebListener listener;
+    QWebSocketServer webSockets;
+    QList<Tracked> open; // oldest first
     QTimer sweepTimer;
-    bool tlsOn = false;
+    std::optional<QSslConfiguration> tls;
     bool loopbackOnly = false;
+    QStringList ownNames; // this computer's names and addresses, looked up now and then
+    qint64 ownNamesAtMs = -1;
+    const Clock& clock;
 };

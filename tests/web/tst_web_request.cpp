@@ -1,5 +1,6 @@
 // The request checks of the browser face without sockets: the session cookie, the
-// same-origin rule and the body limits, as a browser and a forger would send them.
+// same-origin rule, the host names taken and the body limits, as a browser and a forger
+// would send them.
 #include "web/web_request.h"
 
 #include <QTest>
@@ -15,6 +16,8 @@ private Q_SLOTS:
     void origin();
     void loopbackHost_data();
     void loopbackHost();
+    void hostNames_data();
+    void hostNames();
     void bodyLimits();
     void messagesQuery_data();
     void messagesQuery();
@@ -24,20 +27,27 @@ private Q_SLOTS:
 void TestWebRequest::sessionTokenFromCookie_data() {
     QTest::addColumn<QByteArray>("cookie");
     QTest::addColumn<QByteArray>("token");
+    QTest::addColumn<bool>("tls");
     const QByteArray token = "0123456789abcdef0123456789abcdef";
-    QTest::newRow("alone") << "tarnby_session=" + token << token;
-    QTest::newRow("among others") << "a=1; tarnby_session=" + token + "; b=2" << token;
-    QTest::newRow("upper-case hex") << "tarnby_session=" + token.toUpper() << QByteArray();
-    QTest::newRow("too short") << "tarnby_session=" + token.chopped(1) << QByteArray();
-    QTest::newRow("too long") << "tarnby_session=" + token + "0" << QByteArray();
-    QTest::newRow("other name") << "tarnby_sessionx=" + token << QByteArray();
-    QTest::newRow("empty") << QByteArray() << QByteArray();
+    QTest::newRow("alone") << "tarnby_session=" + token << token << false;
+    // Over HTTPS only the name with the "__Host-" prefix counts, and only there.
+    QTest::newRow("https") << "__Host-tarnby_session=" + token << token << true;
+    QTest::newRow("https, plain name") << "tarnby_session=" + token << QByteArray() << true;
+    QTest::newRow("http, prefixed name")
+        << "__Host-tarnby_session=" + token << QByteArray() << false;
+    QTest::newRow("among others") << "a=1; tarnby_session=" + token + "; b=2" << token << false;
+    QTest::newRow("upper-case hex") << "tarnby_session=" + token.toUpper() << QByteArray() << false;
+    QTest::newRow("too short") << "tarnby_session=" + token.chopped(1) << QByteArray() << false;
+    QTest::newRow("too long") << "tarnby_session=" + token + "0" << QByteArray() << false;
+    QTest::newRow("other name") << "tarnby_sessionx=" + token << QByteArray() << false;
+    QTest::newRow("empty") << QByteArray() << QByteArray() << false;
 }
 
 void TestWebRequest::sessionTokenFromCookie() {
     QFETCH(QByteArray, cookie);
     QFETCH(QByteArray, token);
-    QCOMPARE(sessionToken(cookie), token);
+    QFETCH(bool, tls);
+    QCOMPARE(sessionToken(cookie, tls), token);
 }
 
 void TestWebRequest::origin_data() {
@@ -97,6 +107,42 @@ void TestWebRequest::loopbackHost() {
     QFETCH(QByteArray, host);
     QFETCH(bool, loopback);
     QCOMPARE(isLoopbackHost(host), loopback);
+}
+
+void TestWebRequest::hostNames_data() {
+    QTest::addColumn<QByteArray>("host");
+    QTest::addColumn<QByteArray>("name"); // as hostName() reads it
+    QTest::addColumn<bool>("taken");      // one of the names below
+    QTest::newRow("name") << QByteArray("shack") << QByteArray("shack") << true;
+    QTest::newRow("name, port, case") << QByteArray("Shack:8073") << QByteArray("shack") << true;
+    QTest::newRow("final dot") << QByteArray("shack.:8073") << QByteArray("shack") << true;
+    QTest::newRow("full name") << QByteArray("shack.home.arpa") << QByteArray("shack.home.arpa")
+                               << true;
+    QTest::newRow("address") << QByteArray("192.168.1.5:8073") << QByteArray("192.168.1.5") << true;
+    QTest::newRow("IPv6 spelled otherwise")
+        << QByteArray("[2001:DB8:0::7]:8073") << QByteArray("2001:db8:0::7") << true;
+    QTest::newRow("rebound name") << QByteArray("evil.example") << QByteArray("evil.example")
+                                  << false;
+    QTest::newRow("name as a suffix")
+        << QByteArray("shack.evil.example") << QByteArray("shack.evil.example") << false;
+    QTest::newRow("other address")
+        << QByteArray("192.168.1.6") << QByteArray("192.168.1.6") << false;
+    QTest::newRow("bare IPv6") << QByteArray("2001:db8::7") << QByteArray() << false;
+    QTest::newRow("empty port") << QByteArray("shack:") << QByteArray() << false;
+    QTest::newRow("port not a number") << QByteArray("shack:80a") << QByteArray() << false;
+    QTest::newRow("with a path") << QByteArray("shack/x") << QByteArray() << false;
+    QTest::newRow("missing") << QByteArray() << QByteArray() << false;
+}
+
+void TestWebRequest::hostNames() {
+    QFETCH(QByteArray, host);
+    QFETCH(QByteArray, name);
+    QFETCH(bool, taken);
+    QCOMPARE(hostName(host), name);
+    const QStringList names{QStringLiteral("SHACK"), QStringLiteral(" shack.home.arpa. "),
+                            QStringLiteral("192.168.1.5"), QStringLiteral("[2001:db8::7]"),
+                            QString()};
+    QCOMPARE(hostIsOneOf(host, names), taken);
 }
 
 void TestWebRequest::bodyLimits() {

@@ -2,16 +2,68 @@
 // another site or with a hostile body gets; log-on, the shared throttle and log-off; a
 // message sent from the page to the wire and its ack back as a delivery event; pages in
 // step; a stalled event socket cut at 1 MiB; the same over TLS; tactical calls, nets and
-// ignored stations changed from the page and heard on the wire.
+// ignored stations changed from the page and heard on the wire; the server's own bounds:
+// connections counted while really open, per source and within deadlines, TLS handshakes
+// that cannot hold the listener, HTTP framing, and the host names it answers under.
 #include "web_fixture.h"
 
 #include "messaging/service_directory.h"
+#include "web/web_connection.h"
 #include "web/web_events.h"
 #include "web/web_server.h"
 
+#include <QElapsedTimer>
+#include <QHostInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSslCipher>
+#include <QSslSocket>
 #include <QTcpSocket>
+
+namespace {
+// A client that writes raw bytes and keeps what comes back, from `from` (any address of
+// the loopback network: each is a source of its own).
+class RawClient {
+public:
+    RawClient(quint16 port, const QHostAddress& from = QHostAddress(QHostAddress::LocalHost)) {
+        QObject::connect(&socket, &QTcpSocket::readyRead, &socket,
+                         [this] { received += socket.readAll(); });
+        if (from != QHostAddress(QHostAddress::LocalHost))
+            socket.bind(from);
+        socket.connectToHost(QHostAddress::LocalHost, port);
+    }
+    bool connected() {
+        return QTest::qWaitFor([this] { return socket.state() == QAbstractSocket::ConnectedState; },
+                               longWait);
+    }
+    bool closed(int timeout = longWait) {
+        return QTest::qWaitFor(
+            [this] { return socket.state() == QAbstractSocket::UnconnectedState; }, timeout);
+    }
+    // Waits until `count` answers have begun to arrive.
+    bool answers(int count) {
+        return QTest::qWaitFor([&] { return received.count("HTTP/1.1 ") >= count; }, longWait);
+    }
+    void send(const QByteArray& bytes) {
+        socket.write(bytes);
+        socket.flush();
+    }
+
+    QTcpSocket socket;
+    QByteArray received;
+};
+
+QByteArray certificateFolder(TempFolder& keys) {
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"), {"req", "-x509", "-newkey", "rsa:2048", "-nodes",
+                                              "-days", "2", "-subj", "/CN=127.0.0.1", "-keyout",
+                                              keys.file("key.pem"), "-out", keys.file("cert.pem")});
+    if (!openssl.waitForStarted(longWait) || !openssl.waitForFinished(60000) ||
+        openssl.exitCode() != 0)
+        return {};
+    return keys.folder().path().toUtf8();
+}
+} // namespace
 
 class TestWebServer : public QObject {
     Q_OBJECT
@@ -38,6 +90,16 @@ private Q_SLOTS:
     void tacticalCallFromTheBrowser();
     void netJoinPostAndLeaveThroughTheGroupServer();
     void ignoredStationIsAckedButNotShown();
+    void webSocketsOpenedAndClosedFreeTheirPlaces();
+    void earlyClosedTlsHandshakesDoNotStopTheListener();
+    void oneSourceCannotFillTheServer();
+    void aRequestHasADeadlineForAllItsBytes();
+    void framingThatCouldBeReadTwoWaysIsRefused_data();
+    void framingThatCouldBeReadTwoWaysIsRefused();
+    void headAllowAndFolders();
+    void pipelinedRequestsAreAnsweredInOrder();
+    void onlyThisComputersNamesAreAnswered();
+    void tlsTakesOnlyForwardSecretAeadSuites();
 };
 
 void TestWebServer::withoutSessionEverythingIs401_data() {
@@ -86,8 +148,7 @@ void TestWebServer::pageFilesCarryTheSecurityHeaders() {
 
 void TestWebServer::builtInPasswordAnswersThisComputerOnly() {
     WebStation web({QStringLiteral("ACTUAL_PASSWORD=RESETTHISKEYFIRST")});
-    QCOMPARE(web.face->server()->servers().at(0)->serverAddress(),
-             QHostAddress(QHostAddress::LocalHost));
+    QCOMPARE(web.face->server()->address(), QHostAddress(QHostAddress::LocalHost));
     // A site whose name was made to point at this computer (DNS rebinding) gets nothing,
     // not even the log-on with the password everybody knows.
     const auto ask = [&web](const QByteArray& host) {
@@ -154,8 +215,6 @@ void TestWebServer::hostileBodiesAre400AndChangeNothing_data() {
         << "/api/send" << QByteArray(R"({"to":"DL1:ABC","text":"hi"})");
     QTest::newRow("control in text")
         << "/api/send" << QByteArray(R"({"to":"DL1ABC","text":"a\u0000b"})");
-    QTest::newRow("oversized") << "/api/send"
-                               << (R"({"to":"DL1ABC","text":")" + QByteArray(17000, 'x') + "\"}");
     QTest::newRow("id as text") << "/api/cancel" << QByteArray(R"({"id":"5"})");
     QTest::newRow("id a fraction") << "/api/resend" << QByteArray(R"({"id":1.5})");
     QTest::newRow("peer a list") << "/api/read" << QByteArray(R"({"peer":["DL1ABC"]})");
@@ -212,23 +271,28 @@ void TestWebServer::hostileBodiesAre400AndChangeNothing() {
 }
 
 void TestWebServer::oversizedRequestIsCutOff() {
-    // A body far beyond the limit is not held in memory: the connection is cut while it
-    // arrives, and the server answers others as before.
+    // A body far beyond the limit is refused as soon as its length is announced, before any
+    // of it is read, and the connection closes; the server answers others as before.
     WebStation web;
-    QTcpSocket raw;
-    raw.connectToHost(QHostAddress::LocalHost, web.face->port());
-    QVERIFY(raw.waitForConnected(longWait));
-    QSignalSpy gone(&raw, &QTcpSocket::disconnected);
-    raw.write("POST /api/logon HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100000000\r\n\r\n");
-    const QByteArray chunk(64 * 1024, 'x');
-    for (int i = 0; i < 64 && raw.state() == QAbstractSocket::ConnectedState; ++i) {
-        raw.write(chunk);
-        raw.flush();
-        QTest::qWait(5);
-    }
-    QTRY_COMPARE_WITH_TIMEOUT(gone.size(), 1, longWait);
+    RawClient raw(web.face->port());
+    QVERIFY(raw.connected());
+    raw.send("POST /api/logon HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100000000\r\n\r\n");
+    QVERIFY(raw.closed());
+    QVERIFY2(raw.received.startsWith("HTTP/1.1 413 "), raw.received.constData());
+    // A browser's request whose body is a little over the limit gets the same.
     Browser browser(web.base());
-    QCOMPARE(browser.get(QStringLiteral("/api/state")).status, 401);
+    QVERIFY(browser.logOn());
+    const Answer big = browser.call("POST", "/api/send",
+                                    R"({"to":"DL1ABC","text":")" + QByteArray(17000, 'x') + "\"}");
+    QCOMPARE(big.status, 413);
+    QCOMPARE(web.station->messages().pendingCount(), 0);
+    // Headers without end are cut at their limit.
+    RawClient endless(web.face->port());
+    QVERIFY(endless.connected());
+    endless.send("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Long: " + QByteArray(20000, 'x'));
+    QVERIFY(endless.closed());
+    QVERIFY2(endless.received.startsWith("HTTP/1.1 431 "), endless.received.constData());
+    QCOMPARE(browser.get(QStringLiteral("/api/state")).status, 200);
 }
 
 void TestWebServer::logonWrongRightAndThrottled() {
@@ -491,14 +555,8 @@ void TestWebServer::newPasswordEndsEverySession() {
 
 void TestWebServer::answersOverTls() {
     TempFolder keys;
-    QProcess openssl;
-    openssl.start(QStringLiteral("openssl"), {"req", "-x509", "-newkey", "rsa:2048", "-nodes",
-                                              "-days", "2", "-subj", "/CN=127.0.0.1", "-keyout",
-                                              keys.file("key.pem"), "-out", keys.file("cert.pem")});
-    if (!openssl.waitForStarted(longWait))
-        QSKIP("openssl is not installed: no certificate for the TLS test");
-    QVERIFY(openssl.waitForFinished(60000));
-    QCOMPARE(openssl.exitCode(), 0);
+    if (certificateFolder(keys).isEmpty())
+        QSKIP("openssl made no certificate for the TLS test");
     WebStation web({"WEB_CERT=" + keys.file("cert.pem"), "WEB_KEY=" + keys.file("key.pem")});
     QVERIFY(web.face->server()->usesTls());
     Browser browser(web.base(true));
@@ -506,7 +564,11 @@ void TestWebServer::answersOverTls() {
     const Answer logon =
         browser.post("/api/logon", {{"username", "owner"}, {"password", "Secret-1"}});
     QCOMPARE(logon.status, 200);
+    // Over HTTPS the cookie is bound to this host and scheme by its name.
+    QVERIFY(logon.header("Set-Cookie").startsWith("__Host-tarnby_session="));
+    QVERIFY(logon.header("Set-Cookie").contains("; Path=/;"));
     QVERIFY(logon.header("Set-Cookie").endsWith("; Secure"));
+    QCOMPARE(browser.get(QStringLiteral("/api/state")).status, 200);
     EventSocket events(browser, web.origin(true));
     QVERIFY(events.waitOpen());
     web.station->statusBoard().tell(QStringLiteral("over TLS"));
@@ -630,6 +692,254 @@ void TestWebServer::ignoredStationIsAckedButNotShown() {
     QCOMPARE(again.status, 400);
     QCOMPARE(again.json().value("error").toString(), QStringLiteral("K1ABC is not ignored"));
     QCOMPARE(netsOf(browser).value("ignored").toArray(), QJsonArray());
+}
+
+void TestWebServer::webSocketsOpenedAndClosedFreeTheirPlaces() {
+    // Event sockets end in every way a page ends them: a close, a dropped connection, a
+    // page gone without a word. Each gives its place back, however many there were.
+    WebStation web;
+    Browser browser(web.base());
+    QVERIFY(browser.logOn());
+    QElapsedTimer took;
+    took.start();
+    for (int i = 0; i < 2000; ++i) {
+        auto events = std::make_unique<EventSocket>(browser, web.origin());
+        QVERIFY2(events->waitOpen(), qPrintable(QString::number(i)));
+        if (i % 3 == 0) {
+            events->socket.close();
+            QTRY_COMPARE_WITH_TIMEOUT(events->closed.size(), 1, longWait);
+        } else if (i % 3 == 1) {
+            events->socket.abort();
+        }
+        events.reset();
+    }
+    qInfo("2000 event sockets opened and closed in %lld ms", took.elapsed());
+    QTRY_VERIFY_WITH_TIMEOUT(web.face->server()->openConnections() <= 2, longWait);
+    QTRY_COMPARE_WITH_TIMEOUT(web.face->server()->events().clientCount(), 0, longWait);
+    Browser owner(web.base());
+    QVERIFY(owner.logOn());
+    EventSocket events(owner, web.origin());
+    QVERIFY(events.waitOpen());
+}
+
+void TestWebServer::earlyClosedTlsHandshakesDoNotStopTheListener() {
+    TempFolder keys;
+    if (certificateFolder(keys).isEmpty())
+        QSKIP("openssl made no certificate for the TLS test");
+    WebStation web({"WEB_CERT=" + keys.file("cert.pem"), "WEB_KEY=" + keys.file("key.pem")});
+    // Connections that leave before their handshake free their place at once...
+    for (int i = 0; i < 60; ++i) {
+        RawClient early(web.face->port(), QHostAddress(QStringLiteral("127.0.0.2")));
+        QVERIFY(early.connected());
+        if (i % 2)
+            early.socket.abort();
+        else
+            early.socket.disconnectFromHost();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(web.face->server()->openConnections(), 0, longWait);
+    // ...and those that stay without a word hold nobody else back.
+    std::vector<std::unique_ptr<RawClient>> silent;
+    for (int i = 0; i < 40; ++i) {
+        silent.push_back(std::make_unique<RawClient>(web.face->port(),
+                                                     QHostAddress(QStringLiteral("127.0.0.3"))));
+        QVERIFY(silent.back()->connected());
+    }
+    QElapsedTimer took;
+    took.start();
+    Browser owner(web.base(true));
+    QVERIFY(owner.logOn());
+    qInfo("HTTPS log-on beside 60 early closes and 40 silent connections: %lld ms", took.elapsed());
+    // The silent ones are cut at the handshake deadline.
+    for (auto& client : silent)
+        QVERIFY(client->closed(WebConnection::handshakeMs + longWait));
+}
+
+void TestWebServer::oneSourceCannotFillTheServer() {
+    WebStation web;
+    const QHostAddress attacker(QStringLiteral("127.0.0.2"));
+    std::vector<std::unique_ptr<RawClient>> idle;
+    for (int i = 0; i < 1000; ++i)
+        idle.push_back(std::make_unique<RawClient>(web.face->port(), attacker));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            return std::all_of(idle.begin(), idle.end(), [](const auto& client) {
+                return client->socket.state() != QAbstractSocket::ConnectingState;
+            });
+        },
+        longWait));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        web.face->server()->openConnections() <= WebServer::limits.maxPerSource, longWait);
+    // The owner gets in from another address, and from the attacker's own: an idle
+    // connection of a source at its limit gives way.
+    for (const QHostAddress& from : {QHostAddress(QHostAddress::LocalHost), attacker}) {
+        QElapsedTimer took;
+        took.start();
+        RawClient owner(web.face->port(), from);
+        QVERIFY(owner.connected());
+        owner.send("POST /api/logon HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 42\r\n\r\n"
+                   "{\"username\":\"owner\",\"password\":\"Secret-1\"}");
+        QVERIFY(owner.answers(1));
+        QVERIFY2(owner.received.startsWith("HTTP/1.1 200 "), owner.received.constData());
+        qInfo("log-on from %s beside 1000 idle connections of 127.0.0.2: %lld ms",
+              qPrintable(from.toString()), took.elapsed());
+    }
+    QVERIFY(web.face->server()->openConnections() <= WebServer::limits.maxPerSource + 1);
+}
+
+void TestWebServer::aRequestHasADeadlineForAllItsBytes() {
+    // A head that trickles in a byte a second is cut at the request's deadline, though
+    // bytes keep coming; a quick request on the same server is answered meanwhile.
+    WebStation web;
+    RawClient slow(web.face->port());
+    QVERIFY(slow.connected());
+    QTimer trickle;
+    connect(&trickle, &QTimer::timeout, &slow.socket, [&slow] { slow.send("G"); });
+    trickle.start(1000);
+    QElapsedTimer took;
+    took.start();
+    Browser other(web.base());
+    QCOMPARE(other.get(QStringLiteral("/")).status, 200);
+    QVERIFY(slow.closed(WebConnection::requestMs + longWait));
+    QVERIFY(took.elapsed() >= WebConnection::requestMs - 1000);
+    QVERIFY(slow.received.isEmpty());
+}
+
+void TestWebServer::framingThatCouldBeReadTwoWaysIsRefused_data() {
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("status");
+    const QByteArray logon = "POST /api/logon HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    const QByteArray body = "{\"username\":\"owner\",\"password\":\"Secret-1\"}";
+    QTest::newRow("two different lengths")
+        << logon + "Content-Length: 42\r\nContent-Length: 2\r\n\r\n" + body << QByteArray("400");
+    QTest::newRow("length and chunked")
+        << logon + "Content-Length: 42\r\nTransfer-Encoding: chunked\r\n\r\n" + body
+        << QByteArray("400");
+    QTest::newRow("two hosts")
+        << QByteArray("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nHost: evil.example\r\n\r\n")
+        << QByteArray("400");
+    QTest::newRow("chunked body") << logon + "Transfer-Encoding: chunked\r\n\r\n2a\r\n" + body +
+                                         "\r\n0\r\n\r\n"
+                                  << QByteArray("411");
+}
+
+void TestWebServer::framingThatCouldBeReadTwoWaysIsRefused() {
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, status);
+    WebStation web;
+    RawClient raw(web.face->port());
+    QVERIFY(raw.connected());
+    raw.send(request);
+    // Refused and closed: nothing after the head can be trusted to frame a request.
+    QVERIFY(raw.closed());
+    QVERIFY2(raw.received.startsWith("HTTP/1.1 " + status + ' '), raw.received.constData());
+    QCOMPARE(raw.received.count("HTTP/1.1 "), 1);
+    QCOMPARE(web.face->server()->sessions().count(), 0);
+}
+
+void TestWebServer::headAllowAndFolders() {
+    WebStation web;
+    Browser browser(web.base());
+    const Answer page = browser.get(QStringLiteral("/"));
+    const Answer head = browser.call("HEAD", QStringLiteral("/"));
+    QCOMPARE(head.status, 200);
+    QVERIFY(head.body.isEmpty());
+    QCOMPARE(head.header("Content-Length"), QByteArray::number(page.body.size()));
+    QCOMPARE(head.header("Content-Type"), page.header("Content-Type"));
+    QCOMPARE(browser.call("HEAD", QStringLiteral("/api/state")).status, 401);
+    QVERIFY(browser.logOn());
+    const Answer state = browser.call("HEAD", QStringLiteral("/api/state"));
+    QCOMPARE(state.status, 200);
+    QVERIFY(state.body.isEmpty());
+    const Answer put = browser.call("PUT", QStringLiteral("/"), "x");
+    QCOMPARE(put.status, 405);
+    QCOMPARE(put.header("Allow"), "GET, HEAD");
+    const Answer apiPut = browser.call("PUT", QStringLiteral("/api/state"), "x");
+    QCOMPARE(apiPut.status, 405);
+    QCOMPARE(apiPut.header("Allow"), "GET, HEAD, POST");
+    for (const char* folder : {"/js", "/js/", "/js//app.js"})
+        QCOMPARE(browser.get(QString::fromLatin1(folder)).status, 404);
+    QCOMPARE(browser.get(QStringLiteral("/js/app.js")).status, 200);
+}
+
+void TestWebServer::pipelinedRequestsAreAnsweredInOrder() {
+    WebStation web;
+    RawClient raw(web.face->port());
+    QVERIFY(raw.connected());
+    // A failed log-on held back by the throttle, then two more: the answers keep the
+    // order of the requests.
+    const QByteArray wrong = "{\"username\":\"owner\",\"password\":\"guess!!!\"}";
+    raw.send("POST /api/logon HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " +
+             QByteArray::number(wrong.size()) + "\r\n\r\n" + wrong +
+             "GET /api/state HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"
+             "GET /nothing HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    QVERIFY(raw.closed());
+    QStringList statuses;
+    static const QRegularExpression statusLine(QStringLiteral("HTTP/1\\.1 (\\d{3}) "));
+    for (const QRegularExpressionMatch& match :
+         statusLine.globalMatch(QString::fromLatin1(raw.received)))
+        statuses.append(match.captured(1));
+    QVERIFY2(statuses == (QStringList{"401", "401", "404"}), raw.received.constData());
+}
+
+void TestWebServer::onlyThisComputersNamesAreAnswered() {
+    // With a password of the owner's own the page answers other computers, but only under
+    // a name of this computer: another site's name pointed here (DNS rebinding) gets 421.
+    WebStation web({QStringLiteral("WEB_ALLOWED_HOSTS=proxy.example, shack.home.arpa")});
+    const QByteArray port = QByteArray::number(web.face->port());
+    const auto statusFor = [&](const QByteArray& host) {
+        RawClient raw(web.face->port());
+        if (!raw.connected())
+            return QByteArray();
+        raw.send("GET /api/state HTTP/1.1\r\nHost: " + host + "\r\nConnection: close\r\n\r\n");
+        (void)raw.closed();
+        return raw.received.mid(9, 3);
+    };
+    QCOMPARE(statusFor("evil.example:" + port), QByteArray("421"));
+    QCOMPARE(statusFor("127.0.0.1.evil.example"), QByteArray("421"));
+    QCOMPARE(statusFor("127.0.0.1:" + port), QByteArray("401"));
+    QCOMPARE(statusFor("localhost:" + port), QByteArray("401"));
+    QCOMPARE(statusFor("[::1]:" + port), QByteArray("401"));
+    QCOMPARE(statusFor(QHostInfo::localHostName().toLatin1() + ':' + port), QByteArray("401"));
+    QCOMPARE(statusFor("Proxy.Example"), QByteArray("401"));
+    QCOMPARE(statusFor("shack.home.arpa:" + port), QByteArray("401"));
+    // The list is read as it stands now.
+    Settings changed = web.station->settings();
+    changed.WEB_ALLOWED_HOSTS.clear();
+    web.station->saveSettings(changed);
+    QCOMPARE(statusFor("proxy.example"), QByteArray("421"));
+}
+
+void TestWebServer::tlsTakesOnlyForwardSecretAeadSuites() {
+    TempFolder keys;
+    if (certificateFolder(keys).isEmpty())
+        QSKIP("openssl made no certificate for the TLS test");
+    WebStation web({"WEB_CERT=" + keys.file("cert.pem"), "WEB_KEY=" + keys.file("key.pem")});
+    const auto handshake = [&web](QSsl::SslProtocol protocol, const QString& cipher) {
+        QSslSocket client;
+        QSslConfiguration configuration = client.sslConfiguration();
+        configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+        configuration.setProtocol(protocol);
+        if (!cipher.isEmpty())
+            configuration.setCiphers({QSslCipher(cipher)});
+        client.setSslConfiguration(configuration);
+        client.connectToHostEncrypted(QStringLiteral("127.0.0.1"), web.face->port());
+        (void)QTest::qWaitFor(
+            [&] {
+                return client.isEncrypted() || client.state() == QAbstractSocket::UnconnectedState;
+            },
+            longWait);
+        return client.isEncrypted() ? client.sessionCipher().name() : QString();
+    };
+    QCOMPARE(handshake(QSsl::TlsV1_2, QStringLiteral("ECDHE-RSA-AES128-GCM-SHA256")),
+             QStringLiteral("ECDHE-RSA-AES128-GCM-SHA256"));
+    QCOMPARE(handshake(QSsl::TlsV1_2, QStringLiteral("ECDHE-RSA-CHACHA20-POLY1305")),
+             QStringLiteral("ECDHE-RSA-CHACHA20-POLY1305"));
+    // Without forward secrecy, or without an AEAD cipher: no handshake.
+    QCOMPARE(handshake(QSsl::TlsV1_2, QStringLiteral("AES128-GCM-SHA256")), QString());
+    QCOMPARE(handshake(QSsl::TlsV1_2, QStringLiteral("ECDHE-RSA-AES128-SHA")), QString());
+    QCOMPARE(handshake(QSsl::TlsV1_2, QStringLiteral("ECDHE-RSA-AES256-SHA384")), QString());
+    QVERIFY(handshake(QSsl::TlsV1_3, QString()).startsWith(QLatin1String("TLS_")));
+    QTRY_COMPARE_WITH_TIMEOUT(web.face->server()->openConnections(), 0, longWait);
 }
 
 QTEST_GUILESS_MAIN(TestWebServer)

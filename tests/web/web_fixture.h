@@ -56,7 +56,10 @@ public:
             request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
         for (const auto& [name, value] : headers)
             request.setRawHeader(name, value);
-        std::unique_ptr<QNetworkReply> reply(network.sendCustomRequest(request, method, body));
+        // HEAD by its own call: a custom verb would wait for a body.
+        std::unique_ptr<QNetworkReply> reply(
+            method == "HEAD" ? network.head(request)
+                             : network.sendCustomRequest(request, method, body));
         QSignalSpy finished(reply.get(), &QNetworkReply::finished);
         if (!reply->isFinished() && !finished.wait(longWait))
             return {};
