@@ -93,7 +93,7 @@ void WebEvents::bulletinsRead() {
     broadcast(webjson::event("bulletins", webjson::bulletinCounts(station, unreadBulletins)));
 }
 
-void WebEvents::add(std::unique_ptr<QWebSocket> owned, const QByteArray& token) {
+void WebEvents::add(std::unique_ptr<QWebSocket> owned, const QByteArray& key) {
     QWebSocket* socket = owned.release();
     socket->setParent(this);
     if (qsizetype(clients.size()) >= maxClients) {
@@ -104,7 +104,7 @@ void WebEvents::add(std::unique_ptr<QWebSocket> owned, const QByteArray& token) 
     // The page only listens: anything it sends is small and ignored.
     socket->setMaxAllowedIncomingFrameSize(1024);
     socket->setMaxAllowedIncomingMessageSize(1024);
-    clients.push_back({socket, token, 0});
+    clients.push_back({socket, key, 0});
     connect(socket, &QWebSocket::bytesWritten, this, [this, socket](qint64 written) {
         if (Client* client = find(socket))
             client->backlog = std::max<qint64>(0, client->backlog - written);
@@ -172,10 +172,10 @@ void WebEvents::broadcast(const QByteArray& frame) {
             send(*client, frame, text);
 }
 
-void WebEvents::endSession(const QByteArray& token) {
+void WebEvents::endSession(const QByteArray& key) {
     std::vector<QWebSocket*> sockets;
     for (const Client& client : clients)
-        if (client.token == token)
+        if (client.key == key)
             sockets.push_back(client.socket);
     for (QWebSocket* socket : sockets) {
         const QByteArray frame = webjson::event("loggedOff");

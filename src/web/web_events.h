@@ -24,10 +24,11 @@ public:
     explicit WebEvents(Station& station, QObject* parent = nullptr);
     ~WebEvents() override;
 
-    // Takes a socket opened by the session `token`; it hears every event from now on.
-    void add(std::unique_ptr<QWebSocket> socket, const QByteArray& token);
-    // Sends {"type": "loggedOff"} to the session's sockets and closes them.
-    void endSession(const QByteArray& token);
+    // Takes a socket opened by the session known under `key` (WebSessions::keyOf); it
+    // hears every event from now on.
+    void add(std::unique_ptr<QWebSocket> socket, const QByteArray& key);
+    // Sends {"type": "loggedOff"} to the sockets of the session `key` and closes them.
+    void endSession(const QByteArray& key);
     void closeAll();
     qsizetype clientCount() const { return qsizetype(clients.size()); }
 
@@ -40,7 +41,7 @@ public:
 private:
     struct Client {
         QWebSocket* socket;
-        QByteArray token;
+        QByteArray key;     // its session's WebSessions::keyOf
         qint64 backlog = 0; // bytes queued and not yet written to the network
     };
     // `text` is `frame` as text, made once for every client.

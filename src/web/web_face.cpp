@@ -120,6 +120,8 @@ void WebFace::start() {
                      : QStringLiteral("Browser face on port %1 (%2)")
                            .arg(listening)
                            .arg(tls ? QStringLiteral("https") : QStringLiteral("http")));
+    if (const QString& problem = running->sessions().fileProblem(); !problem.isEmpty())
+        station.statusBoard().tell(QStringLiteral("Browser face: ") + problem);
 }
 
 void WebFace::restart() {

@@ -95,8 +95,9 @@ QStringList namesOfThisComputer() {
 } // namespace
 
 WebServer::WebServer(Station& station, const Clock& clock, QObject* parent)
-    : QObject(parent), station(station), sessionTable(clock), eventHub(station),
-      api(station, sessionTable, eventHub),
+    : QObject(parent), station(station),
+      sessionTable(clock, station.folder().file(QStringLiteral("web_sessions.lst"))),
+      eventHub(station), api(station, sessionTable, eventHub),
       webSockets(QStringLiteral("Tarnby"), QWebSocketServer::NonSecureMode), clock(clock) {
     connect(&sessionTable, &WebSessions::ended, &eventHub, &WebEvents::endSession);
     connect(&listener, &WebListener::accepted, this, &WebServer::accept);
@@ -367,6 +368,6 @@ void WebServer::takeWebSockets() {
             socket.release()->deleteLater();
             continue;
         }
-        eventHub.add(std::move(socket), token);
+        eventHub.add(std::move(socket), WebSessions::keyOf(token));
     }
 }

@@ -100,6 +100,7 @@ private Q_SLOTS:
     void pipelinedRequestsAreAnsweredInOrder();
     void onlyThisComputersNamesAreAnswered();
     void tlsTakesOnlyForwardSecretAeadSuites();
+    void sessionsOutliveARestartOfTheStation();
 };
 
 void TestWebServer::withoutSessionEverythingIs401_data() {
@@ -940,6 +941,37 @@ void TestWebServer::tlsTakesOnlyForwardSecretAeadSuites() {
     QCOMPARE(handshake(QSsl::TlsV1_2, QStringLiteral("ECDHE-RSA-AES256-SHA384")), QString());
     QVERIFY(handshake(QSsl::TlsV1_3, QString()).startsWith(QLatin1String("TLS_")));
     QTRY_COMPARE_WITH_TIMEOUT(web.face->server()->openConnections(), 0, longWait);
+}
+
+void TestWebServer::sessionsOutliveARestartOfTheStation() {
+    WebStation web;
+    Browser browser(web.base());
+    QVERIFY(browser.logOn());
+    const QByteArray cookie = browser.cookieHeader();
+    Browser other(web.base());
+    QVERIFY(other.logOn());
+    const QByteArray loggedOff = other.cookieHeader();
+    QCOMPARE(other.post("/api/logoff", {}).status, 204);
+    // The station stops and starts again on the same data folder.
+    web.face.reset();
+    web.station.reset();
+    web.station = std::make_unique<Station>(web.folder.folder());
+    web.station->Form_Load();
+    web.face = std::make_unique<WebFace>(*web.station);
+    web.face->overridePort(0);
+    web.face->start();
+    QVERIFY(web.face->port() != 0);
+    Browser again(web.base());
+    QCOMPARE(again.call("GET", "/api/state", {}, {{"Cookie", cookie}}).status, 200);
+    QCOMPARE(again.call("GET", "/api/state", {}, {{"Cookie", loggedOff}}).status, 401);
+    // A new password ends them for good, restart or not.
+    Settings changed = web.station->settings();
+    changed.ACTUAL_PASSWORD = QStringLiteral("Another-2");
+    web.station->saveSettings(changed);
+    QTRY_VERIFY_WITH_TIMEOUT(web.face->server() && web.face->server()->sessions().count() == 0,
+                             longWait);
+    Browser last(web.base());
+    QCOMPARE(last.call("GET", "/api/state", {}, {{"Cookie", cookie}}).status, 401);
 }
 
 QTEST_GUILESS_MAIN(TestWebServer)
