@@ -109,10 +109,8 @@ WebServer::WebServer(Station& station, const Clock& clock, QObject* parent)
 }
 
 WebServer::~WebServer() {
+    // The connections, event sockets' included, are children of the server and go with it.
     eventHub.closeAll();
-    for (const Tracked& tracked : std::as_const(open))
-        if (tracked.socket && !tracked.http)
-            delete tracked.socket; // handed to a WebSocket, which no longer holds it
 }
 
 const QList<QPair<QByteArray, QByteArray>>& WebServer::securityHeaders() {
@@ -214,9 +212,10 @@ void WebServer::handle(WebConnection* connection, const webrequest::RequestHead&
     WebCall call;
     // HEAD is answered as GET is, without the body.
     const bool headOnly = head.method == "HEAD";
-    call.method = head.method == "GET" || headOnly || head.method == "POST" ? head.method : "OTHER";
-    if (headOnly)
-        call.method = "GET";
+    if (headOnly || head.method == "GET" || head.method == "POST")
+        call.method = headOnly ? QByteArray("GET") : head.method;
+    else
+        call.method = "OTHER";
     call.path = head.path;
     call.query = head.query;
     call.headers = head.headers;

@@ -92,6 +92,8 @@ void TestSettingsCommand::refusedValueChangesNothing_data() {
                                                 << "from 1 to 32767";
     QTest::newRow("host") << "NET_HOST=rotate aprs2.net"
                           << "not a host name";
+    QTest::newRow("a host among the allowed") << "WEB_ALLOWED_HOSTS=proxy.example, evil host"
+                                              << "not a host name";
     QTest::newRow("empty host") << "AGW_HOST="
                                 << "is empty";
     QTest::newRow("flag") << "REMOTE_ENABLED=yes"
