@@ -121,8 +121,8 @@ private:
                      const QString& group = {}, bool notice = false);
     // Drops a message of an ignored station (counting it once); true when it was one.
     bool droppedAsIgnored(const QString& sender, const QString& text, const QString& messageId);
-    // A message to a tactical call: one copy, without a number, never resent.
-    // The first copy's route is tried link by link until one takes it.
+    // A message to a tactical call: one copy, without a number, never resent, on every
+    // link that takes it.
     quint64 sendOnce(const QString& toCall, const QString& message);
     void saveWaitingMessages();
 
