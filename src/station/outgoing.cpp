@@ -149,6 +149,8 @@ WriteResult Outgoing::write(const QString& to, const QString& typed) {
     WriteResult result = classify(to);
     if (!result.sent())
         return refuse(result, result.refusal);
+    // Every face hands over what was typed: cleaned and trimmed here alike, so a line
+    // break at the end from one face sends what another face sends.
     const QString text = trimBlanks(cleanTypedText(typed));
     if (text.isEmpty())
         return refuse(result, WriteRefusal::NothingToSend);
@@ -160,7 +162,7 @@ WriteResult Outgoing::write(const QString& to, const QString& typed) {
         return result;
     }
     case WriteKind::NetPost:
-        if (const QString why = nets.postToNet(result.to, typed); !why.isEmpty())
+        if (const QString why = nets.postToNet(result.to, text); !why.isEmpty())
             return refuse(result, WriteRefusal::NetPost, why);
         return result;
     case WriteKind::Message:
@@ -170,7 +172,7 @@ WriteResult Outgoing::write(const QString& to, const QString& typed) {
     }
     if (const QString why = messages.sendRefusal(); !why.isEmpty())
         return refuse(result, WriteRefusal::Sending, why);
-    if (const QString why = messages.sendComposed(result.to, typed); !why.isEmpty())
+    if (const QString why = messages.sendComposed(result.to, text); !why.isEmpty())
         return refuse(result, WriteRefusal::Sending, why);
     return result;
 }
