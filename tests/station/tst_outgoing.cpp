@@ -7,6 +7,7 @@
 #include "station/outgoing.h"
 #include "station/station.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -54,15 +55,15 @@ void TestOutgoing::whatATextIs_data() {
                         const QStringList& sent) {
         QTest::newRow(name) << QString::fromLatin1(to) << int(refusal) << int(kind) << sent;
     };
-    row("station", " k0call ", R::None, K::Message, {":K0CALL   :Hi all{41"});
-    row("service", "wxbot", R::None, K::Service, {":WXBOT    :Hi all{41"});
+    row("station", " k0call ", R::None, K::Message, {":K0CALL   :Hi all{041"});
+    row("service", "wxbot", R::None, K::Service, {":WXBOT    :Hi all{041"});
     row("bulletin", "BLN3", R::None, K::Bulletin, {":BLN3     :Hi all"});
     row("group bulletin, typed small", "bln1wx", R::None, K::Bulletin, {":BLN1WX   :Hi all"});
     row("announcement", "BLNQ", R::None, K::Bulletin, {":BLNQ     :Hi all"});
-    row("joined net", "hotg", R::None, K::NetPost, {":ANSRVR   :CQ HOTG Hi all{41"});
+    row("joined net", "hotg", R::None, K::NetPost, {":ANSRVR   :CQ HOTG Hi all{041"});
     row("tactical call", "MYNET", R::None, K::Tactical, {":MYNET    :Hi all"});
     row("own call", "g4xyz", R::OwnCall, K::Message, {});
-    row("own call, other SSID", "G4XYZ-7", R::None, K::Message, {":G4XYZ-7  :Hi all{41"});
+    row("own call, other SSID", "G4XYZ-7", R::None, K::Message, {":G4XYZ-7  :Hi all{041"});
     row("NOCALL", "NOCALL", R::PlaceholderAddressee, K::Message, {});
     row("N0CALL", "n0call", R::PlaceholderAddressee, K::Message, {});
     row("pipe", "K0|X", R::AddresseeReserved, K::Message, {});

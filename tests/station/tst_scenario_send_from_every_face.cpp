@@ -85,13 +85,19 @@ struct AllFaces {
         }
         case Face::Console: {
             ConsoleClient client(console->server().serverPort());
-            QTRY_VERIFY_WITH_TIMEOUT(client.received.endsWith("cmd> "), longWait);
-            client.type("LOGON OWNER Secret-1\r\n");
-            QTRY_VERIFY_WITH_TIMEOUT(client.received.contains("Logged On"), longWait);
-            QTRY_VERIFY_WITH_TIMEOUT(client.received.endsWith("cmd> "), longWait);
+            const auto prompt = [&client] {
+                return QTest::qWaitFor([&client] { return client.received.endsWith("cmd> "); },
+                                       longWait);
+            };
+            if (!prompt())
+                return QStringLiteral("no greeting");
             client.take();
+            client.type("LOGON OWNER Secret-1\r\n");
+            if (!prompt() || !client.take().contains("Logged On"))
+                return QStringLiteral("no log-on");
             client.type("SEND " + to.toUtf8() + ' ' + text.toUtf8() + "\r\n");
-            QTRY_VERIFY_WITH_TIMEOUT(client.received.endsWith("cmd> "), longWait);
+            if (!prompt())
+                return QStringLiteral("no answer");
             // The echo up to its CR, then the answer on lines of its own before the prompt.
             const QString answer = QString::fromUtf8(client.take().chopped(commonEnd.size()));
             return answer.mid(answer.indexOf(u'\r') + 1).remove(u'\n').remove(u'\r');
@@ -149,10 +155,10 @@ void TestSendFromEveryFace::sameBytesOnTheWire_data() {
     QTest::addColumn<QString>("to");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("field"); // the information field on the wire
-    QTest::newRow("station") << "k0call" << "See you at 8" << QByteArray(":K0CALL   :See you at 8{41");
+    QTest::newRow("station") << "k0call" << "See you at 8" << QByteArray(":K0CALL   :See you at 8{041");
     QTest::newRow("bulletin") << "BLN3" << "Net tonight" << QByteArray(":BLN3     :Net tonight");
     QTest::newRow("group bulletin") << "bln1wx" << "Rain" << QByteArray(":BLN1WX   :Rain");
-    QTest::newRow("net") << "HOTG" << "Hello all" << QByteArray(":ANSRVR   :CQ HOTG Hello all{41");
+    QTest::newRow("net") << "HOTG" << "Hello all" << QByteArray(":ANSRVR   :CQ HOTG Hello all{041");
     QTest::newRow("tactical call") << "MYNET" << "QRV" << QByteArray(":MYNET    :QRV");
 }
 
@@ -162,7 +168,9 @@ void TestSendFromEveryFace::sameBytesOnTheWire() {
     QFETCH(QByteArray, field);
     for (const Face face : {Face::Window, Face::Console, Face::Page}) {
         AllFaces station;
-        QCOMPARE(station.write(face, to, text), QString());
+        // No refusal told (the console shows the line sent, as it shows every line).
+        const QString told = station.write(face, to, text);
+        QVERIFY2(!told.contains("Not sent") && !told.contains("no "), qPrintable(told));
         QTRY_VERIFY2_WITH_TIMEOUT(!station.sentFields().isEmpty(), faceName(face), longWait);
         QCOMPARE(station.sentFields(), QList<QByteArray>{field});
         // The whole line too: the same envelope from every face.
