@@ -2,7 +2,6 @@
 // messages of at most 67 characters.
 #include "ui/main_window.h"
 
-
 #include <QPushButton>
 #include <QTextEdit>
 

@@ -247,8 +247,8 @@ void TelnetSessionTest::sendHandsTheMessageOver_data() {
                                      << QStringLiteral("n0call-7") << QStringLiteral("Hello There");
     QTest::newRow("blanks trimmed") << QByteArray("  SEND   n0call   two  words  ")
                                     << QStringLiteral("n0call") << QStringLiteral("two  words");
-    QTest::newRow("a bulletin addressee too") << QByteArray("SEND BLN1wx  rain  ")
-                                              << QStringLiteral("BLN1wx") << QStringLiteral("rain");
+    QTest::newRow("a bulletin addressee too")
+        << QByteArray("SEND BLN1wx  rain  ") << QStringLiteral("BLN1wx") << QStringLiteral("rain");
     const QString hundred = QString(100, QLatin1Char('x'));
     QTest::newRow("100 characters in one message")
         << "SEND N0CALL " + hundred.toLatin1() << QStringLiteral("N0CALL") << hundred;

@@ -107,8 +107,8 @@ void TestMessageField::readsFields_data() {
     QTest::newRow("ack and 100 digits") << ":N0CALL   :ack" + QString(100, u'7') << Kind::None
                                         << QString() << QString() << QString();
     // Any other "ack" or "rej" is a broken one: no message to show, none to ack.
-    for (const char* broken : {"ack", "ack 12", "ack<b>", "ack1 2", "ack{001", "rej<script>",
-                               "rej", "ack}AB", "rej-1"})
+    for (const char* broken :
+         {"ack", "ack 12", "ack<b>", "ack1 2", "ack{001", "rej<script>", "rej", "ack}AB", "rej-1"})
         QTest::addRow("broken %s", broken) << ":N0CALL   :" + QString::fromLatin1(broken)
                                            << Kind::None << QString() << QString() << QString();
     QTest::newRow("rej and 100 letters") << ":N0CALL   :rej" + QString(100, u'X') << Kind::None

@@ -140,7 +140,8 @@ void TestOutgoing::tacticalPostLeavesOnEveryLinkUp() {
 void TestOutgoing::refusalsOfTheMomentComeBackAsData() {
     Recorded r;
     // Nothing left to send once cleaned.
-    WriteResult result = r.station->outgoing().write(QStringLiteral("K0CALL"), QStringLiteral(" {|~ "));
+    WriteResult result =
+        r.station->outgoing().write(QStringLiteral("K0CALL"), QStringLiteral(" {|~ "));
     QCOMPARE(result.refusal, WriteRefusal::NothingToSend);
     QCOMPARE(refusalText(result), QStringLiteral("Nothing to send"));
     // A post that does not fit one message: the net's own reason.

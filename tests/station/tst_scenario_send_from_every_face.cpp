@@ -106,9 +106,9 @@ struct AllFaces {
             Browser browser(QStringLiteral("http://127.0.0.1:%1").arg(web->port()));
             if (!browser.logOn())
                 return QStringLiteral("no log-on");
-            const Answer answer = browser.post(
-                QStringLiteral("/api/send"),
-                {{QStringLiteral("to"), to}, {QStringLiteral("text"), text}});
+            const Answer answer =
+                browser.post(QStringLiteral("/api/send"),
+                             {{QStringLiteral("to"), to}, {QStringLiteral("text"), text}});
             pageRefusal = answer.json().value(QStringLiteral("refusal")).toString();
             return answer.status == 200 ? QString()
                                         : answer.json().value(QStringLiteral("error")).toString();
@@ -155,11 +155,16 @@ void TestSendFromEveryFace::sameBytesOnTheWire_data() {
     QTest::addColumn<QString>("to");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("field"); // the information field on the wire
-    QTest::newRow("station") << "k0call" << "See you at 8" << QByteArray(":K0CALL   :See you at 8{041");
-    QTest::newRow("bulletin") << "BLN3" << "Net tonight" << QByteArray(":BLN3     :Net tonight");
-    QTest::newRow("group bulletin") << "bln1wx" << "Rain" << QByteArray(":BLN1WX   :Rain");
-    QTest::newRow("net") << "HOTG" << "Hello all" << QByteArray(":ANSRVR   :CQ HOTG Hello all{041");
-    QTest::newRow("tactical call") << "MYNET" << "QRV" << QByteArray(":MYNET    :QRV");
+    QTest::newRow("station") << "k0call"
+                             << "See you at 8" << QByteArray(":K0CALL   :See you at 8{041");
+    QTest::newRow("bulletin") << "BLN3"
+                              << "Net tonight" << QByteArray(":BLN3     :Net tonight");
+    QTest::newRow("group bulletin") << "bln1wx"
+                                    << "Rain" << QByteArray(":BLN1WX   :Rain");
+    QTest::newRow("net") << "HOTG"
+                         << "Hello all" << QByteArray(":ANSRVR   :CQ HOTG Hello all{041");
+    QTest::newRow("tactical call") << "MYNET"
+                                   << "QRV" << QByteArray(":MYNET    :QRV");
 }
 
 void TestSendFromEveryFace::sameBytesOnTheWire() {
