@@ -2,6 +2,7 @@
 
 #include "base/blanks.h"
 #include "base/callsign.h"
+#include "messaging/aprs_text.h"
 #include "messaging/bulletin_address.h"
 #include "messaging/compose.h"
 #include "messaging/service_directory.h"
@@ -24,7 +25,7 @@ WriteRefusal addresseeRefusal(const QString& to, const QString& homeCall) {
     if (!addresseeProblem(to).isEmpty())
         return to.size() > longestAddressee ? WriteRefusal::AddresseeTooLong
                                             : WriteRefusal::AddresseeCharacter;
-    if (to == QLatin1String("NOCALL") || to == QLatin1String("N0CALL"))
+    if (stripSSID(to) == QLatin1String("NOCALL"))
         return WriteRefusal::PlaceholderAddressee;
     if (to == normalizedCallsign(homeCall))
         return WriteRefusal::OwnCall;

@@ -33,7 +33,7 @@ enum class WriteRefusal {
     AddresseeCharacter,   // a blank, ":" or a character that is not printable ASCII
     AddresseeReserved,    // "|", "~" or "{": the message line reserves them
     OwnCall,              // the user's own call sign
-    PlaceholderAddressee, // NOCALL or N0CALL: nobody's call sign
+    PlaceholderAddressee, // NOCALL (with any SSID): the default call sign, nobody's
     NoBulletinAddressee,  // "BLN…" in no form the bulletin rules allow
     Sending,              // the station cannot send now (detail: why)
     Bulletin,             // the bulletin was refused (detail: why)

@@ -65,7 +65,7 @@ void TestOutgoing::whatATextIs_data() {
     row("own call", "g4xyz", R::OwnCall, K::Message, {});
     row("own call, other SSID", "G4XYZ-7", R::None, K::Message, {":G4XYZ-7  :Hi all{041"});
     row("NOCALL", "NOCALL", R::PlaceholderAddressee, K::Message, {});
-    row("N0CALL", "n0call", R::PlaceholderAddressee, K::Message, {});
+    row("NOCALL with an SSID", "nocall-5", R::PlaceholderAddressee, K::Message, {});
     row("pipe", "K0|X", R::AddresseeReserved, K::Message, {});
     row("tilde", "K0~X", R::AddresseeReserved, K::Message, {});
     row("brace", "K0{1", R::AddresseeReserved, K::Message, {});
