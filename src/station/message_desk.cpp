@@ -105,7 +105,7 @@ bool MessageDesk::refuseSending() {
 }
 
 bool MessageDesk::refuseAddressee(const QString& toCall) {
-    // Never cut to another station's call: the faces refuse such an addressee first.
+    // Never cut to another station's call: Outgoing refuses such an addressee first.
     const QString problem = addresseeProblem(toCall);
     if (problem.isEmpty())
         return false;

@@ -49,9 +49,10 @@ public:
     // status line, while the call sign is NOCALL, with no transport chosen, or when the
     // server would drop it (an unverified log-on).
     quint64 sendMessage(const QString& toCall, const QString& message);
-    // What the user typed for `toCall`: cut into pieces of at most 67 bytes, each sent,
-    // queued and shown before the next is cut. Returns why nothing was sent (also on
-    // the status line), empty when it was sent.
+    // What the user typed for `toCall` (a station, a service or a tactical call, as
+    // Outgoing decided): cut into pieces of at most 67 bytes, each sent, queued and shown
+    // before the next is cut. Returns why nothing was sent (also on the status line),
+    // empty when it was sent.
     QString sendComposed(const QString& toCall, const QString& typed);
     // Why a message could not be sent now, empty when nothing stands in the way.
     QString sendRefusal() const;
