@@ -25,8 +25,8 @@ public:
     }
     const Settings& settings() const override { return config; }
     QDateTime now() const override { return QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)); }
-    QString sendComposed(const QString& toCall, const QString& typed) override {
-        events += "send " + toCall.toLatin1() + '|' + typed.toLatin1() + ';';
+    QString write(const QString& to, const QString& typed) override {
+        events += "send " + to.toLatin1() + '|' + typed.toLatin1() + ';';
         return {};
     }
     void displayMessage(const QString& sender, const QString& text,

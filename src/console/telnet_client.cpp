@@ -193,8 +193,8 @@ QDateTime TelnetClient::now() const {
     return station.clock().now();
 }
 
-QString TelnetClient::sendComposed(const QString& toCall, const QString& typed) {
-    return station.messages().sendComposed(toCall, typed);
+QString TelnetClient::write(const QString& to, const QString& typed) {
+    return refusalText(station.outgoing().write(to, typed));
 }
 
 QString TelnetClient::sendBulletin(const QString& id, const QString& text) {

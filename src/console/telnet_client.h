@@ -52,7 +52,7 @@ public:
     void closeFromServer() override;
     const Settings& settings() const override;
     QDateTime now() const override;
-    QString sendComposed(const QString& toCall, const QString& typed) override;
+    QString write(const QString& to, const QString& typed) override;
     void displayMessage(const QString& sender, const QString& text,
                         const QString& addressee) override;
     QString sendBulletin(const QString& id, const QString& text) override;

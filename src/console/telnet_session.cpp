@@ -1,12 +1,10 @@
 #include "console/telnet_session.h"
 
 #include "base/blanks.h"
-#include "base/callsign.h"
 #include "base/settings.h"
 #include "base/text_bytes.h"
 #include "console/net_commands.h"
 #include "console/regional_time.h"
-#include "messaging/bulletin_address.h"
 
 #include <utility>
 
@@ -245,28 +243,8 @@ void TelnetSession::telnetSendCommand(const QString& commandLine) {
     const qsizetype blank = rest.indexOf(Blank);
     if (blank < 0)
         return; // a call sign without a message
-    const QString addressee = rest.left(blank).toUpper();
-    // An addressee that would be cut or would break the message line goes nowhere.
-    if (const QString problem = addresseeProblem(addressee); !problem.isEmpty()) {
-        send(texts.telnetNewline + QStringLiteral("Not sent: ") + problem);
-        return;
-    }
-    const QString message = trimBlanks(rest.mid(blank));
-    // A bulletin is never acknowledged: it goes out and is repeated as BULLETIN sends it,
-    // never as a numbered message waiting for an ack.
-    if (addressee.startsWith(QLatin1String("BLN"))) {
-        const std::optional<BulletinAddress> bulletin = bulletinAddressOf(addressee);
-        const QString refusal =
-            bulletin ? host.sendBulletin(bulletin->id(), message)
-                     : QStringLiteral("Not sent: %1 is no bulletin addressee (BLN0-BLN9, "
-                                      "BLNA-BLNZ, or a digit and a group: BLN1WX); see BULLETIN")
-                           .arg(addressee);
-        if (!refusal.isEmpty())
-            send(texts.telnetNewline + refusal);
-        return;
-    }
-    // Cut into messages exactly as the compose box cuts them.
-    const QString refusal = host.sendComposed(addressee, message);
+    // What the text is and whether it may go to the addressee is the station's to say.
+    const QString refusal = host.write(rest.left(blank), trimBlanks(rest.mid(blank)));
     if (!refusal.isEmpty())
         send(texts.telnetNewline + refusal);
 }

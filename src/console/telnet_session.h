@@ -26,8 +26,10 @@ public:
     virtual void closeFromServer() = 0;
     virtual const Settings& settings() const = 0;
     virtual QDateTime now() const = 0;
-    // Sends and shows what was typed; returns why nothing was sent, empty when it was.
-    virtual QString sendComposed(const QString& toCall, const QString& typed) = 0;
+    // Sends and shows what was typed for `to` as the station decides (a message, a
+    // bulletin, a net's post, a tactical call's); returns why nothing was sent, empty when
+    // it was.
+    virtual QString write(const QString& to, const QString& typed) = 0;
     virtual void displayMessage(const QString& sender, const QString& text,
                                 const QString& addressee) = 0;
     // Sends and repeats a bulletin of the user's ("3", "1WX"); returns why it was refused,

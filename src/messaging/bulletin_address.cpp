@@ -12,9 +12,10 @@ bool isUpperLetter(QChar c) {
     return c >= u'A' && c <= u'Z';
 }
 
-// Printable ASCII without the blank: the characters a group name may hold.
+// The characters a group name may hold: letters and digits, and the "/" real groups use
+// ("BLN1/GC"). Nothing that could read as markup or a field's end.
 bool isGroupCharacter(QChar c) {
-    return c > u' ' && c < QChar(0x7F);
+    return isDigit(c) || isUpperLetter(c) || (c >= u'a' && c <= u'z') || c == u'/';
 }
 
 // "N" + optional group, after "BLN": the line character, then a group only after a digit.

@@ -22,7 +22,7 @@ struct BulletinAddress {
 inline constexpr qsizetype maxBulletinGroupLength = 5;
 
 // The bulletin an addressee (as received, blanks around it allowed) names, or nothing when
-// it is no bulletin addressee. Group names are any printable characters but blanks.
+// it is no bulletin addressee. Group names hold letters, digits and "/" only.
 std::optional<BulletinAddress> bulletinAddressOf(QStringView addressee);
 // The bulletin an id typed by the user names ("3", "1WX", "a"; letters are upper-cased),
 // or nothing when it is not one.

@@ -14,12 +14,9 @@ QStringView before(QStringView text, QChar mark) {
     return at < 0 ? text : text.first(at);
 }
 
-bool allDigits(QStringView text) {
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return false;
-    }
-    return true;
+// True when `rest`, what follows "ack" or "rej", goes on as a word in small letters.
+bool startsWord(QStringView rest) {
+    return !rest.isEmpty() && rest.front() >= u'a' && rest.front() <= u'z';
 }
 
 // The number of a message whose text is `body`: its id, reply-ack and what its ack carries.
@@ -61,9 +58,10 @@ bool readAddressed(QStringView info, MessageField& field) {
             field.text = body.first(3 + id.size()).toString();
             return true;
         }
-        // "ack" and a run of digits too long for a number is a broken ack, not a
-        // message: showing it would show the user noise.
-        if (!id.isEmpty() && allDigits(id)) {
+        // Any other "ack" or "rej" is a broken ack or reject ("ack", "ack{001", "ack1 2",
+        // "rej<script>"), not a message: showing it would show noise and acking it would
+        // answer it. Only a word that goes on in small letters ("acknowledged") is text.
+        if (!startsWord(body.sliced(3))) {
             field = {};
             return true;
         }
@@ -106,7 +104,9 @@ ReceivedPacket readReceivedPacket(QByteArrayView from, QByteArrayView info,
     if (!isReceivedCallsign(from))
         return packet;
     packet.heard = true;
-    packet.from = QString::fromLatin1(from); // a call sign is ASCII
+    // A call sign is ASCII, and the network reads it without regard to case: "k0xss" is
+    // K0XSS's conversation, and the ack goes to K0XSS (its number as it came).
+    packet.from = QString::fromLatin1(from).toUpper();
     if (info.isEmpty() || (info.front() != ':' && info.front() != '~'))
         return packet;
     const QString to = info.front() == '~' ? fromBytes(destination) : QString();

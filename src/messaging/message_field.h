@@ -39,7 +39,7 @@ MessageField readMessageField(QStringView info, QStringView destination);
 // What the user's station does with a received packet, in the order the link acts.
 struct ReceivedPacket {
     bool heard = false;      // the sender is a call sign: the station was heard
-    QString from;            // the sender
+    QString from;            // the sender, upper-cased
     MessageField field;      // what the information field holds
     QString autoAck;         // the ack to send through the same link, empty for none
     bool show = false;       // show field.text from `from` to the user

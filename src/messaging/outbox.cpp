@@ -71,7 +71,8 @@ QString Outbox::giveUpNotice(const QString& toCall, const QString& message) {
     return QStringLiteral("No Ack Received:\n\r") + toCall + QStringLiteral("> ") + message;
 }
 
-quint64 Outbox::recordSentOnce(const QString& toCall, const QString& message) {
+quint64 Outbox::recordSentOnce(const QString& toCall, const QString& message,
+                               const LinkRoute& via) {
     OutgoingMessage sent;
     sent.id = ++lastId;
     sent.toCall = toCall;
@@ -79,6 +80,7 @@ quint64 Outbox::recordSentOnce(const QString& toCall, const QString& message) {
     sent.tries = 1;
     sent.state = OutgoingMessage::State::Sent;
     sent.when = clock.now();
+    sent.copiesVia = {via};
     Q_EMIT outgoingChanged(sent);
     return sent.id;
 }

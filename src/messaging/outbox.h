@@ -45,8 +45,8 @@ public:
                                 const QString& ackKey, qint16 seqNum, int tries = 0);
     void ackReceived(const QString& station, const QString& ackText);
     // A message that went out once and is never acked (to a tactical call): told as Sent
-    // under an id of its own, never queued. Returns its id.
-    quint64 recordSentOnce(const QString& toCall, const QString& message);
+    // under an id of its own, never queued, with the links it left by. Returns its id.
+    quint64 recordSentOnce(const QString& toCall, const QString& message, const LinkRoute& via);
     // Stops the retries of a waiting message, which becomes Cancelled. False when no
     // message with this id waits.
     bool cancel(quint64 id);

@@ -105,7 +105,7 @@ bool MessageDesk::refuseSending() {
 }
 
 bool MessageDesk::refuseAddressee(const QString& toCall) {
-    // Never cut to another station's call: the faces refuse such an addressee first.
+    // Never cut to another station's call: Outgoing refuses such an addressee first.
     const QString problem = addresseeProblem(toCall);
     if (problem.isEmpty())
         return false;
@@ -163,18 +163,24 @@ QString MessageDesk::sendComposed(const QString& toCall, const QString& typed) {
 
 quint64 MessageDesk::sendOnce(const QString& toCall, const QString& message) {
     // Every member would ack a numbered message: the channel would flood. Nobody acks it,
-    // so it is not kept for a retry either.
+    // so it is not kept for a retry either, and with no later copy to turn to another link
+    // it leaves on every link that is up (as the user's bulletins do), whatever SEND_PATH.
     const QString payload = QLatin1Char(':') + padr(toCall, 9) + QLatin1Char(':') + message;
-    PendingMessage first;
-    first.tries = 1;
+    LinkRoute taken;
     QString problem;
-    for (const LinkKind kind : routeFor(first)) {
-        if (links.sendThroughLink(kind, payload))
-            return pending.recordSentOnce(toCall, message);
+    for (const LinkKind kind : numberedLinks()) {
         const Link* link = links.link(kind);
+        if (link && !link->sendRefusal().isEmpty())
+            continue; // a server that would drop it (an unverified log-on)
+        if (links.sendThroughLink(kind, payload)) {
+            taken << kind;
+            continue;
+        }
         if (problem.isEmpty() && link && !link->lastSendProblem().isEmpty())
             problem = link->lastSendProblem();
     }
+    if (!taken.isEmpty())
+        return pending.recordSentOnce(toCall, message, taken);
     status.tell(QStringLiteral("Not sent to %1: %2")
                     .arg(toCall, problem.isEmpty() ? QStringLiteral("not connected") : problem));
     return 0;

@@ -49,9 +49,10 @@ public:
     // status line, while the call sign is NOCALL, with no transport chosen, or when the
     // server would drop it (an unverified log-on).
     quint64 sendMessage(const QString& toCall, const QString& message);
-    // What the user typed for `toCall`: cut into pieces of at most 67 bytes, each sent,
-    // queued and shown before the next is cut. Returns why nothing was sent (also on
-    // the status line), empty when it was sent.
+    // What the user typed for `toCall` (a station, a service or a tactical call, as
+    // Outgoing decided): cut into pieces of at most 67 bytes, each sent, queued and shown
+    // before the next is cut. Returns why nothing was sent (also on the status line),
+    // empty when it was sent.
     QString sendComposed(const QString& toCall, const QString& typed);
     // Why a message could not be sent now, empty when nothing stands in the way.
     QString sendRefusal() const;
@@ -121,8 +122,8 @@ private:
                      const QString& group = {}, bool notice = false);
     // Drops a message of an ignored station (counting it once); true when it was one.
     bool droppedAsIgnored(const QString& sender, const QString& text, const QString& messageId);
-    // A message to a tactical call: one copy, without a number, never resent.
-    // The first copy's route is tried link by link until one takes it.
+    // A message to a tactical call: one copy, without a number, never resent, on every
+    // link that takes it.
     quint64 sendOnce(const QString& toCall, const QString& message);
     void saveWaitingMessages();
 

@@ -13,6 +13,7 @@
 #include "station/link_slots.h"
 #include "station/logon_throttle.h"
 #include "station/message_desk.h"
+#include "station/outgoing.h"
 #include "station/settings_store.h"
 #include "station/station_bulletins.h"
 #include "station/station_nets.h"
@@ -60,6 +61,9 @@ public:
     const StationBulletins& bulletins() const { return bulletinDesk; }
     StationNets& nets() { return stationNets; }
     const StationNets& nets() const { return stationNets; }
+    // Everything a person writes, from any face: what it is, checked once, sent.
+    Outgoing& outgoing() { return outgoingDesk; }
+    const Outgoing& outgoing() const { return outgoingDesk; }
     // The conversations every face shows: a line read in one face is read in all.
     ConversationStore& conversations() { return conversationStore; }
     const ConversationStore& conversations() const { return conversationStore; }
@@ -99,6 +103,7 @@ private:
     MessageDesk messageDesk;
     StationBulletins bulletinDesk;
     StationNets stationNets;
+    Outgoing outgoingDesk;
     ConversationStore conversationStore;
     LogonThrottle throttle;
 

@@ -103,8 +103,6 @@ private:
     void buildControls();
     void buildMenus();
     void buildNetsMenu();
-    // True when what is sent to `call` is a post to a net of the group server.
-    bool postsToNet(const QString& call) const;
     // Who a reply to `line` goes to: the poster of a net's post, else its conversation.
     QString replyAddressee(const QModelIndex& line) const;
     void addIgnoreActions(QMenu* menu, const QModelIndex& line);

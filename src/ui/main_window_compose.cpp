@@ -2,8 +2,6 @@
 // messages of at most 67 characters.
 #include "ui/main_window.h"
 
-#include "base/callsign.h"
-
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -31,21 +29,12 @@ void MainWindow::Command2_Click() {
             QStringLiteral("Tarnby"));
         return;
     }
-    // A contact's call that would be cut to another station's, or break the message line,
-    // is refused before anything is sent or shown.
-    if (const QString problem = addresseeProblem(addressee()); !problem.isEmpty()) {
-        prompter->messageBox(QStringLiteral("Not sent: ") + problem, QStringLiteral("Tarnby"));
-        return;
-    }
-    // A refused send (its reason is on the status line) keeps what was typed.
-    if (postsToNet(addressee())) {
-        const QString refusal = core.nets().postToNet(addressee(), composeBox->toPlainText());
-        if (refusal.isEmpty())
-            composeBox->clear();
-        else
-            core.statusBoard().setStatus(refusal);
-        return;
-    }
-    if (core.messages().sendComposed(addressee(), composeBox->toPlainText()).isEmpty())
+    // What the text is and whether it may go to the addressee is the station's to say; a
+    // refused addressee is told in a box, any other refusal is on the status line. A
+    // refused send keeps what was typed.
+    const WriteResult result = core.outgoing().write(addressee(), composeBox->toPlainText());
+    if (result.sent())
         composeBox->clear();
+    else if (result.addresseeRefused())
+        prompter->messageBox(refusalText(result), QStringLiteral("Tarnby"));
 }

@@ -77,19 +77,14 @@ void MainWindow::writeTo(const QString& call) {
     showConversationOf(call);
 }
 
-bool MainWindow::postsToNet(const QString& call) const {
-    return core.nets().joinedNets().contains(call) && !core.nets().isTacticalCall(call);
-}
-
 QString MainWindow::replyAddressee(const QModelIndex& line) const {
-    // A post of a net goes back to its poster, as the group servers intend; a line of a
-    // tactical chat to the group.
-    const QString group = line.data(ConversationModel::GroupRole).toString();
-    const bool own = line.data(ConversationModel::OwnRole).toBool();
-    if (!group.isEmpty() && !own && !line.data(ConversationModel::NoticeRole).toBool() &&
-        !core.nets().isTacticalCall(group))
-        return line.data(ConversationModel::SenderRole).toString();
-    return line.data(ConversationModel::PeerRole).toString();
+    ConversationEntry entry;
+    entry.sender = line.data(ConversationModel::SenderRole).toString();
+    entry.addressee = line.data(ConversationModel::AddresseeRole).toString();
+    entry.own = line.data(ConversationModel::OwnRole).toBool();
+    entry.group = line.data(ConversationModel::GroupRole).toString();
+    entry.notice = line.data(ConversationModel::NoticeRole).toBool();
+    return Outgoing::replyAddressee(entry);
 }
 
 void MainWindow::addIgnoreActions(QMenu* menu, const QModelIndex& line) {

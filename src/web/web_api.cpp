@@ -193,8 +193,14 @@ WebReply WebApi::send(const QJsonObject& body) {
     const webrequest::Send request = webrequest::readSend(body);
     if (!request.error.isEmpty())
         return error(400, request.error);
-    const QString refusal = station.messages().sendComposed(request.to, request.text);
-    return refusal.isEmpty() ? ok() : error(409, refusal);
+    // The station decides what the text is; its refusal goes back in its words and as a
+    // code, 400 for an addressee that can never be written to, 409 for the moment.
+    const WriteResult result = station.outgoing().write(request.to, request.text);
+    if (result.sent())
+        return ok();
+    return json(result.addresseeRefused() ? 400 : 409,
+                {{QStringLiteral("error"), refusalText(result)},
+                 {QStringLiteral("refusal"), refusalCode(result.refusal)}});
 }
 
 // The same calls the window and the console make; a refusal is the station's sentence.

@@ -57,6 +57,7 @@ QJsonObject line(const ConversationStore& store, int row) {
                        {QStringLiteral("via"), linkTag(entry.via)},
                        {QStringLiteral("group"), entry.group},
                        {QStringLiteral("notice"), entry.notice},
+                       {QStringLiteral("replyTo"), Outgoing::replyAddressee(entry)},
                        {QStringLiteral("delivery"), delivery(store.delivery(row))}};
 }
 

@@ -302,7 +302,8 @@ Logon readLogon(const QJsonObject& body) {
 Send readSend(const QJsonObject& body) {
     Fields fields(body);
     Send send;
-    send.to = fields.addressee(QStringLiteral("to"));
+    // Whether the addressee may be written to is the station's to say, as in every face.
+    send.to = normalizedCallsign(fields.text(QStringLiteral("to"), 64));
     send.text = fields.text(QStringLiteral("text"), 4000, true, true);
     send.error = fields.finish();
     return send;

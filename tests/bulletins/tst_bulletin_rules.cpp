@@ -61,6 +61,11 @@ void TestBulletinRules::addressees_data() {
     QTest::newRow("lower-case line") << "BLNq     " << false << "" << false;
     QTest::newRow("blank inside") << "BLN1 WX  " << false << "" << false;
     QTest::newRow("control character in group") << QString("BLN1W\x01") << false << "" << false;
+    // A group holds letters, digits and "/" only: nothing that reads as markup.
+    QTest::newRow("markup as group") << "BLN1<b>  " << false << "" << false;
+    QTest::newRow("quote in group") << "BLN1\"x\"  " << false << "" << false;
+    QTest::newRow("brace in group") << "BLN2{12  " << false << "" << false;
+    QTest::newRow("lower-case group") << "BLN4wx   " << true << "4wx" << false;
     QTest::newRow("a call sign") << "K0CALL   " << false << "" << false;
     QTest::newRow("empty") << "" << false << "" << false;
 }

@@ -2,6 +2,10 @@
 #include "base/text_bytes.h"
 #include "messaging/compose.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 class TestCompose : public QObject {
@@ -13,39 +17,39 @@ private Q_SLOTS:
     void piecesNeverCutACharacter();
 };
 
+namespace {
+
+// A text of the shared table: a string, or a list of parts, each a string or [string, times].
+QString textOf(const QJsonValue& value) {
+    if (value.isString())
+        return value.toString();
+    QString text;
+    for (const QJsonValue part : value.toArray()) {
+        if (part.isString())
+            text += part.toString();
+        else
+            text += part.toArray().at(0).toString().repeated(part.toArray().at(1).toInt());
+    }
+    return text;
+}
+
+} // namespace
+
+// The cases come from the table the page's count is tested with as well.
 void TestCompose::split_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("pieces");
-    const QString a67(67, QLatin1Char('a'));
-    QTest::newRow("empty text sends nothing") << QString() << QStringList{};
-    QTest::newRow("67 exactly, unchanged and not trimmed")
-        << " " + QString(65, QLatin1Char('b')) + " " << QStringList{" " + QString(65, 'b') + " "};
-    QTest::newRow("100 with a blank at 60") << QString(59, 'x') + " " + QString(40, 'y')
-                                            << QStringList{QString(59, 'x'), QString(40, 'y')};
-    QTest::newRow("100 without a blank: 67 then 33")
-        << QString(100, 'z') << QStringList{QString(67, 'z'), QString(33, 'z')};
-    QTest::newRow("line breaks become single blanks")
-        << "one\r\ntwo\nthree" << QStringList{"one two three"};
-    QTest::newRow("three pieces at the last blanks")
-        << QString(60, 'a') + " " + QString(60, 'b') + " " + QString(10, 'c')
-        << QStringList{QString(60, 'a'), QString(60, 'b'), QString(10, 'c')};
-    QTest::newRow("blank at 68 is past the cut") << a67 + " rest" << QStringList{a67, "rest"};
-    QTest::newRow("several blanks around the cut are trimmed")
-        << QString(50, 'a') + "     " + QString(50, 'b')
-        << QStringList{QString(50, 'a'), QString(50, 'b')};
-    QTest::newRow("a leading blank gives no empty first piece")
-        << " " + QString(80, 'd') << QStringList{QString(67, 'd'), QString(13, 'd')};
-    QTest::newRow("a brace would start the number: taken out")
-        << "a{b}c{001" << QStringList{"ab}c001"};
-    QTest::newRow("| and ~ may not stand in message text: taken out")
-        << "a|b~c~" << QStringList{"abc"};
-    QTest::newRow("control characters never reach the wire")
-        << QStringLiteral("a\u0000b\u0007c\u001bd\u007fe\u0085f\tg") << QStringList{"abcdef g"};
-    QTest::newRow("only what is taken out: nothing to send") << "{\r" << QStringList{};
-    // Two-byte characters: 33 fit (66 bytes), the 34th would make 68.
-    QTest::newRow("counted in bytes, not characters")
-        << QString(40, QChar(0x00FC))
-        << QStringList{QString(33, QChar(0x00FC)), QString(7, QChar(0x00FC))};
+    QFile file(QStringLiteral(TARNBY_SOURCE_DIR "/tests/compose/compose_cases.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonArray cases = QJsonDocument::fromJson(file.readAll())["split"].toArray();
+    QVERIFY(cases.size() > 10);
+    for (const QJsonValue one : cases) {
+        QStringList pieces;
+        for (const QJsonValue piece : one[QLatin1String("pieces")].toArray())
+            pieces << textOf(piece);
+        QTest::newRow(qPrintable(one[QLatin1String("name")].toString()))
+            << textOf(one[QLatin1String("typed")]) << pieces;
+    }
 }
 
 void TestCompose::split() {

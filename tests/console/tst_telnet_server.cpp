@@ -353,9 +353,11 @@ void TelnetServerTest::sendToABulletinAddresseeSendsABulletin() {
                            commonEnd);
     QCOMPARE(link->sent, QStringList{QStringLiteral(":BLN1WX   :net at 8pm")});
     QCOMPARE(s.station->messages().outbox().pendingMessages().pendingCount(), qint16(0));
-    // The bulletin's own checks answer at the console.
-    c.type("SEND BLN3 {x\r");
-    EXPECT_RECEIVED(c, "SEND BLN3 {x\r\n\rA bulletin cannot hold \"{\"" + commonEnd);
+    // The bulletin's own checks answer at the console ("{" is taken out of a written text
+    // for every kind of message, as the compose box takes it out).
+    c.type("SEND BLN3 " + QByteArray(70, 'x') + "\r");
+    EXPECT_RECEIVED(c, "SEND BLN3 " + QByteArray(70, 'x') +
+                           "\r\n\rThe bulletin is 70 bytes long; at most 67 fit" + commonEnd);
     QCOMPARE(link->sent.size(), 1);
 }
 

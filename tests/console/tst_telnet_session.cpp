@@ -41,8 +41,8 @@ public:
     void closeFromServer() override { events << QStringLiteral("close"); }
     const Settings& settings() const override { return config; }
     QDateTime now() const override { return clock; }
-    QString sendComposed(const QString& toCall, const QString& typed) override {
-        events << QStringLiteral("send %1|%2").arg(toCall, typed);
+    QString write(const QString& to, const QString& typed) override {
+        events << QStringLiteral("send %1|%2").arg(to, typed);
         return refusal;
     }
     void displayMessage(const QString& sender, const QString& text,
@@ -66,7 +66,7 @@ public:
     QDateTime clock{QDate(2026, 12, 13), QTime(1, 33, 16)};
     QByteArray out;
     QStringList events;
-    QString refusal; // what sendComposed and sendBulletin answer
+    QString refusal; // what write and sendBulletin answer
 };
 
 struct Fixture {
@@ -105,10 +105,6 @@ private Q_SLOTS:
     void timeReply();
     void sendHandsTheMessageOver_data();
     void sendHandsTheMessageOver();
-    void sendToABulletinAddressee_data();
-    void sendToABulletinAddressee();
-    void badAddresseeIsRefused_data();
-    void badAddresseeIsRefused();
     void quitClosesWithoutReply();
     void chunking_data();
     void chunking();
@@ -246,10 +242,13 @@ void TelnetSessionTest::sendHandsTheMessageOver_data() {
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QString>("toCall");
     QTest::addColumn<QString>("message");
+    // The station reads the addressee (and upper-cases it); the session only splits the line.
     QTest::newRow("lower-case call") << QByteArray("send n0call-7 Hello There")
-                                     << QStringLiteral("N0CALL-7") << QStringLiteral("Hello There");
+                                     << QStringLiteral("n0call-7") << QStringLiteral("Hello There");
     QTest::newRow("blanks trimmed") << QByteArray("  SEND   n0call   two  words  ")
-                                    << QStringLiteral("N0CALL") << QStringLiteral("two  words");
+                                    << QStringLiteral("n0call") << QStringLiteral("two  words");
+    QTest::newRow("a bulletin addressee too")
+        << QByteArray("SEND BLN1wx  rain  ") << QStringLiteral("BLN1wx") << QStringLiteral("rain");
     const QString hundred = QString(100, QLatin1Char('x'));
     QTest::newRow("100 characters in one message")
         << "SEND N0CALL " + hundred.toLatin1() << QStringLiteral("N0CALL") << hundred;
@@ -262,74 +261,12 @@ void TelnetSessionTest::sendHandsTheMessageOver() {
     Fixture f;
     f.logOn();
     QCOMPARE(f.replyTo(line), commonEnd);
-    // The host cuts and shows it as the compose box does.
+    // The station decides what it is, cuts and shows it as for the compose box.
     QCOMPARE(f.host.events,
              QStringList{QStringLiteral("send ") + toCall + QLatin1Char('|') + message});
     // A refusal goes back to the one who typed it.
     f.host.refusal = QStringLiteral("Not sent: set your call sign in Setup first");
     QCOMPARE(f.replyTo(line), "\n\rNot sent: set your call sign in Setup first" + commonEnd);
-}
-
-void TelnetSessionTest::sendToABulletinAddressee_data() {
-    QTest::addColumn<QByteArray>("line");
-    QTest::addColumn<QStringList>("events");
-    QTest::addColumn<QByteArray>("reply");
-    QTest::newRow("bulletin") << QByteArray("send bln3 Net tonight")
-                              << QStringList{QStringLiteral("bulletin 3|Net tonight")} << commonEnd;
-    QTest::newRow("group bulletin")
-        << QByteArray("SEND BLN1wx  rain  ") << QStringList{QStringLiteral("bulletin 1WX|rain")}
-        << commonEnd;
-    QTest::newRow("announcement") << QByteArray("SEND blnq Field day")
-                                  << QStringList{QStringLiteral("bulletin Q|Field day")}
-                                  << commonEnd;
-    const QByteArray noBulletin = "(BLN0-BLN9, BLNA-BLNZ, or a digit and a group: BLN1WX); see "
-                                  "BULLETIN" +
-                                  commonEnd;
-    QTest::newRow("announcement with a group")
-        << QByteArray("SEND BLNX1 hi") << QStringList()
-        << "\n\rNot sent: BLNX1 is no bulletin addressee " + noBulletin;
-    QTest::newRow("BLN alone") << QByteArray("SEND BLN hi") << QStringList()
-                               << "\n\rNot sent: BLN is no bulletin addressee " + noBulletin;
-}
-
-// Bulletins are never acknowledged: SEND hands them to the bulletin sender, never to the
-// messages that wait for an ack.
-void TelnetSessionTest::sendToABulletinAddressee() {
-    QFETCH(QByteArray, line);
-    QFETCH(QStringList, events);
-    QFETCH(QByteArray, reply);
-    Fixture f;
-    f.logOn();
-    QCOMPARE(f.replyTo(line), reply);
-    QCOMPARE(f.host.events, events);
-    if (events.isEmpty())
-        return;
-    f.host.refusal = QStringLiteral("Bulletins cannot be sent through UI-View32");
-    QCOMPARE(f.replyTo(line), "\n\rBulletins cannot be sent through UI-View32" + commonEnd);
-}
-
-void TelnetSessionTest::badAddresseeIsRefused_data() {
-    QTest::addColumn<QByteArray>("addressee");
-    QTest::addColumn<QByteArray>("why");
-    QTest::newRow("ten characters, never cut to nine")
-        << QByteArray("toolongcall1")
-        << QByteArray("the addressee \"TOOLONGCALL1\" is longer "
-                      "than 9 characters");
-    const QByteArray badCharacter =
-        "the addressee holds a blank, \":\" or a character that is not printable ASCII";
-    QTest::newRow("colon") << QByteArray("K0CALL:") << badCharacter;
-    QTest::newRow("tab") << QByteArray("K0\tCALL") << badCharacter;
-    QTest::newRow("control character") << QByteArray("K0\x01") << badCharacter;
-    QTest::newRow("non-ASCII character") << QByteArray("K0\xc3\xa9") << badCharacter;
-}
-
-void TelnetSessionTest::badAddresseeIsRefused() {
-    QFETCH(QByteArray, addressee);
-    QFETCH(QByteArray, why);
-    Fixture f;
-    f.logOn();
-    QCOMPARE(f.replyTo("SEND " + addressee + " hello"), "\n\rNot sent: " + why + commonEnd);
-    QVERIFY(f.host.events.isEmpty()); // neither sent nor shown
 }
 
 void TelnetSessionTest::quitClosesWithoutReply() {
@@ -397,7 +334,7 @@ void TelnetSessionTest::sameResultHoweverTheStreamIsCut() {
     whole.session.receive(stream);
     // UTF-8 characters cut by the network are put together again; a stray 8-bit byte
     // is Latin-1.
-    QVERIFY(whole.host.events.contains(QStringLiteral("send N0CALL|ho there Grüße 😀 café!")));
+    QVERIFY(whole.host.events.contains(QStringLiteral("send n0call|ho there Grüße 😀 café!")));
     QCOMPARE(whole.host.events.last(), QStringLiteral("close"));
     for (const int piece : {1, 2, 3, 7}) {
         Fixture cut;

@@ -79,10 +79,6 @@ void TestMessageField::readsFields_data() {
     QTest::newRow("text holding :ack") << ":N0CALL   :see you:ack{5" << Kind::Message << "N0CALL"
                                        << "see you:ack"
                                        << "5";
-    QTest::newRow("bare ack is a word") << ":N0CALL   :ack" << Kind::Message << "N0CALL"
-                                        << "ack" << QString();
-    QTest::newRow("ack and a blank") << ":N0CALL   :ack 12" << Kind::Message << "N0CALL"
-                                     << "ack 12" << QString();
     QTest::newRow("upper-case ACK") << ":N0CALL   :ACK12" << Kind::Message << "N0CALL"
                                     << "ACK12" << QString();
     // Control characters never reach the user raw.
@@ -110,6 +106,13 @@ void TestMessageField::readsFields_data() {
                             << "rej12" << QString();
     QTest::newRow("ack and 100 digits") << ":N0CALL   :ack" + QString(100, u'7') << Kind::None
                                         << QString() << QString() << QString();
+    // Any other "ack" or "rej" is a broken one: no message to show, none to ack.
+    for (const char* broken :
+         {"ack", "ack 12", "ack<b>", "ack1 2", "ack{001", "rej<script>", "rej", "ack}AB", "rej-1"})
+        QTest::addRow("broken %s", broken) << ":N0CALL   :" + QString::fromLatin1(broken)
+                                           << Kind::None << QString() << QString() << QString();
+    QTest::newRow("rej and 100 letters") << ":N0CALL   :rej" + QString(100, u'X') << Kind::None
+                                         << QString() << QString() << QString();
     // Bulletins, tilde texts, and what is no message.
     QTest::newRow("bulletin") << ":BLN1     :Net at 8{5" << Kind::Bulletin << "BLN1"
                               << "Net at 8" << QString();
@@ -193,9 +196,19 @@ void TestMessageField::actsOnPackets_data() {
     QTest::newRow("EchoLink node as sender") << "EL-IW4ENE"
                                              << ":N0CALL   :Hi{1"
                                              << "heard, send :EL-IW4ENE:ack1, show Hi#1";
+    // The network reads call signs without regard to case: the ack goes to the call in
+    // capitals, its number as it came.
     QTest::newRow("lower-case SSID as sender") << "F1ILA-Wx"
                                                << ":N0CALL   :Hi{1"
-                                               << "heard, send :F1ILA-Wx :ack1, show Hi#1";
+                                               << "heard, send :F1ILA-WX :ack1, show Hi#1";
+    QTest::newRow("lower-case sender") << "k0xss"
+                                       << ":N0CALL   :Hi{aB1}cD"
+                                       << "heard, send :K0XSS    :ackaB1}cD, show Hi#aB1, reply "
+                                          "ackcD";
+    QTest::newRow("broken ack{ is no message") << k0 << ":N0CALL   :ack{001"
+                                               << "heard";
+    QTest::newRow("broken reject is no message") << k0 << ":N0CALL   :rej<script>"
+                                                 << "heard";
 }
 
 void TestMessageField::actsOnPackets() {

@@ -3,36 +3,31 @@ station does before sending, run in the browser on the cases the station's own c
 tested with. The page's files are served by a small local server: no station needed."""
 import functools
 import http.server
+import json
+import os
 import threading
 import unittest
 
 from page_fixture import chrome, quit_chrome
 from tst_page_files import PAGE
 
-A67 = "a" * 67
 EMOJI = "\U0001F600"
 FLAG = "\U0001F1EC\U0001F1E7"
 
-# (typed, pieces the station sends)
-CASES = [
-    ("", []),
-    (" " + "b" * 65 + " ", [" " + "b" * 65 + " "]),
-    ("x" * 59 + " " + "y" * 40, ["x" * 59, "y" * 40]),
-    ("z" * 100, ["z" * 67, "z" * 33]),
-    ("one\r\ntwo\nthree", ["one two three"]),
-    ("a" * 60 + " " + "b" * 60 + " " + "c" * 10, ["a" * 60, "b" * 60, "c" * 10]),
-    (A67 + " rest", [A67, "rest"]),
-    ("a" * 50 + "     " + "b" * 50, ["a" * 50, "b" * 50]),
-    (" " + "d" * 80, ["d" * 67, "d" * 13]),
-    ("a{b}c{001", ["ab}c001"]),
-    ("a|b~c~", ["abc"]),
-    ("a\u0000b\u0007c\u001bd\u007fe\u0085f\tg", ["abcdef g"]),
-    ("{\r", []),
-    ("\u00fc" * 40, ["\u00fc" * 33, "\u00fc" * 7]),
-    ("x" * 64 + EMOJI * 2, ["x" * 64, EMOJI * 2]),
-    ("x" * 59 + FLAG * 2, ["x" * 59 + FLAG, FLAG]),
-    ("Grüße 73 ✓", ["Grüße 73 ✓"]),
-]
+
+def text_of(value):
+    """A text of the shared table: a string, or parts (a string or [string, times])."""
+    if isinstance(value, str):
+        return value
+    return "".join(part if isinstance(part, str) else part[0] * part[1] for part in value)
+
+
+# (typed, pieces the station sends): the table the station's own cutting is tested with.
+with open(os.path.join(os.environ.get("TARNBY_SOURCE_DIR", os.path.join(
+        os.path.dirname(__file__), "..", "..", "..")), "tests", "compose",
+        "compose_cases.json"), encoding="utf-8") as cases_file:
+    CASES = [(text_of(case["typed"]), [text_of(piece) for piece in case["pieces"]])
+             for case in json.load(cases_file)["split"]]
 
 # Texts whose pieces must each be whole characters of at most 67 bytes, nothing lost.
 WHOLE = [f"{'x' * lead}{EMOJI * 5}" for lead in range(60, 68)] + \

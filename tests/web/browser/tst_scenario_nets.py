@@ -1,7 +1,7 @@
 """Nets in the page: a tactical chat joined from the Nets panel (by keyboard) sends a new
 filter to the server, shows a message to its call in its group conversation without an
 ack, and sends to it unnumbered; the check-in net joined from its suggestion and posted to
-through the group server; a station ignored from its conversation is acked but no longer
+through the group server, a member's post answered to the poster; a station ignored from its conversation is acked but no longer
 shown, and shown again once no longer ignored; a well-known service offered and described
 in the "Write to call sign" field."""
 import unittest
@@ -62,6 +62,15 @@ class Nets(StationTestCase):
         self.assertFalse(page.visible("net-suggestion"))
         page.find("#net-list input").send_keys("73 de Tarnby", Keys.ENTER)
         self.to_server("CQ HOTG 73 de Tarnby")
+        # Written in the net's conversation, a text is a post (the station decides); a
+        # member's post is answered to the poster.
+        page.open_conversation("HOTG")
+        page.send("QSL all")
+        self.to_server("CQ HOTG QSL all")
+        self.station.server.send(packet("K1ABC", CALL, "CQ HOTG good evening{5"))
+        page.wait_for_message("good evening")
+        page.find("#message-list button.reply").click()
+        page.wait(lambda: page.find("#chat-title").text == "K1ABC", "the poster's conversation")
         page.find("#net-list button[aria-label='Leave HOTG']").click()
         self.to_server("U HOTG")
         page.wait(lambda: page.visible("net-suggestion"), "the suggestion back")

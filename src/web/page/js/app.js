@@ -25,6 +25,7 @@ const page = {
 const messages = new MessageView({
   onCancel: (id) => act(() => api.cancel(id)),
   onResend: (id) => act(() => api.resend(id)),
+  onReply: (peer) => openConversation(peer),
 });
 const bulletins = new BulletinPanel();
 const setup = new SetupPanel();
@@ -48,8 +49,6 @@ const nets = new Nets({
   announce: (text) => announce(text),
   showNotice: (text) => showNotice(text),
 });
-compose.sendTo = (peer, text) =>
-  (nets.isNet(peer) ? api.net(peer, 'post', text) : api.send(peer, text));
 
 async function act(doing) {
   try {

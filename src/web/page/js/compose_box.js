@@ -7,7 +7,7 @@ import {countText} from './compose_count.js';
 export class Compose {
   constructor() {
     this.peer = '';
-    // How a text leaves for a peer; the page posts to a net through the group server.
+    // The station decides what a text for a peer is (a message, a bulletin, a net's post).
     this.sendTo = (peer, text) => api.send(peer, text);
     this.text = $('compose-text');
     this.text.addEventListener('input', () => this.count());

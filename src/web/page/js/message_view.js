@@ -21,10 +21,11 @@ function deliveryText(delivery) {
 }
 
 export class MessageView {
-  constructor({onCancel, onResend}) {
+  constructor({onCancel, onResend, onReply}) {
     this.list = $('message-list');
     this.onCancel = onCancel;
     this.onResend = onResend;
+    this.onReply = onReply;
     this.ownCall = '';
   }
 
@@ -61,6 +62,11 @@ export class MessageView {
       el('time', {datetime: line.time || '', title: fullTime(line.time), text: shortTime(line.time)})),
     el('p', {className: 'text', text: line.text}));
     if (line.own) item.append(this.deliveryNode(line.delivery));
+    // A member's post in a net is answered to the poster, as the station says.
+    else if (line.replyTo && line.replyTo !== line.peer) {
+      item.append(el('button', {type: 'button', className: 'small reply',
+        text: `Reply to ${line.replyTo}`, onclick: () => this.onReply(line.replyTo)}));
+    }
     return item;
   }
 

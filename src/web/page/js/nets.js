@@ -40,10 +40,6 @@ export class Nets {
     $('new-peer').addEventListener('input', () => this.describeService());
   }
 
-  isNet(peer) {
-    return this.state.nets.includes(peer) && !this.state.tactical.includes(peer);
-  }
-
   isGroup(peer) {
     return this.state.tactical.includes(peer) || this.state.nets.includes(peer);
   }
