@@ -49,10 +49,15 @@ struct Fixture {
                          [this](const QString& text) { statuses << text; });
         QObject::connect(link.get(), &Link::connectedChanged, [this](bool up) { indicator << up; });
     }
-    // Starts the link and waits for its three requests.
+    // Starts the link and waits for its three requests; the first connection says so on
+    // the status line too (a headless station logs it), and that status is taken off.
     bool startAndConnect() {
         link->start();
-        return waitForFrames(3) && QTest::qWaitFor([this] { return link->isConnected(); }, timeout);
+        const QString connected =
+            QStringLiteral("Connected to the AGW engine at 127.0.0.1:%1").arg(engine.port());
+        return waitForFrames(3) &&
+               QTest::qWaitFor([this] { return link->isConnected(); }, timeout) &&
+               statuses.removeOne(connected);
     }
     bool waitForFrames(int count) {
         return QTest::qWaitFor([&] { return engine.frames().size() >= count; }, timeout);
