@@ -103,7 +103,7 @@ void AgwDirewolfTest::txPortBeyondDireWolfsPortsIsRefused() {
                                            "engine reports");
     QTRY_VERIFY2_WITH_TIMEOUT(
         statuses.contains(missing + QStringLiteral(": nothing is sent until it is corrected in "
-                                                   "Setup")),
+                                                   "the settings")),
         qPrintable(statuses.join(QLatin1Char('|'))), timeout);
     QVERIFY(!second.sendPayload(QStringLiteral(":K0CALL   :wrong port{001")));
     QCOMPARE(second.lastSendProblem(), QStringLiteral("Not sent: ") + missing);
