@@ -1,19 +1,25 @@
 #include "app/headless_face.h"
 
 #include "station/station.h"
+#include "station/text_lines.h"
 
 #include <QDateTime>
 #include <cstdio>
 
 HeadlessFace::HeadlessFace(Station& station, QObject* parent) : QObject(parent) {
-    connect(&station.statusBoard(), &StatusBoard::statusChanged, this, &HeadlessFace::writeLine);
+    connect(&station.statusBoard(), &StatusBoard::statusChanged, this,
+            [](const QString& status) { writeLine(textlines::noticeLine(status)); });
     connect(&station.messages(), &MessageDesk::conversationMessage, this,
-            [](const ConversationEntry& entry) { writeLine(entryLine(entry)); });
-    connect(&station.bulletins(), &StationBulletins::bulletinArrived, this,
-            [](const BulletinEntry& entry) {
-                writeLine(QStringLiteral("Bulletin %1 from %2: %3")
-                              .arg(entry.address.addressee(), entry.sender, entry.text));
+            [&station](const ConversationEntry& entry) {
+                writeLine(textlines::shownLine(entry, station.links().twoLinks()));
             });
+    connect(&station.messages(), &MessageDesk::outgoingChanged, this,
+            [](const OutgoingMessage& message) {
+                if (const QString line = textlines::deliveryEvent(message); !line.isEmpty())
+                    writeLine(line);
+            });
+    connect(&station.bulletins(), &StationBulletins::bulletinArrived, this,
+            [](const BulletinEntry& entry) { writeLine(textlines::bulletinLine(entry)); });
 }
 
 void HeadlessFace::writeLine(const QString& text) {

@@ -1,43 +1,36 @@
 #include "console/remote_console.h"
 
 #include "station/station.h"
+#include "station/text_lines.h"
 
 RemoteConsole::RemoteConsole(Station& station, QObject* parent)
     : QObject(parent), station(station), telnet(std::make_unique<TelnetServer>(station)) {
     const QString newline = ConsoleTexts::standard().telnetNewline;
     connect(&station.messages(), &MessageDesk::conversationMessage, this,
             [this, newline](const ConversationEntry& entry) {
-                const QString line = entryLine(entry);
-                const QString via = twoLinks() ? linkTag(entry.via) : QString();
-                send(newline + (via.isEmpty()
-                                    ? line
-                                    : line + QStringLiteral("  (") + via + QLatin1Char(')')));
+                send(newline + textlines::shownLine(entry, this->station.links().twoLinks()));
             });
-    // With two links each copy of the user's messages says by which it left.
     connect(&station.messages(), &MessageDesk::outgoingChanged, this,
             [this, newline](const OutgoingMessage& message) {
-                if (!twoLinks() || message.state != OutgoingMessage::State::Waiting ||
-                    message.copiesVia.isEmpty())
-                    return;
-                send(newline + QStringLiteral("Copy %1 to %2 left by %3")
-                                   .arg(message.copiesVia.size())
-                                   .arg(message.toCall, copiesTag({message.copiesVia.last()})));
+                if (const QString line = textlines::deliveryEvent(message); !line.isEmpty())
+                    send(newline + line);
+                // With two links each copy of the user's messages says by which it left.
+                if (this->station.links().twoLinks() &&
+                    message.state == OutgoingMessage::State::Waiting)
+                    if (const QString copy = textlines::copyLine(message); !copy.isEmpty())
+                        send(newline + copy);
             });
     connect(&station.bulletins(), &StationBulletins::bulletinPosted, this,
             [this, newline](const BulletinEntry& entry) {
-                send(newline + QStringLiteral("Bulletin %1 from %2: %3")
-                                   .arg(entry.address.addressee(), entry.sender, entry.text));
+                send(newline + textlines::bulletinLine(entry));
             });
-    connect(&station.statusBoard(), &StatusBoard::notice, this,
-            [this, newline](const QString& notice) { send(newline + notice); });
+    connect(
+        &station.statusBoard(), &StatusBoard::notice, this,
+        [this, newline](const QString& notice) { send(newline + textlines::noticeLine(notice)); });
     connect(&station, &Station::remoteAccessChanged, this, &RemoteConsole::restart);
 }
 
 RemoteConsole::~RemoteConsole() = default;
-
-bool RemoteConsole::twoLinks() const {
-    return linkKindsFor(station.settings().COMMS_TYPE).size() > 1;
-}
 
 void RemoteConsole::start() {
     telnet->startTelnetListener();

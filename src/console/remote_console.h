@@ -25,8 +25,6 @@ Q_SIGNALS:
 
 private:
     void restart();
-    // True while the station runs the radio and APRS-IS at once.
-    bool twoLinks() const;
     void send(const QString& text);
 
     Station& station;

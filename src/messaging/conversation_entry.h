@@ -24,12 +24,3 @@ struct ConversationEntry {
     bool notice = false;
 };
 Q_DECLARE_METATYPE(ConversationEntry)
-
-// An entry as one line of text: "SENDER: text", a group's with "[GROUP] " before it, a
-// notice as "-- text (SENDER) --".
-inline QString entryLine(const ConversationEntry& entry) {
-    const QString line = entry.notice
-                             ? QStringLiteral("-- %1 (%2) --").arg(entry.text, entry.sender)
-                             : entry.sender + QStringLiteral(": ") + entry.text;
-    return entry.group.isEmpty() ? line : QStringLiteral("[%1] ").arg(entry.group) + line;
-}

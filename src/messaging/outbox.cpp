@@ -67,10 +67,6 @@ void Outbox::updatePendingCount() {
     Q_EMIT pendingCountChanged(table.updatePendingCount());
 }
 
-QString Outbox::giveUpNotice(const QString& toCall, const QString& message) {
-    return QStringLiteral("No Ack Received:\n\r") + toCall + QStringLiteral("> ") + message;
-}
-
 quint64 Outbox::recordSentOnce(const QString& toCall, const QString& message,
                                const LinkRoute& via) {
     OutgoingMessage sent;
@@ -163,7 +159,7 @@ void Outbox::giveUp(PendingMessage& message) {
     // Freed before anyone hears of it, counted after.
     message.inUse = false;
     const PendingMessage ended = message;
-    Q_EMIT gaveUp(giveUpNotice(ended.toCall, ended.message));
+    Q_EMIT gaveUp(outgoing(ended, OutgoingMessage::State::NotDelivered));
     updatePendingCount();
     finish(ended, OutgoingMessage::State::NotDelivered);
     Q_EMIT waitingChanged();

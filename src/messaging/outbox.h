@@ -59,8 +59,6 @@ public:
     const PendingQueue& pendingMessages() const { return table; }
     const QTimer& retryTimer() const { return Timer2_Retry; }
 
-    // The notice of a message given up: "No Ack Received:", LF CR, addressee, "> ", text.
-    static QString giveUpNotice(const QString& toCall, const QString& message);
     // The delivery as the faces see it.
     OutgoingMessage outgoing(const PendingMessage& message, OutgoingMessage::State state) const;
 
@@ -68,8 +66,8 @@ Q_SIGNALS:
     void pendingCountChanged(int count);
     // Every slot is in use; the message just sent goes untracked.
     void tableFull();
-    // A message got no ack after all its sendings and is no longer retried.
-    void gaveUp(const QString& notice);
+    // A message got no ack after all its sendings and is no longer retried (NotDelivered).
+    void gaveUp(const OutgoingMessage& message);
     // A message was queued, sent, delivered, given up or cancelled.
     void outgoingChanged(const OutgoingMessage& message);
     // The set of waiting messages or their tries changed (what a restart must resume).

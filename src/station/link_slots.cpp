@@ -44,6 +44,8 @@ void LinkSlots::attachLink(std::unique_ptr<Link> newLink, LinkKind kind) {
     connect(added, &Link::connectedChanged, this,
             [this, added](bool connected) { linkConnectedChanged(added, connected); });
     relayReceived(added, kind);
+    if (listenedCalls)
+        added->setListenedCalls(listenedCalls());
     Q_EMIT linkAttached(kind);
     added->start();
 }
@@ -52,25 +54,36 @@ void LinkSlots::linkConnectedChanged(const Link* from, bool connected) {
     // The light is green while any link is up; with two links the status line says which
     // one carries everything while the other is down.
     bool anyUp = connected;
-    for (const Slot& slot : slots)
+    for (Slot& slot : slots) {
+        if (slot.link.get() == from)
+            slot.reported = true;
         anyUp = anyUp || (slot.link.get() != from && slot.link->isConnected());
+    }
     status.setIndicator(anyUp);
-    // Told once when it starts (a link trying again and again says nothing new).
+    // Told once when it starts (a link trying again and again says nothing new), and
+    // taken back when both carry again.
     const QString fallback = fallbackText();
     if (fallback != toldFallback && !fallback.isEmpty())
         status.tell(fallback);
+    else if (fallback.isEmpty() && !toldFallback.isEmpty())
+        status.withdraw(toldFallback);
     toldFallback = fallback;
     Q_EMIT connectedChanged(connected);
 }
 
 void LinkSlots::relayReceived(Link* link, LinkKind kind) {
     connect(link, &Link::stationHeard, this, &LinkSlots::stationHeard);
-    connect(link, &Link::messageForUser, this,
-            [this, kind](const QString& sender, const QString& text, const QString& addressee,
-                         const QString& messageId) {
-                Q_EMIT messageForUser(sender, text, addressee, messageId, kind);
+    const auto byThisLink = [kind](ReceivedMessage message) {
+        message.via = kind;
+        return message;
+    };
+    connect(link, &Link::messageForUser, this, [this, byThisLink](const ReceivedMessage& message) {
+        Q_EMIT messageForUser(byThisLink(message));
+    });
+    connect(link, &Link::messageOverheard, this,
+            [this, byThisLink](const ReceivedMessage& message) {
+                Q_EMIT messageOverheard(byThisLink(message));
             });
-    connect(link, &Link::messageOverheard, this, &LinkSlots::messageOverheard);
     connect(link, &Link::ackForUser, this, &LinkSlots::ackForUser);
     connect(link, &Link::bulletinReceived, this, &LinkSlots::bulletinReceived);
 }
@@ -119,6 +132,10 @@ bool LinkSlots::isUp(LinkKind kind) const {
 QString LinkSlots::fallbackText() const {
     if (!link(LinkKind::AGW) || !link(LinkKind::Internet))
         return {};
+    // A link making its first connection is not down yet.
+    for (const Slot& slot : slots)
+        if (!slot.reported)
+            return {};
     const bool radioUp = isUp(LinkKind::AGW);
     const bool internetUp = isUp(LinkKind::Internet);
     if (radioUp && !internetUp)
@@ -129,8 +146,9 @@ QString LinkSlots::fallbackText() const {
 }
 
 void LinkSlots::refreshFilters() {
+    const QStringList calls = listenedCalls ? listenedCalls() : QStringList();
     for (Slot& slot : slots)
-        slot.link->refreshFilter();
+        slot.link->setListenedCalls(calls);
 }
 
 bool LinkSlots::startupUI_View32() {

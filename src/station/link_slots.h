@@ -7,6 +7,7 @@
 #include "base/data_folder.h"
 #include "base/settings.h"
 #include "messaging/link_kind.h"
+#include "messaging/received_message.h"
 
 #include <QObject>
 #include <functional>
@@ -50,12 +51,21 @@ public:
     // Hands a payload to the running link of `kind`; false when there is none or it did
     // not take it.
     bool sendThroughLink(LinkKind kind, const QString& payload);
+    // True when COMMS_TYPE names the radio and APRS-IS at once: what a message came by is
+    // worth showing.
+    bool twoLinks() const { return linkKindsFor(settings.COMMS_TYPE).size() > 1; }
     // True when the link of `kind` runs and is connected.
     bool isUp(LinkKind kind) const;
     // With the radio and APRS-IS running, the sentence saying that one is down and the
-    // other carries everything; empty when both are up or down, or one link runs.
+    // other carries everything; empty when both are up or down, or one link runs, and
+    // while the other is still making its first connection.
     QString fallbackText() const;
-    // Every running link asks its server anew for what the settings choose now.
+    // Where the calls the user listens to besides their own come from (the tactical
+    // calls of the station's nets); every link is handed them as it starts.
+    using ListenedCalls = std::function<QStringList()>;
+    void setListenedCalls(ListenedCalls calls) { listenedCalls = std::move(calls); }
+    // The listened calls changed: every running link is handed them now, and a link that
+    // asks a server for traffic asks anew.
     void refreshFilters();
 
     // The other program: attaching (false when no automation object can be created; a
@@ -71,12 +81,10 @@ public:
 
 Q_SIGNALS:
     // The same meanings as Link's signals, from whichever link reported them; a message
-    // names the link it came by.
+    // names the link it came by (`via`).
     void stationHeard(const QString& callsign);
-    void messageForUser(const QString& sender, const QString& text, const QString& addressee,
-                        const QString& messageId, LinkKind via);
-    void messageOverheard(const QString& sender, const QString& text, const QString& addressee,
-                          const QString& messageId);
+    void messageForUser(const ReceivedMessage& message);
+    void messageOverheard(const ReceivedMessage& message);
     void ackForUser(const QString& sender, const QString& ackText);
     void bulletinReceived(const QString& sender, const QString& addressee, const QString& text);
     // One link came up or went down.
@@ -90,6 +98,7 @@ private:
     struct Slot {
         LinkKind kind;
         std::unique_ptr<Link> link;
+        bool reported = false; // it said once whether it is up: no longer connecting first
     };
     void attachLink(std::unique_ptr<Link> newLink, LinkKind kind);
     // What a link receives becomes the slots' own signals.
@@ -101,6 +110,7 @@ private:
     StatusBoard& status;
     LinkFactory linkFactory;
     UiView32Factory uiView32Factory;
+    ListenedCalls listenedCalls;
     std::vector<Slot> slots;
     std::unique_ptr<UiView32Link> uiView32Link;
     QString toldFallback; // the last fallbackText told, empty while both links are up

@@ -10,6 +10,7 @@
 #include "station/link_slots.h"
 #include "station/settings_store.h"
 #include "station/status_board.h"
+#include "station/text_lines.h"
 #include "transport/link.h"
 
 #include <QFileInfo>
@@ -36,7 +37,9 @@ MessageDesk::MessageDesk(SettingsStore& settings, LinkSlots& links, StatusBoard&
               [this] { return retryLinkDown(); }, clock) {
     connect(&pending, &Outbox::tableFull, this,
             [this] { this->status.setStatus(QStringLiteral("Max Pending Messages Reached")); });
-    connect(&pending, &Outbox::gaveUp, &status, &StatusBoard::tell);
+    connect(&pending, &Outbox::gaveUp, this, [this](const OutgoingMessage& message) {
+        this->status.tell(textlines::deliveryLine(message));
+    });
     connect(&pending, &Outbox::pendingCountChanged, this, &MessageDesk::pendingCountChanged);
     connect(&pending, &Outbox::outgoingChanged, this, &MessageDesk::outgoingChanged);
     connect(&pending, &Outbox::waitingChanged, this, &MessageDesk::saveWaitingMessages);
@@ -75,14 +78,15 @@ QString MessageDesk::sendRefusal() const {
     const Settings& config = settingsStore.settings();
     if (linkKindsFor(config.COMMS_TYPE).isEmpty())
         return QStringLiteral("Not sent: no transport is chosen (COMMS_TYPE %1). Choose AGW, "
-                              "Internet or UI-View32 in Setup.")
+                              "Internet or UI-View32 in the settings.")
             .arg(config.COMMS_TYPE);
     const LinkRoute numbered = numberedLinks();
     if (numbered.isEmpty())
         return {}; // the other program sends under its own call sign
     if (isPlaceholderCall(config.HOME_CALLSIGN))
-        return QStringLiteral("Not sent: set your call sign in Setup first (messages from "
-                              "NOCALL are dropped by servers and may not go on the air)");
+        return QStringLiteral(
+            "Not sent: set your call sign (HOME_CALLSIGN) in the settings first (messages from "
+            "NOCALL are dropped by servers and may not go on the air)");
     // Refused only when no link would carry it.
     QString refusal;
     for (const LinkKind kind : numbered) {
@@ -250,29 +254,24 @@ void MessageDesk::displayMessage(const QString& sender, const QString& text,
     showMessage(sender, text, addressee, {}, 0);
 }
 
-void MessageDesk::messageReceived(const QString& sender, const QString& text,
-                                  const QString& addressee, const QString& messageId,
-                                  LinkKind via) {
-    if (droppedAsIgnored(sender, text, messageId))
+void MessageDesk::messageReceived(const ReceivedMessage& message) {
+    const QString& sender = message.sender;
+    if (droppedAsIgnored(sender, message.text, message.number))
         return;
-    const GroupTraffic net = router ? router->groupTrafficOf(sender, text) : GroupTraffic();
-    switch (net.kind) {
-    case GroupTraffic::Kind::None:
-        showMessage(sender, text, addressee, messageId, 0, via);
-        break;
-    case GroupTraffic::Kind::Post:
-        showMessage(sender, net.text, addressee, messageId, 0, via, net.group);
-        break;
-    case GroupTraffic::Kind::Notice:
-        showMessage(sender, net.text, addressee, messageId, 0, via, net.group, true);
-        break;
-    }
+    const QDateTime time = message.time.isValid() ? message.time : clock.now();
+    const GroupTraffic net = router ? router->groupTrafficOf(sender, message.text) : GroupTraffic();
+    const bool notice = net.kind == GroupTraffic::Kind::Notice;
+    const bool ofNet = net.kind != GroupTraffic::Kind::None;
+    showMessage(sender, ofNet ? net.text : message.text, message.addressee, message.number, 0,
+                message.via, ofNet ? net.group : QString(), notice, time);
 }
 
-void MessageDesk::groupMessageReceived(const QString& sender, const QString& text,
-                                       const QString& group, const QString& messageId) {
-    if (!droppedAsIgnored(sender, text, messageId))
-        showMessage(sender, text, group, messageId, 0, LinkKind::None, group);
+void MessageDesk::groupMessageReceived(const ReceivedMessage& message, const QString& group) {
+    if (droppedAsIgnored(message.sender, message.text, message.number))
+        return;
+    const QDateTime time = message.time.isValid() ? message.time : clock.now();
+    showMessage(message.sender, message.text, group, message.number, 0, message.via, group, false,
+                time);
 }
 
 bool MessageDesk::droppedAsIgnored(const QString& sender, const QString& text,
@@ -287,7 +286,7 @@ bool MessageDesk::droppedAsIgnored(const QString& sender, const QString& text,
 
 void MessageDesk::showMessage(const QString& sender, const QString& text, const QString& addressee,
                               const QString& messageId, quint64 outgoingId, LinkKind via,
-                              const QString& group, bool notice) {
+                              const QString& group, bool notice, const QDateTime& time) {
     const QString& home = settingsStore.settings().HOME_CALLSIGN;
     const bool own = sender == home;
     if (!own && !notice && quietTicks >= announceAfterQuietTicks)
@@ -300,7 +299,8 @@ void MessageDesk::showMessage(const QString& sender, const QString& text, const 
     const bool sentByUser = own && addressee != home;
     if (!sentByUser && shownMessages.seenBefore(sender, messageId, text, clock.monotonicMs()))
         return;
-    Q_EMIT conversationMessage(ConversationEntry{sender, addressee, text, clock.now(), own,
+    Q_EMIT conversationMessage(ConversationEntry{sender, addressee, text,
+                                                 time.isValid() ? time : clock.now(), own,
                                                  outgoingId, via, group, notice});
     archive.archiveMessage(sender, addressee, text);
 }

@@ -9,6 +9,7 @@
 #include "messaging/link_kind.h"
 #include "messaging/outbox.h"
 #include "messaging/outgoing_message.h"
+#include "messaging/received_message.h"
 #include "messaging/shown_messages.h"
 
 #include <QObject>
@@ -67,8 +68,7 @@ public:
     void setRouting(MessageRouting* routing) { router = routing; }
     // A message overheard for a tactical call the user listens to: shown in the call's
     // group conversation under its sender, never acked.
-    void groupMessageReceived(const QString& sender, const QString& text, const QString& group,
-                              const QString& messageId);
+    void groupMessageReceived(const ReceivedMessage& message, const QString& group);
     // Shows and archives a message the user sent to `toCall` (id of its delivery), in the
     // conversation of `group` when it belongs to one.
     void showSent(const QString& toCall, const QString& text, quint64 outgoingId,
@@ -76,11 +76,9 @@ public:
 
     // Shows and archives a message; a repeat of one received before is dropped.
     void displayMessage(const QString& sender, const QString& text, const QString& addressee);
-    // A message received for the user, with its number (empty when it has none) and the
-    // link it came by. The same message arriving by a second link is shown once (each
-    // link has acked it already).
-    void messageReceived(const QString& sender, const QString& text, const QString& addressee,
-                         const QString& messageId, LinkKind via = LinkKind::None);
+    // A message received for the user. The same message arriving by a second link is
+    // shown once (each link has acked it already).
+    void messageReceived(const ReceivedMessage& message);
     void ackReceived(const QString& station, const QString& ackText);
 
     Outbox& outbox() { return pending; }
@@ -119,7 +117,7 @@ private:
     bool refuseAddressee(const QString& toCall);
     void showMessage(const QString& sender, const QString& text, const QString& addressee,
                      const QString& messageId, quint64 outgoingId, LinkKind via = LinkKind::None,
-                     const QString& group = {}, bool notice = false);
+                     const QString& group = {}, bool notice = false, const QDateTime& time = {});
     // Drops a message of an ignored station (counting it once); true when it was one.
     bool droppedAsIgnored(const QString& sender, const QString& text, const QString& messageId);
     // A message to a tactical call: one copy, without a number, never resent, on every

@@ -33,17 +33,11 @@ Station::Station(DataFolder folder, const Clock* clock, QObject* parent)
     Timer1.setInterval(60000);
     connect(&Timer1, &QTimer::timeout, this, &Station::Timer1_Timer);
     Timer1.start();
-
-    Timer2_Minimize.setInterval(3000);
-    Timer2_Minimize.setSingleShot(true);
-    connect(&Timer2_Minimize, &QTimer::timeout, this, &Station::Timer2_Minimize_Timer);
-    Timer2_Minimize.start();
 }
 
 Station::~Station() = default;
 
 void Station::Form_Load() {
-    helpFilePath = dataFolder.file(QStringLiteral("TarnbyHelp.chm"));
     settingsStore.load();
     contactBook.loadContacts();
     linkSlots.connectComms();
@@ -92,13 +86,4 @@ void Station::Timer1_Timer() {
         contactRefreshTicks = 0;
         contactBook.refreshPresence();
     }
-}
-
-void Station::Timer2_Minimize_Timer() {
-    Timer2_Minimize.stop();
-    if (startupMinimiseDone)
-        return;
-    startupMinimiseDone = true;
-    if (settings().MINIMIZE_ON_STARTUP != QLatin1String("false"))
-        Q_EMIT minimizeRequested();
 }

@@ -44,7 +44,6 @@ public:
 
     const DataFolder& folder() const { return dataFolder; }
     QString applicationDir() const { return dataFolder.path(); }
-    QString helpFile() const { return helpFilePath; }
     const Clock& clock() const { return *clockSource; }
 
     // The parts.
@@ -76,11 +75,8 @@ public:
 
     // Housekeeping timer ticks.
     void Timer1_Timer();
-    void Timer2_Minimize_Timer();
 
 Q_SIGNALS:
-    // The window should minimise (to the tray) now.
-    void minimizeRequested();
     // The remote access settings changed: the console opens again with them (open
     // sessions end: they logged on with the old user name and password).
     void remoteAccessChanged();
@@ -93,7 +89,6 @@ private:
     DataFolder dataFolder;
     Clock systemClock;
     const Clock* clockSource;
-    QString helpFilePath;
 
     StatusBoard statusLine;
     SettingsStore settingsStore;
@@ -108,7 +103,5 @@ private:
     LogonThrottle throttle;
 
     QTimer Timer1;
-    QTimer Timer2_Minimize;
-    bool startupMinimiseDone = false;
     qint16 contactRefreshTicks = 0;
 };

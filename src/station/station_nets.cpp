@@ -18,6 +18,7 @@ StationNets::StationNets(SettingsStore& settings, LinkSlots& links, MessageDesk&
                          StatusBoard& status, QObject* parent)
     : QObject(parent), settingsStore(settings), links(links), messages(messages), status(status) {
     messages.setRouting(this);
+    links.setListenedCalls([this] { return tacticalCalls(); });
     connect(&links, &LinkSlots::messageOverheard, this, &StationNets::messageOverheard);
 }
 
@@ -170,11 +171,10 @@ GroupTraffic StationNets::groupTrafficOf(const QString& sender, const QString& t
     return readGroupTraffic(sender, text, groupServer(), joinedNets());
 }
 
-void StationNets::messageOverheard(const QString& sender, const QString& text,
-                                   const QString& addressee, const QString& messageId) {
-    if (sender == settingsStore.settings().HOME_CALLSIGN)
+void StationNets::messageOverheard(const ReceivedMessage& message) {
+    if (message.sender == settingsStore.settings().HOME_CALLSIGN)
         return; // the user's own post heard back
-    const QString call = addressee.toUpper();
+    const QString call = message.addressee.toUpper();
     if (isTacticalCall(call))
-        messages.groupMessageReceived(sender, text, call, messageId);
+        messages.groupMessageReceived(message, call);
 }

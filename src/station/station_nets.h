@@ -54,8 +54,7 @@ Q_SIGNALS:
     void ignoredCountChanged(int count);
 
 private:
-    void messageOverheard(const QString& sender, const QString& text, const QString& addressee,
-                          const QString& messageId);
+    void messageOverheard(const ReceivedMessage& message);
     void store(const char* key, const QStringList& calls);
     QString sendToServer(const QString& group, const QString& text, bool showInNet);
 

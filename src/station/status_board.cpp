@@ -10,6 +10,10 @@ void StatusBoard::tell(const QString& notice) {
     Q_EMIT this->notice(notice);
 }
 
+void StatusBoard::withdraw(const QString& notice) {
+    Q_EMIT noticeWithdrawn(notice);
+}
+
 void StatusBoard::setIndicator(bool green) {
     indicatorGreen = green;
     Q_EMIT indicatorChanged(green);

@@ -15,6 +15,9 @@ public:
     void setStatus(const QString& text);
     // The status line and the remote faces.
     void tell(const QString& notice);
+    // A notice told before no longer holds (the link it spoke of is back): a face that
+    // still shows it takes it away.
+    void withdraw(const QString& notice);
 
     bool indicator() const { return indicatorGreen; }
     void setIndicator(bool green);
@@ -23,6 +26,7 @@ Q_SIGNALS:
     void statusChanged(const QString& text);
     void indicatorChanged(bool green);
     void notice(const QString& text);
+    void noticeWithdrawn(const QString& text);
 
 private:
     QString statusText;

@@ -15,9 +15,11 @@ bool Link::deliver(const ReceivedPacket& packet, const QString& homeCall) {
         return false;
     const MessageField& field = packet.field;
     if (packet.show)
-        Q_EMIT messageForUser(packet.from, field.text, homeCall, field.messageId);
+        Q_EMIT messageForUser(
+            ReceivedMessage{packet.from, homeCall, field.text, field.messageId, packet.replyAck});
     else if (packet.overheard)
-        Q_EMIT messageOverheard(packet.from, field.text, field.addressee, field.messageId);
+        Q_EMIT messageOverheard(ReceivedMessage{packet.from, field.addressee, field.text,
+                                                field.messageId, packet.replyAck});
     if (!alive)
         return false;
     if (packet.ackForUser)

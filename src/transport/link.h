@@ -5,6 +5,7 @@
 // the order the station must act on them: stationHeard, then messageForUser, then
 // ackForUser. deliver() emits them in that order for every link that decodes packets.
 #include "messaging/message_field.h"
+#include "messaging/received_message.h"
 
 #include <QObject>
 #include <QString>
@@ -26,22 +27,20 @@ public:
     // Why a message sent now would not reach anyone although the link is up (a server
     // that drops what an unverified log-on sends); empty when nothing stands in the way.
     virtual QString sendRefusal() const { return {}; }
-    // The settings that choose what a server sends the link (the tactical calls listened
-    // to) changed: a link that asks a server for traffic asks anew, without reconnecting.
-    virtual void refreshFilter() {}
+    // The calls whose messages the user listens to besides their own (the tactical
+    // calls): a link that asks a server for traffic asks for these too, at once on an open
+    // connection (without a new log-on) and on every connection after.
+    virtual void setListenedCalls(const QStringList& calls) { Q_UNUSED(calls); }
 
 Q_SIGNALS:
     // A station was heard (the sender of any decoded packet).
     void stationHeard(const QString& callsign);
-    // A message for the user: sender, text without its "{" number, the addressee as the
-    // station displays it (the user's call sign), and the message's number (empty when
-    // it has none), which tells a retry from a new message with the same text.
-    void messageForUser(const QString& sender, const QString& text, const QString& addressee,
-                        const QString& messageId);
+    // A message for the user, addressed as the station displays it (the user's call
+    // sign); its number tells a retry from a new message with the same text.
+    void messageForUser(const ReceivedMessage& message);
     // A message to another addressee than the user (a tactical call the user may listen
-    // to): sender, text, addressee and number as for messageForUser. Never acknowledged.
-    void messageOverheard(const QString& sender, const QString& text, const QString& addressee,
-                          const QString& messageId);
+    // to). Never acknowledged.
+    void messageOverheard(const ReceivedMessage& message);
     // An ack addressed to the user: the acknowledging station and the ack text ("ack" and
     // the number). A message carrying a reply-ack gives one of these after the message.
     void ackForUser(const QString& sender, const QString& ackText);

@@ -1,6 +1,8 @@
 #include "ui/conversation_model.h"
 
+#include "base/bidi_isolation.h"
 #include "station/conversation_store.h"
+#include "station/text_lines.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -55,24 +57,6 @@ void ConversationModel::deliveryChanged(int row) {
     Q_EMIT dataChanged(changed, changed);
 }
 
-QString ConversationModel::deliveryText(const OutgoingMessage& message) {
-    switch (message.state) {
-    case OutgoingMessage::State::Waiting:
-        return message.tries == 1 ? QStringLiteral("waiting (sent once)")
-                                  : QStringLiteral("waiting (%1 tries)").arg(message.tries);
-    case OutgoingMessage::State::Delivered:
-        return QStringLiteral("delivered %1")
-            .arg(QLocale().toString(message.when.toLocalTime().time(), QLocale::ShortFormat));
-    case OutgoingMessage::State::NotDelivered:
-        return QStringLiteral("not delivered: No Ack Received");
-    case OutgoingMessage::State::Cancelled:
-        return QStringLiteral("cancelled");
-    case OutgoingMessage::State::Sent:
-        return QStringLiteral("sent");
-    }
-    return {};
-}
-
 QVariant ConversationModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
@@ -80,11 +64,12 @@ QVariant ConversationModel::data(const QModelIndex& index, int role) const {
     const ConversationEntry& line = store.line(row);
     switch (role) {
     case Qt::DisplayRole: {
+        const QString shown = isolatedBidi(line.text);
         if (line.notice) // the server's word about the group, not chat
-            return QStringLiteral("-- %1 (%2) --").arg(line.text, line.sender);
+            return QStringLiteral("-- %1 (%2) --").arg(shown, line.sender);
         QString text = line.own ? line.sender + QStringLiteral(" to ") + line.addressee +
-                                      QStringLiteral(": ") + line.text
-                                : line.sender + QStringLiteral(": ") + line.text;
+                                      QStringLiteral(": ") + shown
+                                : line.sender + QStringLiteral(": ") + shown;
         const QString mark = data(index, DeliveryTextRole).toString();
         return mark.isEmpty() ? text : text + QStringLiteral("  [") + mark + QLatin1Char(']');
     }
@@ -97,7 +82,7 @@ QVariant ConversationModel::data(const QModelIndex& index, int role) const {
     case AddresseeRole:
         return line.addressee;
     case TextRole:
-        return line.text;
+        return isolatedBidi(line.text);
     case TimeRole:
         return line.time;
     case OwnRole:
@@ -118,8 +103,9 @@ QVariant ConversationModel::data(const QModelIndex& index, int role) const {
         const bool withLinks = linksShown && linksShown();
         if (const auto delivery = store.delivery(row)) {
             const QString copies = withLinks ? copiesTag(delivery->copiesVia) : QString();
-            return copies.isEmpty() ? deliveryText(*delivery)
-                                    : deliveryText(*delivery) + QStringLiteral(", by ") + copies;
+            return copies.isEmpty()
+                       ? textlines::deliveryMark(*delivery)
+                       : textlines::deliveryMark(*delivery) + QStringLiteral(", by ") + copies;
         }
         return withLinks ? linkTag(line.via) : QString();
     }

@@ -43,8 +43,6 @@ public:
 
     // The store's row behind a row of this model.
     int storeRow(int row) const;
-    // The mark of a delivery: "waiting (2 tries)", "delivered 14:05", ...
-    static QString deliveryText(const OutgoingMessage& message);
 
 private:
     void lineAdded(int row, const QString& linePeer);

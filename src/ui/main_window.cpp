@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include "base/bidi_isolation.h"
 #include "station/conversation_store.h"
 #include "ui/about_box.h"
 #include "ui/archive_viewer.h"
@@ -87,10 +88,10 @@ MainWindow::MainWindow(Station& station, QWidget* parent) : QMainWindow(parent),
 
     connect(&core.statusBoard(), &StatusBoard::statusChanged, statusLine, &StatusLine::showEvent);
     connect(&core.statusBoard(), &StatusBoard::indicatorChanged, this, &MainWindow::showIndicator);
-    // Only the state changes: showMinimized() would show the window again right after the
-    // minimise rule has hidden it into the tray.
-    connect(&core, &Station::minimizeRequested, this,
-            [this] { setWindowState(windowState() | Qt::WindowMinimized); });
+    Timer2_Minimize.setInterval(3000);
+    Timer2_Minimize.setSingleShot(true);
+    connect(&Timer2_Minimize, &QTimer::timeout, this, &MainWindow::Timer2_Minimize_Timer);
+    Timer2_Minimize.start();
 
     sound = new SoundPlayer(this);
     connectConversations();
@@ -267,8 +268,9 @@ void MainWindow::announceMessage(const QString& sender, const QString& text) {
     sound->playSound(core.folder().file(QStringLiteral("default.wav")));
     if (!messagePopup)
         messagePopup = new MessagePopup;
-    messagePopup->announce(sender, text);
-    tray->updateTip(sender + QStringLiteral(": ") + text);
+    const QString shown = isolatedBidi(text);
+    messagePopup->announce(sender, shown);
+    tray->updateTip(sender + QStringLiteral(": ") + shown);
 }
 
 void MainWindow::showIndicator(bool green) {
@@ -304,7 +306,22 @@ void MainWindow::menuSetup_Click() {
 }
 
 void MainWindow::menuHelpHelp_Click() {
-    openHelp(this, core.helpFile());
+    openHelp(this, helpFile());
+}
+
+QString MainWindow::helpFile() const {
+    return core.folder().file(QStringLiteral("TarnbyHelp.chm"));
+}
+
+void MainWindow::Timer2_Minimize_Timer() {
+    Timer2_Minimize.stop();
+    if (startupMinimiseDone)
+        return;
+    startupMinimiseDone = true;
+    // Only the state changes: showMinimized() would show the window again right after the
+    // minimise rule has hidden it into the tray.
+    if (core.settings().MINIMIZE_ON_STARTUP != QLatin1String("false"))
+        setWindowState(windowState() | Qt::WindowMinimized);
 }
 
 void MainWindow::menuAbout_Click() {

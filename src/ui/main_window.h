@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QTimer>
 
 class QLabel;
 class QLineEdit;
@@ -48,6 +49,10 @@ public:
     void menuSetup_Click();
     void menuHelpHelp_Click();
     void menuAbout_Click();
+    // The help file Help opens: TarnbyHelp.chm in the data folder.
+    QString helpFile() const;
+    // 3 s after the window was made: minimised once when MINIMIZE_ON_STARTUP asks for it.
+    void Timer2_Minimize_Timer();
 
     // Contacts: add, delete, choose the addressee, and draw the list with its presence
     // marks. The prompts and message boxes go through the prompter; tests put in their own.
@@ -171,4 +176,6 @@ private:
     QLabel* connectionCaption = nullptr;
     QLineEdit* connectionLight = nullptr;
     QLabel* applicationDir = nullptr;
+    QTimer Timer2_Minimize;
+    bool startupMinimiseDone = false;
 };

@@ -1,6 +1,7 @@
 // The main window's conversations: where each shown line lands, the unread counts and
 // last times beside the contacts and the other conversations, replying, delivery marks
 // with their context menu, the desktop notification and the history restored at start.
+#include "base/bidi_isolation.h"
 #include "station/conversation_store.h"
 #include "ui/conversation_entry_delegate.h"
 #include "ui/conversation_model.h"
@@ -67,7 +68,7 @@ void MainWindow::conversationMessage(const ConversationEntry& entry) {
 
 void MainWindow::notifyOnDesktop(const ConversationEntry& entry) {
     notifiedPeer = ConversationStore::peerOf(entry);
-    tray->notify(entry.sender, entry.text);
+    tray->notify(entry.sender, isolatedBidi(entry.text));
 }
 
 void MainWindow::showUnreadTotal(int total) {

@@ -51,6 +51,9 @@ WebEvents::WebEvents(Station& station, QObject* parent) : QObject(parent), stati
     connect(&board, &StatusBoard::notice, this, [this](const QString& text) {
         broadcast(webjson::event("notice", {{QStringLiteral("text"), text}}));
     });
+    connect(&board, &StatusBoard::noticeWithdrawn, this, [this](const QString& text) {
+        broadcast(webjson::event("noticeWithdrawn", {{QStringLiteral("text"), text}}));
+    });
     connect(&station.messages(), &MessageDesk::pendingCountChanged, this, [this](int count) {
         broadcast(webjson::event("pending", {{QStringLiteral("count"), count}}));
     });

@@ -22,6 +22,12 @@
 namespace {
 // Dire Wolf accepts slowly and transmits after the previous frame's airtime.
 constexpr int timeout = 30000;
+
+// Sender, text, addressee and number of a message a spy caught.
+QStringList fieldsOf(const QList<QVariant>& signal) {
+    const auto m = signal.first().value<ReceivedMessage>();
+    return {m.sender, m.text, m.addressee, m.number};
+}
 } // namespace
 
 class AgwDirewolfTest : public QObject {
@@ -97,7 +103,7 @@ void AgwDirewolfTest::txPortBeyondDireWolfsPortsIsRefused() {
                                            "engine reports");
     QTRY_VERIFY2_WITH_TIMEOUT(
         statuses.contains(missing + QStringLiteral(": nothing is sent until it is corrected in "
-                                                   "Setup")),
+                                                   "the settings")),
         qPrintable(statuses.join(QLatin1Char('|'))), timeout);
     QVERIFY(!second.sendPayload(QStringLiteral(":K0CALL   :wrong port{001")));
     QCOMPARE(second.lastSendProblem(), QStringLiteral("Not sent: ") + missing);
@@ -115,7 +121,7 @@ void AgwDirewolfTest::messageForTheUserIsShownAndAckedOnAir() {
     QSignalSpy shown(link(), &Link::messageForUser);
     QVERIFY(inject(QStringLiteral("K0CALL>APRS,WIDE2-2::N0CALL   :Hello{12")));
     QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), timeout);
-    QCOMPARE(shown.first(), (QVariantList{"K0CALL", "Hello", "N0CALL", "12"}));
+    QCOMPARE(fieldsOf(shown.first()), (QStringList{"K0CALL", "Hello", "N0CALL", "12"}));
     QCOMPARE(onAir(), QStringLiteral("N0CALL>APRS,WIDE2-2::K0CALL   :ack12"));
 }
 
@@ -133,7 +139,7 @@ void AgwDirewolfTest::relayedMessageIsAckedToItsInnerSender() {
     QVERIFY(inject(
         QStringLiteral("IGATE>APRS,WIDE2-1:}K0CALL>APRS,TCPIP,IGATE*::N0CALL   :Via the net{34")));
     QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), timeout);
-    QCOMPARE(shown.first(), (QVariantList{"K0CALL", "Via the net", "N0CALL", "34"}));
+    QCOMPARE(fieldsOf(shown.first()), (QStringList{"K0CALL", "Via the net", "N0CALL", "34"}));
     QCOMPARE(onAir(), QStringLiteral("N0CALL>APRS,WIDE2-2::K0CALL   :ack34"));
 }
 

@@ -38,10 +38,9 @@ struct Fixture {
         QObject::connect(link.get(), &Link::stationHeard, [this](const QString& call) {
             events << QStringLiteral("heard ") + call;
         });
-        QObject::connect(link.get(), &Link::messageForUser,
-                         [this](const QString& from, const QString& text, const QString& to) {
-                             events << QStringLiteral("message %1 %2 %3").arg(from, text, to);
-                         });
+        QObject::connect(link.get(), &Link::messageForUser, [this](const ReceivedMessage& m) {
+            events << QStringLiteral("message %1 %2 %3").arg(m.sender, m.text, m.addressee);
+        });
         QObject::connect(link.get(), &Link::ackForUser,
                          [this](const QString& from, const QString& ack) {
                              events << QStringLiteral("ack %1 %2").arg(from, ack);
@@ -50,10 +49,15 @@ struct Fixture {
                          [this](const QString& text) { statuses << text; });
         QObject::connect(link.get(), &Link::connectedChanged, [this](bool up) { indicator << up; });
     }
-    // Starts the link and waits for its three requests.
+    // Starts the link and waits for its three requests; the first connection says so on
+    // the status line too (a headless station logs it), and that status is taken off.
     bool startAndConnect() {
         link->start();
-        return waitForFrames(3) && QTest::qWaitFor([this] { return link->isConnected(); }, timeout);
+        const QString connected =
+            QStringLiteral("Connected to the AGW engine at 127.0.0.1:%1").arg(engine.port());
+        return waitForFrames(3) &&
+               QTest::qWaitFor([this] { return link->isConnected(); }, timeout) &&
+               statuses.removeOne(connected);
     }
     bool waitForFrames(int count) {
         return QTest::qWaitFor([&] { return engine.frames().size() >= count; }, timeout);
@@ -119,7 +123,7 @@ void AgwLinkTest::txPortBeyondTheEnginesPortsIsRefused() {
     QTRY_COMPARE_WITH_TIMEOUT(f.events.size(), 1, timeout); // the 'G' answer was read
     QCOMPARE(f.statuses, problem.isEmpty() ? QStringList()
                                            : QStringList{problem + ": nothing is sent until it "
-                                                                   "is corrected in Setup"});
+                                                                   "is corrected in the settings"});
 
     const bool sent = f.link->sendPayload(QStringLiteral(":K0CALL   :hi{001"));
     QCOMPARE(sent, problem.isEmpty());
@@ -295,7 +299,7 @@ void AgwLinkTest::refusesToSend() {
         QCOMPARE(f.statuses.size(), 1);
         QVERIFY2(f.statuses.first().startsWith(
                      QStringLiteral("AGW link not started: HOME_CALLSIGN: ")) &&
-                     f.statuses.first().endsWith(QStringLiteral("; correct it in Setup")),
+                     f.statuses.first().endsWith(QStringLiteral("; correct it in the settings")),
                  qPrintable(f.statuses.first()));
         f.statuses.clear();
     }
@@ -310,7 +314,7 @@ void AgwLinkTest::refusesToSend() {
 void AgwLinkTest::reconnectsAfterALostStream_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("status");
-    QTest::newRow("engine closes") << QByteArray() << "AGW Connection Error";
+    QTest::newRow("engine closes") << QByteArray() << "AGW Connection Lost";
     QByteArray huge = engineFrame('U', {});
     huge[28] = '\x01';
     huge[30] = '\x01'; // 65537 bytes announced
@@ -352,7 +356,10 @@ void AgwLinkTest::reportsARefusedConnection() {
     }
     Fixture f([&](Settings& s) { s.AGW_PORT = QString::number(closedPort); });
     f.link->start();
-    QTRY_VERIFY_WITH_TIMEOUT(f.statuses.contains(QStringLiteral("AGW Connection Error")), timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(f.statuses.contains(QStringLiteral("AGW Connection refused by "
+                                                                "127.0.0.1:%1")
+                                                     .arg(closedPort)),
+                             timeout);
     QCOMPARE(f.indicator.value(0), false);
     // It keeps trying, and says so.
     QTRY_VERIFY_WITH_TIMEOUT(f.statuses.contains(QStringLiteral("Reconnecting to the AGW engine "

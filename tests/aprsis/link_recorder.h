@@ -10,10 +10,9 @@ public:
     explicit LinkRecorder(Link& link) {
         QObject::connect(&link, &Link::stationHeard, &link,
                          [this](const QString& call) { events << "heard " + call; });
-        QObject::connect(&link, &Link::messageForUser, &link,
-                         [this](const QString& from, const QString& text, const QString& to) {
-                             events << "show " + from + '|' + text + '|' + to;
-                         });
+        QObject::connect(&link, &Link::messageForUser, &link, [this](const ReceivedMessage& m) {
+            events << "show " + m.sender + '|' + m.text + '|' + m.addressee;
+        });
         QObject::connect(&link, &Link::ackForUser, &link,
                          [this](const QString& from, const QString& text) {
                              events << "ack " + from + '|' + text;

@@ -177,9 +177,11 @@ void TestAprsIsLink::warnsWhenUnverified() {
     LinkRecorder recorder(link);
     link.start();
     QTRY_VERIFY_WITH_TIMEOUT(recorder.lastStatus.startsWith("APRS Server: logresp"), timeout);
-    QCOMPARE(recorder.lastStatus,
-             "APRS Server: logresp N0CALL unverified, server STANDIN. Messages you send will "
-             "not be relayed: set the validation code for your call sign in Setup.");
+    QCOMPARE(
+        recorder.lastStatus,
+        "APRS Server: logresp N0CALL unverified, server STANDIN. Messages you send will "
+        "not be relayed: set the validation code for your call sign (NET_VALIDATION_CODE) in the "
+        "settings.");
 }
 
 void TestAprsIsLink::sendsOneLinePerPayload() {
@@ -226,7 +228,8 @@ void TestAprsIsLink::reconnectsAfterServerCloses() {
 }
 
 void TestAprsIsLink::waitsLongerAfterEachFailedTry() {
-    const Settings settings = settingsFor(closedPort());
+    const quint16 port = closedPort();
+    const Settings settings = settingsFor(port);
     AprsIsLink quick(settings);
     quick.setFirstReconnectDelay(50ms);
     LinkRecorder tries(quick);
@@ -235,7 +238,10 @@ void TestAprsIsLink::waitsLongerAfterEachFailedTry() {
     quick.start();
     usual.start();
 
-    const QString lost = QStringLiteral("status Connection to APRS Server Lost; trying again in ");
+    // Nothing listens there: refused, not lost.
+    const QString lost = QStringLiteral("status APRS Server Connection refused by 127.0.0.1:%1; "
+                                        "trying again in ")
+                             .arg(port);
     QTRY_VERIFY_WITH_TIMEOUT(tries.events.size() >= 8, timeout);
     QCOMPARE(tries.events.mid(0, 8),
              QStringList({"down", lost + "50 ms", "down", lost + "100 ms", "down", lost + "200 ms",
@@ -275,8 +281,9 @@ void TestAprsIsLink::refusesBadPort() {
     LinkRecorder recorder(link);
     link.start();
     QCOMPARE(recorder.events,
-             QStringList({"down", "status APRS Server port \"" + port +
-                                      "\" is not a number from 1 to 65535: correct it in Setup"}));
+             QStringList(
+                 {"down", "status APRS Server port \"" + port +
+                              "\" is not a number from 1 to 65535: correct it in the settings"}));
     QCOMPARE(link.findChild<QTcpSocket*>()->state(), QAbstractSocket::UnconnectedState);
 }
 
@@ -303,7 +310,7 @@ void TestAprsIsLink::refusesBadCallsign() {
     QCOMPARE(recorder.events.size(), 2);
     QCOMPARE(recorder.events.first(), "down");
     QVERIFY2(recorder.lastStatus.startsWith("APRS Server not connected: HOME_CALLSIGN: ") &&
-                 recorder.lastStatus.endsWith("; correct it in Setup"),
+                 recorder.lastStatus.endsWith("; correct it in the settings"),
              qPrintable(recorder.lastStatus));
     QCOMPARE(link.findChild<QTcpSocket*>()->state(), QAbstractSocket::UnconnectedState);
     QVERIFY(!link.sendPayload(messageText("K0CALL", "hello", 1)));

@@ -105,8 +105,9 @@ void TestOutgoingLines::packetLine() {
 void TestOutgoingLines::logonReply_data() {
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QString>("status");
-    const QString unrelayed = QStringLiteral(". Messages you send will not be relayed: set the "
-                                             "validation code for your call sign in Setup.");
+    const QString unrelayed =
+        QStringLiteral(". Messages you send will not be relayed: set the "
+                       "validation code for your call sign (NET_VALIDATION_CODE) in the settings.");
     QTest::newRow("verified") << QByteArray("# logresp N0CALL verified, server T2TEST")
                               << "APRS Server: logresp N0CALL verified, server T2TEST";
     QTest::newRow("unverified") << QByteArray("# logresp N0CALL unverified, server T2TEST")

@@ -53,7 +53,9 @@ void TestNetCommands::tacticalNetIgnoreAndServices() {
 
     // A line of a group reaches the session with its group's name.
     s.station->messages().groupMessageReceived(
-        QStringLiteral("K1ABC"), QStringLiteral("Net in five"), QStringLiteral("MYNET"), QString());
+        ReceivedMessage{QStringLiteral("K1ABC"), QStringLiteral("MYNET"),
+                        QStringLiteral("Net in five"), QString(), QString()},
+        QStringLiteral("MYNET"));
     QTRY_VERIFY_WITH_TIMEOUT(client.received.contains("[MYNET] K1ABC: Net in five"), 10000);
     QCOMPARE(s.station->settings().IGNORED_CALLS, QString());
 }

@@ -265,8 +265,10 @@ void TelnetSessionTest::sendHandsTheMessageOver() {
     QCOMPARE(f.host.events,
              QStringList{QStringLiteral("send ") + toCall + QLatin1Char('|') + message});
     // A refusal goes back to the one who typed it.
-    f.host.refusal = QStringLiteral("Not sent: set your call sign in Setup first");
-    QCOMPARE(f.replyTo(line), "\n\rNot sent: set your call sign in Setup first" + commonEnd);
+    f.host.refusal =
+        QStringLiteral("Not sent: set your call sign (HOME_CALLSIGN) in the settings first");
+    QCOMPARE(f.replyTo(line),
+             "\n\rNot sent: set your call sign (HOME_CALLSIGN) in the settings first" + commonEnd);
 }
 
 void TelnetSessionTest::quitClosesWithoutReply() {

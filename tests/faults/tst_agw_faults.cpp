@@ -29,10 +29,9 @@ struct Fixture {
         settings.AGW_PORT = QString::number(engine.port());
         link = std::make_unique<AgwLink>(settings, dir.filePath(QStringLiteral("vandrel.err")));
         link->reconnection().setDelays(100ms, 400ms);
-        QObject::connect(link.get(), &Link::messageForUser,
-                         [this](const QString& from, const QString& text, const QString&) {
-                             messages << from + QLatin1Char(' ') + text;
-                         });
+        QObject::connect(link.get(), &Link::messageForUser, [this](const ReceivedMessage& message) {
+            messages << message.sender + QLatin1Char(' ') + message.text;
+        });
         QObject::connect(link.get(), &Link::statusText,
                          [this](const QString& text) { statuses << text; });
     }

@@ -96,10 +96,9 @@ void AprsIsFaultsTest::linesNeverJoinAcrossAFault() {
     AprsIsLink link(settings);
     link.setFirstReconnectDelay(100ms);
     QStringList messages;
-    QObject::connect(&link, &Link::messageForUser,
-                     [&](const QString& from, const QString& text, const QString&) {
-                         messages << from + QLatin1Char(' ') + text;
-                     });
+    QObject::connect(&link, &Link::messageForUser, [&](const ReceivedMessage& message) {
+        messages << message.sender + QLatin1Char(' ') + message.text;
+    });
     link.start();
     QTRY_VERIFY_WITH_TIMEOUT(server.client && link.isConnected(), timeout);
 

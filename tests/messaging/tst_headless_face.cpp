@@ -29,6 +29,7 @@ class TestHeadlessFace : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void shownMessagesAreWrittenAsSingleLines();
+    void deliveriesAndOverridesInTheLog();
 };
 
 void TestHeadlessFace::shownMessagesAreWrittenAsSingleLines() {
@@ -44,6 +45,28 @@ void TestHeadlessFace::shownMessagesAreWrittenAsSingleLines() {
     QVERIFY2(lines.at(0).endsWith(" K0CALL: Hello"), lines.at(0).constData());
     QVERIFY2(lines.at(1).endsWith(" K0CALL: two  lines [2J"), lines.at(1).constData());
     QVERIFY(!written.contains('\r') && !written.contains('\x1b'));
+}
+
+// A delivery is an event of its own in the log; an override in a received text is kept
+// from turning the rest of its line around, while the archive keeps the text as it came.
+void TestHeadlessFace::deliveriesAndOverridesInTheLog() {
+    MessagingFixture f({QStringLiteral("HOME_CALLSIGN=N0CALL"), QStringLiteral("COMMS_TYPE=AGW"),
+                        QStringLiteral("SEQUENCE_NUMBER=5")});
+    HeadlessFace face(*f.station);
+    const QString evil = QStringLiteral("abc\u202Edef");
+    const QByteArray written = captureStderr([&] {
+        QVERIFY(
+            f.station->messages().sendMessage(QStringLiteral("K0ABC"), QStringLiteral("See you")));
+        Q_EMIT f.link().ackForUser(QStringLiteral("K0ABC"), QStringLiteral("ack005"));
+        Q_EMIT f.link().messageForUser(ReceivedMessage{
+            QStringLiteral("K1ABC"), QStringLiteral("N0CALL"), evil, QStringLiteral("1")});
+    });
+    const QString log = QString::fromLocal8Bit(written);
+    QVERIFY2(log.contains(QStringLiteral(" Delivered to K0ABC: See you\n")), qPrintable(log));
+    QVERIFY2(log.contains(QStringLiteral(" K1ABC: \u2068abc\u202Edef\u202C\u2069\n")),
+             qPrintable(log));
+    QVERIFY(QString::fromUtf8(f.tmp.read("message.arc"))
+                .contains(QLatin1Char('"') + evil + QLatin1Char('"')));
 }
 
 QTEST_GUILESS_MAIN(TestHeadlessFace)

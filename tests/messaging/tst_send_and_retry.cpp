@@ -132,7 +132,7 @@ void TestSendAndRetry::resendsKeepTheirGapThenGiveUp() {
         previous = copy.atSecs;
     }
     QVERIFY(!slot(f, 0).inUse);
-    const QString notice = QStringLiteral("No Ack Received:\n\rK0CALL> See you at 8");
+    const QString notice = QStringLiteral("No Ack Received: K0CALL> See you at 8");
     QCOMPARE(f.station->status(), notice);
     QCOMPARE(console.size(), 1);
     QCOMPARE(console.last().at(0).toString(), QStringLiteral("\n\r") + notice);
@@ -235,7 +235,8 @@ void TestSendAndRetry::deliveryIsTold() {
     QCOMPARE(spy.size(), changes.size());
 
     // A received message carries no delivery.
-    f.station->messages().messageReceived(k0call, QStringLiteral("73"), home, QStringLiteral("12"));
+    f.station->messages().messageReceived(
+        ReceivedMessage{k0call, home, QStringLiteral("73"), QStringLiteral("12"), {}});
     QCOMPARE(entries.last().outgoingId, quint64(0));
 
     // Tries used up: not delivered.

@@ -127,7 +127,8 @@ void TestShownMessages::repeatsByNumberAndTime() {
     int expected = 0;
     for (const Received& m : messages) {
         f.clock.advanceSecs(m.afterSecs);
-        f.station->messages().messageReceived(m.sender, m.text, QStringLiteral("N0CALL"), m.id);
+        f.station->messages().messageReceived(
+            ReceivedMessage{m.sender, QStringLiteral("N0CALL"), m.text, m.id, {}});
         expected += m.shown ? 1 : 0;
         QCOMPARE(shown.size(), expected);
     }

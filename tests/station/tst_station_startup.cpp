@@ -26,8 +26,6 @@ private Q_SLOTS:
     void transportChoice();
     void unreadableSettingsAreReportedAndDefaultsUsed();
     void quietTicksAndContactRefresh();
-    void startupMinimise_data();
-    void startupMinimise();
 };
 
 void TestStationStartup::emptyFolderGetsDefaultSettings() {
@@ -44,7 +42,6 @@ void TestStationStartup::emptyFolderGetsDefaultSettings() {
     QCOMPARE(station.settings().COMMS_TYPE, QStringLiteral("NONE"));
     QCOMPARE(linksMade, 0);
     QCOMPARE(station.links().link(), nullptr);
-    QCOMPARE(station.helpFile(), tmp.file("TarnbyHelp.chm"));
     QCOMPARE(station.status(), QString());
 }
 
@@ -113,28 +110,6 @@ void TestStationStartup::quietTicksAndContactRefresh() {
         QCOMPARE(int(station.messages().quietTickCount()), qMin(tick, 8));
         QCOMPARE(refresh.count(), tick / 20);
     }
-}
-
-void TestStationStartup::startupMinimise_data() {
-    QTest::addColumn<QByteArray>("line");
-    QTest::addColumn<bool>("minimises");
-    QTest::newRow("default false stays up") << QByteArray() << false;
-    QTest::newRow("true") << QByteArray("MINIMIZE_ON_STARTUP=true\r\n") << true;
-    QTest::newRow("False with capital F minimises")
-        << QByteArray("MINIMIZE_ON_STARTUP=False\r\n") << true;
-}
-
-void TestStationStartup::startupMinimise() {
-    QFETCH(QByteArray, line);
-    QFETCH(bool, minimises);
-    TempFolder tmp;
-    tmp.write("tarnby.ini", line);
-    Station station(tmp.folder());
-    station.Form_Load();
-    QSignalSpy minimise(&station, &Station::minimizeRequested);
-    station.Timer2_Minimize_Timer();
-    station.Timer2_Minimize_Timer(); // it fires once only
-    QCOMPARE(minimise.count(), minimises ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(TestStationStartup)

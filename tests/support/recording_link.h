@@ -17,7 +17,11 @@ public:
     bool connected = true;
     int starts = 0;
 
+    // The calls the station last handed the link to listen to (Link::setListenedCalls).
+    QStringList listened;
+
     void start() override { ++starts; }
+    void setListenedCalls(const QStringList& calls) override { listened = calls; }
     bool isConnected() const override { return connected; }
     // The reason a refused send gives (Link::lastSendProblem).
     QString refusal;

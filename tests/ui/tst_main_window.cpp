@@ -34,6 +34,8 @@ private Q_SLOTS:
     void trayTipIsCutAt64();
     void closingRemovesTrayIcon();
     void helpWithoutHelpFileShowsBuiltInGuide();
+    void startupMinimise_data();
+    void startupMinimise();
     void builtInChimeIsAWaveFile();
 };
 
@@ -230,6 +232,30 @@ void TestMainWindow::helpWithoutHelpFileShowsBuiltInGuide() {
     auto* text = help->findChild<QTextEdit*>("helpText");
     QVERIFY(text->toPlainText().contains("LOGON"));
     QVERIFY(text->toPlainText().contains("APRS-IS"));
+}
+
+void TestMainWindow::startupMinimise_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("minimises");
+    QTest::newRow("default false stays up") << QByteArray() << false;
+    QTest::newRow("true") << QByteArray("MINIMIZE_ON_STARTUP=true\r\n") << true;
+    QTest::newRow("False with capital F minimises")
+        << QByteArray("MINIMIZE_ON_STARTUP=False\r\n") << true;
+}
+
+void TestMainWindow::startupMinimise() {
+    QFETCH(QByteArray, line);
+    QFETCH(bool, minimises);
+    TempFolder tmp;
+    tmp.write("tarnby.ini", line);
+    WindowWithStation form(tmp.folder());
+    form.Form_Load();
+    QCOMPARE(form.helpFile(), tmp.file("TarnbyHelp.chm"));
+    form.Timer2_Minimize_Timer();
+    QCOMPARE(form.isMinimized(), minimises);
+    form.showNormal();
+    form.Timer2_Minimize_Timer(); // it acts once only
+    QVERIFY(!form.isMinimized());
 }
 
 void TestMainWindow::builtInChimeIsAWaveFile() {

@@ -174,9 +174,10 @@ private Q_SLOTS:
         QCOMPARE(console.count(), shown ? 1 : 0); // the station showed it
         if (shown) {
             // Addressed to the other program's call sign as it stands, SSID and all.
-            QCOMPARE(forUser.first(),
-                     (QVariantList{QStringLiteral("K1ABC-7"), QStringLiteral("Hello there"), own,
-                                   QStringLiteral("007")}));
+            const auto message = forUser.first().first().value<ReceivedMessage>();
+            QCOMPARE((QStringList{message.sender, message.text, message.addressee, message.number}),
+                     (QStringList{QStringLiteral("K1ABC-7"), QStringLiteral("Hello there"), own,
+                                  QStringLiteral("007")}));
             QVERIFY(console.first().first().toString().endsWith(
                 QStringLiteral("K1ABC-7: Hello there")));
             const ArchiveReader archive =
@@ -200,7 +201,8 @@ private Q_SLOTS:
                                  QStringLiteral("\x1b]0;owned\x07hi"));
 
         QCOMPARE(forUser.count(), 1);
-        QCOMPARE(forUser.first().value(1).toString(), QStringLiteral("\uFFFD]0;owned\uFFFDhi"));
+        QCOMPARE(forUser.first().first().value<ReceivedMessage>().text,
+                 QStringLiteral("\uFFFD]0;owned\uFFFDhi"));
         const ArchiveReader archive =
             ArchiveReader::read(f.dir.filePath(QLatin1String(messagearchive::fileName)));
         QCOMPARE(archive.size(), 1);

@@ -2,6 +2,7 @@
 
 #include "base/callsign.h"
 #include "base/text_bytes.h"
+#include "transport/connection_words.h"
 #include "transport/write_limit.h"
 
 namespace {
@@ -36,7 +37,7 @@ void AgwLink::start() {
     if (const QString problem = callsignProblem(homeCall, CallsignRule::Ax25); !problem.isEmpty()) {
         Q_EMIT connectedChanged(false);
         Q_EMIT statusText(QStringLiteral("AGW link not started: HOME_CALLSIGN: %1; correct it in "
-                                         "Setup")
+                                         "the settings")
                               .arg(problem));
         return;
     }
@@ -69,7 +70,6 @@ void AgwLink::connectAGW() {
 }
 
 void AgwLink::reconnectNow() {
-    reconnecting = true;
     Q_EMIT statusText(QStringLiteral("Reconnecting to the AGW engine at %1").arg(engineAddress()));
     connectAGW();
 }
@@ -87,15 +87,13 @@ void AgwLink::AGW_Connect() {
     }
     up = true;
     backoff.reset();
-    if (reconnecting)
-        Q_EMIT statusText(QStringLiteral("Connected to the AGW engine at %1").arg(engineAddress()));
-    reconnecting = false;
+    Q_EMIT statusText(QStringLiteral("Connected to the AGW engine at %1").arg(engineAddress()));
     Q_EMIT connectedChanged(true);
 }
 
 void AgwLink::AGW_Error(QAbstractSocket::SocketError error) {
-    Q_UNUSED(error);
-    Q_EMIT statusText(QStringLiteral("AGW Connection Error"));
+    Q_EMIT statusText(connectionwords::socketError(QStringLiteral("AGW"), engineAddress(), error,
+                                                   AGW.errorString(), up));
     AGW.abort();
     markDown();
 }
@@ -168,7 +166,7 @@ void AgwLink::checkTxPort(QByteArrayView portInformation) {
     if (transmitPort.port < ports)
         return;
     Q_EMIT statusText(txPortMissing() + QStringLiteral(": nothing is sent until it is corrected "
-                                                       "in Setup"));
+                                                       "in the settings"));
 }
 
 QString AgwLink::txPortMissing() const {

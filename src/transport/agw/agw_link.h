@@ -67,7 +67,6 @@ private:
     AgwStreamSplitter splitter;
     ReconnectTimer backoff;
     AgwReceiveLog receiveLog;
-    bool up = false;           // the connection is open and the requests are sent
-    bool reconnecting = false; // the current attempt follows a lost connection
-    int enginePorts = -1;      // the radio ports the engine reported; -1 before it answered
+    bool up = false;      // the connection is open and the requests are sent
+    int enginePorts = -1; // the radio ports the engine reported; -1 before it answered
 };

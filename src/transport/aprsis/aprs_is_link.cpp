@@ -3,10 +3,10 @@
 #include "base/callsign.h"
 #include "base/text_bytes.h"
 #include "messaging/aprs_text.h"
-#include "messaging/group_calls.h"
 #include "transport/aprsis/aprs_is_decoder.h"
 #include "transport/aprsis/aprs_is_lines.h"
 #include "transport/aprsis/aprs_is_logon_reply.h"
+#include "transport/connection_words.h"
 #include "transport/write_limit.h"
 
 #include <QSignalBlocker>
@@ -16,6 +16,8 @@ namespace {
 // The most Qt buffers from the server, and the most read at once: a server that writes
 // faster than the lines are handled is held back by TCP instead of filling memory.
 constexpr qint64 socketBufferBytes = 64 * 1024;
+
+const QString peerName = QStringLiteral("APRS Server");
 
 // NET_PORT as a TCP port, or 0 when it is not a whole number from 1 to 65535.
 quint16 portFrom(const QString& value) {
@@ -59,6 +61,7 @@ void AprsIsLink::openConnection() {
     silenceTimer.stop();
     closeQuietly();
     splitter.reset();
+    wasOpen = false;
     used = settings;
     reconnection.setHost(used.NET_HOST);
     // The call sign goes into the log-on line and every packet: one that breaks the
@@ -67,7 +70,7 @@ void AprsIsLink::openConnection() {
         !problem.isEmpty()) {
         Q_EMIT connectedChanged(false);
         Q_EMIT statusText(QStringLiteral("APRS Server not connected: HOME_CALLSIGN: %1; correct "
-                                         "it in Setup")
+                                         "it in the settings")
                               .arg(problem));
         return;
     }
@@ -76,7 +79,7 @@ void AprsIsLink::openConnection() {
         // Trying again cannot help until the setting is corrected.
         Q_EMIT connectedChanged(false);
         Q_EMIT statusText(QStringLiteral("APRS Server port \"%1\" is not a number from 1 to "
-                                         "65535: correct it in Setup")
+                                         "65535: correct it in the settings")
                               .arg(used.NET_PORT));
         return;
     }
@@ -95,12 +98,14 @@ void AprsIsLink::closeQuietly() {
 QString AprsIsLink::sendRefusal() const {
     if (!logonUnverified)
         return {};
-    return QStringLiteral("Not sent: the APRS server does not pass on messages from an "
-                          "unverified log-on. Set the passcode (validation code) for your call "
-                          "sign in Setup.");
+    return QStringLiteral(
+        "Not sent: the APRS server does not pass on messages from an "
+        "unverified log-on. Set the passcode (validation code, NET_VALIDATION_CODE) "
+        "for your call sign in the settings.");
 }
 
 void AprsIsLink::APRSServer_Connect() {
+    wasOpen = true;
     logonUnverified = false;
     writeLine(constructLogon(used));
     sentFilter = filterLine();
@@ -111,14 +116,13 @@ void AprsIsLink::APRSServer_Connect() {
 }
 
 QString AprsIsLink::filterLine() const {
-    // The tactical calls are read as they are now: a change reaches an open connection
-    // through refreshFilter, without a new log-on.
-    return constructFilterLine(used.NET_FILTER, readCallList(settings.TACTICAL_CALLS));
+    return constructFilterLine(used.NET_FILTER, listenedCalls);
 }
 
-void AprsIsLink::refreshFilter() {
+void AprsIsLink::setListenedCalls(const QStringList& calls) {
+    listenedCalls = calls;
     if (!isConnected())
-        return;
+        return; // the next connection sends them
     const QString line = filterLine();
     if (line == sentFilter)
         return;
@@ -200,19 +204,21 @@ bool AprsIsLink::handleLine(QByteArrayView line) {
 }
 
 void AprsIsLink::APRSServer_Close() {
-    linkLost(QStringLiteral("APRS Server Connection Lost"));
+    linkLost(connectionwords::lost(peerName));
 }
 
 void AprsIsLink::APRSServer_Error(QAbstractSocket::SocketError error) {
     // The server closing the link is reported by APRSServer_Close, which follows.
     if (error == QAbstractSocket::RemoteHostClosedError)
         return;
-    linkLost(QStringLiteral("Connection to APRS Server Lost"));
+    linkLost(connectionwords::socketError(peerName,
+                                          used.NET_HOST + QLatin1Char(':') + QString::number(port),
+                                          error, APRSServer.errorString(), wasOpen));
 }
 
 void AprsIsLink::APRSServer_Silent() {
     closeQuietly();
-    linkLost(QStringLiteral("APRS Server Connection Lost: nothing received for ") +
+    linkLost(connectionwords::lost(peerName) + QStringLiteral(": nothing received for ") +
              ReconnectBackoff::describe(silenceTimer.intervalAsDuration()));
 }
 

@@ -22,8 +22,8 @@ public:
     bool isConnected() const override;
     bool sendPayload(const QString& payload) override { return sendViaAPRSServer(payload); }
     QString sendRefusal() const override;
-    // Sends the filter again on the open connection when the tactical calls changed it.
-    void refreshFilter() override;
+    // Sends the filter again on the open connection when the calls change it.
+    void setListenedCalls(const QStringList& calls) override;
 
     // (Re)connects to NET_HOST:NET_PORT with the settings as they are now, closing an
     // open connection first.
@@ -66,5 +66,7 @@ private:
     ReconnectTimer reconnection;
     QTimer silenceTimer;
     bool logonUnverified = false; // the server's reply to this connection's log-on
+    bool wasOpen = false;         // this connection was made (its loss is "Lost")
     QString sentFilter;           // the filter line this connection was last given
+    QStringList listenedCalls;    // asked for besides NET_FILTER (messages to these calls)
 };

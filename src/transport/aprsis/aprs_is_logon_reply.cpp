@@ -35,6 +35,7 @@ QString logonReplyStatus(QByteArrayView commentLine) {
     const QString status = QStringLiteral("APRS Server: ") + reply;
     if (unverified(reply))
         return status + QStringLiteral(". Messages you send will not be relayed: set the "
-                                       "validation code for your call sign in Setup.");
+                                       "validation code for your call sign (NET_VALIDATION_CODE) "
+                                       "in the settings.");
     return status;
 }

@@ -74,7 +74,8 @@ void UiView32Link::mUIV_NotifyMessage(const QString& strFrom, const QString& str
     }
     const QString own = mUIV->ownCallsign();
     if (stripSSID(strTo) == stripSSID(own))
-        Q_EMIT messageForUser(strFrom, text, own, withControlsReplaced(strSeqNo));
+        Q_EMIT messageForUser(
+            ReceivedMessage{strFrom, own, text, withControlsReplaced(strSeqNo), {}});
 }
 
 void UiView32Link::mUIV_UIView32IsClosing() {

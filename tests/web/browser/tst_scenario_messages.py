@@ -1,5 +1,6 @@
 """Messages through the page: one arriving at the server shows without a reload (and is
-read out by a screen reader), as text even when it looks like markup; one typed in the page reaches the server as a line in
+read out by a screen reader), as text even when it looks like markup, with a direction
+override kept inside it; one typed in the page reaches the server as a line in
 UTF-8 and shows delivered once the other station's ack comes; a long one leaves in as many
 pieces as the compose box said; a waiting one can be cancelled and sent again; a refused
 one says why."""
@@ -27,6 +28,11 @@ class Messages(StationTestCase):
         self.assertEqual(page.finds("#message-list img, #message-list b, #message-list script"), [])
         self.assertIsNone(page.driver.execute_script("return window.hacked || null"))
         page.wait(lambda: page.unread_of("DL1ABC") >= 0, "the conversation in the list")
+
+        # A direction override is shown isolated, closed before the text ends; a stray
+        # isolate end that would close the isolate early is left out.
+        self.station.receive("DL1ABC", "abc\u202edef\u2069", "14")
+        page.wait_for_message("\u2068abc\u202edef\u202c\u2069")
 
     def test_a_sent_message_reaches_the_wire_and_shows_delivered(self):
         page = self.open_page()

@@ -205,6 +205,9 @@ function handleEvent(event) {
     showNotice(event.text);
     announce(event.text);
     break;
+  case 'noticeWithdrawn':
+    if ($('notice').textContent === event.text) showNotice('');
+    break;
   case 'settings':
     refreshAll();
     if (!$('setup-panel').hidden) setup.changedElsewhere();

@@ -1,6 +1,6 @@
 // The bulletin board panel: what is on the air, newest first, and a form to send one
 // (our own carry a Cancel that stops their repeats).
-import {$, el, shortTime, fullTime} from './dom.js';
+import {$, el, isolated, shortTime, fullTime} from './dom.js';
 import {api} from './api.js';
 
 export class BulletinPanel {
@@ -47,7 +47,7 @@ export class BulletinPanel {
           el('span', {className: 'who', text: b.own ? 'You' : b.sender}),
           el('span', {className: 'bln', text: 'BLN' + (b.id || '') }),
           el('time', {datetime: b.time || '', title: fullTime(b.time), text: shortTime(b.time)})),
-        el('p', {className: 'text', text: b.text}));
+        el('p', {className: 'text', text: isolated(b.text)}));
       if (b.own) {
         item.append(el('button', {type: 'button', className: 'small', text: 'Cancel',
           onclick: () => this.cancel(b.id)}));

@@ -22,6 +22,35 @@ export function el(tag, attributes = {}, ...children) {
   return node;
 }
 
+// Directional formatting characters (embeddings and overrides U+202A-U+202E, isolates
+// U+2066-U+2069) in text from another station are kept from acting outside it: such a text
+// is put between U+2068 and U+2069, whatever it opens is closed before the end, and an
+// isolate end that closes nothing of its own is left out. A text without them is unchanged.
+export function isolated(text) {
+  const value = String(text ?? '');
+  if (!/[\u202A-\u202E\u2066-\u2069]/.test(value)) return value;
+  const PDF = '\u202C';
+  const PDI = '\u2069';
+  const opensIsolate = (c) => c >= '\u2066' && c <= '\u2068';
+  const opensEmbedding = (c) => c >= '\u202A' && c <= '\u202E' && c !== PDF;
+  const open = [];
+  let shown = '\u2068';
+  for (const c of value) {
+    if (opensIsolate(c) || opensEmbedding(c)) {
+      open.push(c);
+    } else if (c === PDF) {
+      if (open.length && opensEmbedding(open[open.length - 1])) open.pop();
+    } else if (c === PDI) {
+      const at = open.findLastIndex(opensIsolate);
+      if (at < 0) continue; // it would close the isolate around the text
+      open.length = at;
+    }
+    shown += c;
+  }
+  while (open.length) shown += opensIsolate(open.pop()) ? PDI : PDF;
+  return shown + PDI;
+}
+
 export function setText(id, text) {
   $(id).textContent = text;
 }

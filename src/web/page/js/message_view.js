@@ -1,6 +1,6 @@
 // The conversation in the middle: its lines with delivery marks on what we sent, and
 // Cancel / Send again beside a message that is still waiting or was given up.
-import {$, el, shortTime, fullTime} from './dom.js';
+import {$, el, isolated, shortTime, fullTime} from './dom.js';
 
 function deliveryText(delivery) {
   if (!delivery) return '';
@@ -48,7 +48,7 @@ export class MessageView {
     // A group server's word about a net is a status line of the conversation, not chat.
     if (line.notice) {
       return el('li', {className: 'line notice', 'data-row': String(line.row)},
-        el('p', {className: 'text', text: `${line.text} (${line.sender})`}));
+        el('p', {className: 'text', text: `${isolated(line.text)} (${line.sender})`}));
     }
     const who = showPeer ?
       (line.own ? `to ${line.addressee || line.peer}` : line.sender) :
@@ -60,7 +60,7 @@ export class MessageView {
       // With the radio and APRS-IS both running, the link a message came by.
       line.via ? el('span', {className: 'via', text: line.via}) : null,
       el('time', {datetime: line.time || '', title: fullTime(line.time), text: shortTime(line.time)})),
-    el('p', {className: 'text', text: line.text}));
+    el('p', {className: 'text', text: isolated(line.text)}));
     if (line.own) item.append(this.deliveryNode(line.delivery));
     // A member's post in a net is answered to the poster, as the station says.
     else if (line.replyTo && line.replyTo !== line.peer) {
