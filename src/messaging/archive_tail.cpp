@@ -31,7 +31,7 @@ Page readRecordsBefore(const QString& path, qint64 before, int count,
     }
     std::vector<ArchiveRecord> newestFirst;
     const auto full = [&] { return int(newestFirst.size()) >= count; };
-    // Takes the line that begins at `at`; false once the page is full.
+    // Takes the line that begins at `at` when `accept` wants it.
     const auto take = [&](QByteArrayView line, qint64 at) {
         if (isBlank(line))
             return;

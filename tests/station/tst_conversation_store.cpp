@@ -11,7 +11,7 @@
 #include <QTest>
 
 namespace {
-const QDateTime at0 = QDateTime(QDate(2026, 12, 12), QTime(18, 0), QTimeZone::UTC);
+const QDateTime at0 = QDateTime(QDate(2026, 12, 12), QTime(18, 0), Qt::UTC);
 
 ConversationEntry received(const QString& from, const QString& text, int second = 0) {
     return {from, QStringLiteral("G4XYZ"), text, at0.addSecs(second), false, 0};
