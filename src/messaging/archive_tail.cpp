@@ -19,8 +19,7 @@ QString readError(const QString& path, const QFile& file) {
 } // namespace
 
 Page readRecordsBefore(const QString& path, qint64 before, int count,
-                       const std::function<bool(const ArchiveRecord&)>& accept,
-                       qint64 maxBytes) {
+                       const std::function<bool(const ArchiveRecord&)>& accept, qint64 maxBytes) {
     Page page;
     QFile file(path);
     if (count <= 0 || !file.exists())

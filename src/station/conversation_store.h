@@ -127,7 +127,7 @@ private:
     qint64 first = 0; // the row of lines.front()
     QHash<QString, Conversation> conversations;
     std::map<qint64, QString> recency; // each conversation by the row of its newest line
-    QSet<QString> callsigns; // one shared copy of each call sign in memory
+    QSet<QString> callsigns;           // one shared copy of each call sign in memory
     // What a line shows of its delivery; the text and addressee are the line's own.
     struct Delivery {
         OutgoingMessage::State state;
@@ -136,7 +136,7 @@ private:
         QDateTime when;
         QList<LinkRoute> copiesVia;
     };
-    QHash<quint64, Delivery> deliveries; // by OutgoingMessage::id
+    QHash<quint64, Delivery> deliveries;  // by OutgoingMessage::id
     QHash<quint64, qint64> rowOfDelivery; // the line that shows it
     int unreadSum = 0;
     int unreadLeft = 0;

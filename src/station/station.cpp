@@ -68,9 +68,12 @@ void Station::restoreHistory() {
 }
 
 ConversationEntry Station::lineOf(const ArchiveRecord& record) const {
-    ConversationEntry entry{record.from, record.to,
-                            record.text, record.when,
-                            record.from == settings().HOME_CALLSIGN, 0};
+    ConversationEntry entry;
+    entry.sender = record.from;
+    entry.addressee = record.to;
+    entry.text = record.text;
+    entry.time = record.when;
+    entry.own = record.from == settings().HOME_CALLSIGN;
     if (stationNets.isTacticalCall(record.to))
         entry.group = record.to.toUpper(); // back in its tactical chat
     return entry;

@@ -135,8 +135,8 @@ WebReply WebApi::get(const WebCall& call) {
         const webrequest::MessagesQuery query = webrequest::readMessagesQuery(call.query);
         if (!query.error.isEmpty())
             return error(400, query.error);
-        return json(200, webjson::earlierMessages(station.conversations(), query.peer,
-                                                  query.before, query.limit));
+        return json(200, webjson::earlierMessages(station.conversations(), query.peer, query.before,
+                                                  query.limit));
     }
     if (call.path == "/api/bulletins")
         return json(200, webjson::bulletins(station, events.bulletinsUnread()));

@@ -166,7 +166,8 @@ QJsonObject settings(const Station& station) {
 QJsonObject messages(const ConversationStore& store, const QString& peer, qint64 before,
                      int limit) {
     QJsonArray lines;
-    const qint64 end = before < 0 ? store.endRow() : std::clamp(before, store.firstRow(), store.endRow());
+    const qint64 end =
+        before < 0 ? store.endRow() : std::clamp(before, store.firstRow(), store.endRow());
     if (peer.isEmpty()) {
         for (qint64 row = std::max(store.firstRow(), end - limit); row < end; ++row)
             lines.append(line(store, row));

@@ -74,9 +74,9 @@ void TestConversationStore::linesBeyondTheCapLeaveOldestFirst() {
     waiting.id = 9;
     waiting.state = OutgoingMessage::State::Waiting;
     store.updateDelivery(waiting);
-    store.add({QStringLiteral("G4XYZ"), QStringLiteral("DL1ABC"), QStringLiteral("mine"), at0,
-               true, 9},
-              true);
+    store.add(
+        {QStringLiteral("G4XYZ"), QStringLiteral("DL1ABC"), QStringLiteral("mine"), at0, true, 9},
+        true);
     for (int i = 1; i < ConversationStore::maxLines + extra; ++i)
         store.add(received(i % 2 ? QStringLiteral("DL1ABC") : QStringLiteral("PA3QRS"),
                            QStringLiteral("line %1").arg(i), i),

@@ -667,23 +667,22 @@ void TestWebServer::earlierPagesComeFromTheArchive() {
         return result;
     };
     qint64 before = shown.at(0).toObject().value("at").toInteger();
-    QJsonObject page = browser
-                           .get(QStringLiteral("/api/messages/earlier?peer=DL1ABC&before=%1&limit=4")
-                                    .arg(before))
-                           .json();
+    QJsonObject page =
+        browser
+            .get(QStringLiteral("/api/messages/earlier?peer=DL1ABC&before=%1&limit=4").arg(before))
+            .json();
     QCOMPARE(texts(page.value("messages").toArray()),
              (QStringList{"old 3", "old 4", "old 6", "old 7"}));
     before = page.value("next").toInteger();
     QVERIFY(before > 0);
-    page = browser
-               .get(QStringLiteral("/api/messages/earlier?peer=DL1ABC&before=%1&limit=4")
-                        .arg(before))
-               .json();
+    page =
+        browser
+            .get(QStringLiteral("/api/messages/earlier?peer=DL1ABC&before=%1&limit=4").arg(before))
+            .json();
     QCOMPARE(texts(page.value("messages").toArray()), (QStringList{"old 0", "old 1"}));
     QCOMPARE(page.value("next").toInteger(), 0);
     // Without a peer: every conversation; without `before`: from the archive's end.
     page = browser.get(QStringLiteral("/api/messages/earlier?limit=3")).json();
-    QCOMPARE(texts(page.value("messages").toArray()),
-             (QStringList{"old 8", "new one", "new two"}));
+    QCOMPARE(texts(page.value("messages").toArray()), (QStringList{"old 8", "new one", "new two"}));
     QCOMPARE(browser.get(QStringLiteral("/api/messages/earlier?before=-1")).status, 400);
 }
