@@ -3,6 +3,7 @@
 #include "messaging/archive_tail.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 // The shared call signs are swept when there are this many: beyond what the lines and
@@ -53,7 +54,8 @@ void ConversationStore::add(const ConversationEntry& entry, bool seen, qint64 at
         rowOfDelivery.insert(entry.outgoingId, row);
     Q_EMIT lineAdded(row, peer);
     // `conversation` may move from here on: the signal's receivers can change the store.
-    if (!entry.own && !seen) {
+    // The count stops at the largest int: no flood makes it wrap.
+    if (!entry.own && !seen && unreadSum < std::numeric_limits<int>::max()) {
         const auto found = conversations.find(peer);
         if (found != conversations.end())
             setUnread(*found, peer, found->unread + 1);
