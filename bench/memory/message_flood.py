@@ -8,8 +8,9 @@ its own). The last message comes from the stand-in's PEER; its ack says that the
 has read everything. The station's resident memory (VmRSS) is read after its log-on and
 again after the flood. The browser face runs, so that the counts can be checked through
 it afterwards: the unread total must be the number of messages, the conversation list the
-most recent senders, newest first, and "earlier" must find a dropped sender's line in the
-archive. Printed: the resident memory before and after, the growth, and the checks.
+most recent senders, newest first, and "earlier" (asked without `before`) must read the
+first sender's newest lines back from the archive, in order. Printed: the resident memory
+after the log-on and after the flood, the growth, and the checks.
 
   message_flood.py TARNBY [--messages N] [--senders N]
 """
@@ -123,8 +124,11 @@ def main():
                                % (earliest, earlier["next"]))
             pages += 1
         texts = [line["text"] for line in earlier["messages"]]
-        if "flood 0" not in texts:
-            failures.append("earlier did not find %s's first line (%s)" % (earliest, texts))
+        # The sender's newest lines, oldest first: with as many senders as messages, its
+        # only one, long gone from the station's memory.
+        expected = ["flood %d" % n for n in range(0, args.messages - 1, args.senders)][-5:]
+        if texts != expected:
+            failures.append("earlier gave %s for %s, not %s" % (texts, earliest, expected))
     finally:
         if station.poll() is None:
             station.terminate()
@@ -134,7 +138,7 @@ def main():
     print("  resident memory: %.1f MiB after log-on, %.1f MiB after the flood: grew by %.1f MiB"
           " (peak %.1f MiB)" % (before / 1024, after / 1024, (after - before) / 1024,
                                 peak / 1024))
-    print("  unread total %d, %d conversations listed, %s's first line found in the archive "
+    print("  unread total %d, %d conversations listed, %s's lines read back from the archive "
           "after %d page(s)" % (state["unreadTotal"], len(peers), earliest, pages))
     for failure in failures:
         print("message_flood: FAIL: " + failure)
