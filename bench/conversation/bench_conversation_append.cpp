@@ -1,6 +1,7 @@
 // Appending a line to the conversation pane when it already shows 100,000 lines: the
 // time of one append with the view drawing it, and the memory each line holds beside
-// its text.
+// its text. The station's store holds the newest ConversationStore::maxLines lines; the
+// pane keeps those that leave it, up to ConversationModel::maxHeldLines more.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/conversation/bench_conversation_append
 #include "base/resident_memory.h"
 #include "station/conversation_store.h"
@@ -14,6 +15,8 @@
 
 namespace {
 constexpr int shownLines = 100'000;
+// Lines the store and a pane showing them hold at most.
+constexpr int heldLines = ConversationStore::maxLines + ConversationModel::maxHeldLines;
 constexpr int textLength = 40;
 
 // Bytes handed out by malloc and not yet freed.
@@ -67,7 +70,7 @@ void BenchConversationAppend::memoryPerLine() {
     const qint64 heapBefore = heapInUse();
     {
         ShownPane pane;
-        for (int i = 0; i < shownLines; ++i) {
+        for (int i = 0; i < heldLines; ++i) {
             pane.store.add(line(i), true);
             if (i % 3 == 0) {
                 OutgoingMessage delivery;
@@ -78,10 +81,10 @@ void BenchConversationAppend::memoryPerLine() {
         }
         QCoreApplication::processEvents();
         const qint64 after = residentKiB();
-        const double perLine = double(heapInUse() - heapBefore) / shownLines;
+        const double perLine = double(heapInUse() - heapBefore) / heldLines;
         std::printf("memory: %d lines hold %lld bytes of heap (resident grew by %lld KiB): "
                     "%.0f bytes a line, %.0f beyond its text (%lld bytes)\n",
-                    shownLines, heapInUse() - heapBefore, after - before, perLine,
+                    heldLines, heapInUse() - heapBefore, after - before, perLine,
                     perLine - double(textBytes()), textBytes());
         QVERIFY2(perLine - double(textBytes()) <= 300,
                  "more than 300 bytes a line beside its text");
@@ -108,7 +111,7 @@ void BenchConversationAppend::appendAt100000Lines() {
     for (int n = 0; n < shown; ++n, i = next(i))
         store.add(line(i), true);
     model.showConversation(all ? QString() : QStringLiteral("DL1ABC-9"));
-    QCOMPARE(model.rowCount(), shown);
+    QCOMPARE(model.rowCount(), std::min(shown, ConversationStore::maxLines));
     QVERIFY(QTest::qWaitForWindowExposed(&pane.view));
     QCoreApplication::processEvents();
 

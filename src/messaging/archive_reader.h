@@ -10,13 +10,15 @@
 #include <vector>
 
 // One record as shown: when it was written (invalid when the first field is no date, then
-// `stamp` holds that field's text as read), sender, addressee and message text.
+// `stamp` holds that field's text as read), sender, addressee and message text; where
+// the record begins in the file, when it was read from there (-1 when not known).
 struct ArchiveRecord {
     QDateTime when;
     QString stamp;
     QString from;
     QString to;
     QString text;
+    qint64 at = -1;
 };
 
 class ArchiveReader {

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <limits>
 
 namespace archivetail {
 
@@ -11,59 +12,82 @@ bool isBlank(QByteArrayView line) {
         return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\0';
     });
 }
+
+QString readError(const QString& path, const QFile& file) {
+    return QStringLiteral("Cannot read the archive %1: %2").arg(path, file.errorString());
+}
 } // namespace
 
-Tail readLastRecords(const QString& path, int count) {
-    Tail tail;
+Page readRecordsBefore(const QString& path, qint64 before, int count,
+                       const std::function<bool(const ArchiveRecord&)>& accept, qint64 maxBytes) {
+    Page page;
     QFile file(path);
     if (count <= 0 || !file.exists())
-        return tail;
+        return page;
     if (!file.open(QIODevice::ReadOnly)) {
-        tail.error = QStringLiteral("Cannot read the archive %1: %2").arg(path, file.errorString());
-        return tail;
+        page.error = readError(path, file);
+        return page;
     }
-    std::vector<QByteArray> newestFirst;
-    const auto keep = [&](QByteArrayView line) {
-        if (!isBlank(line))
-            newestFirst.push_back(
-                line.first(std::min(line.size(), ArchiveReader::maxLineBytes)).toByteArray());
+    std::vector<ArchiveRecord> newestFirst;
+    const auto full = [&] { return int(newestFirst.size()) >= count; };
+    // Takes the line that begins at `at` when `accept` wants it.
+    const auto take = [&](QByteArrayView line, qint64 at) {
+        if (isBlank(line))
+            return;
+        ArchiveRecord record = ArchiveReader::parseLine(
+            line.first(std::min(line.size(), ArchiveReader::maxLineBytes)));
+        record.at = at;
+        if (!accept || accept(record))
+            newestFirst.push_back(std::move(record));
     };
 
-    qint64 position = file.size();
+    qint64 position = before < 0 ? file.size() : std::min(before, file.size());
+    qint64 scanned = 0;
     QByteArray start;      // the bytes before the first line end found so far: a line's end
     bool skipping = false; // `start` outgrew a block: that line is dropped
-    while (position > 0 && int(newestFirst.size()) < count) {
+    page.next = position;
+    while (position > 0 && !full() && scanned < maxBytes) {
         const qint64 length = std::min(blockBytes, position);
         position -= length;
+        scanned += length;
         QByteArray block(length, Qt::Uninitialized);
         if (!file.seek(position) || file.read(block.data(), length) != length) {
-            tail.error =
-                QStringLiteral("Cannot read the archive %1: %2").arg(path, file.errorString());
+            page.error = readError(path, file);
             break;
         }
         block += start;
         qsizetype end = block.size();
-        for (qsizetype lineEnd = block.lastIndexOf('\n', end - 1);
-             lineEnd >= 0 && int(newestFirst.size()) < count;
+        for (qsizetype lineEnd = block.lastIndexOf('\n', end - 1); lineEnd >= 0 && !full();
              lineEnd = end > 0 ? block.lastIndexOf('\n', end - 1) : -1) {
             if (!skipping)
-                keep(QByteArrayView(block).sliced(lineEnd + 1, end - lineEnd - 1));
+                take(QByteArrayView(block).sliced(lineEnd + 1, end - lineEnd - 1),
+                     position + lineEnd + 1);
             skipping = false;
             end = lineEnd;
         }
+        // The last record taken, or the start of the line not yet whole, is where an
+        // earlier page goes on.
+        page.next = full() ? newestFirst.back().at : position + end;
         start = block.first(end);
         if (start.size() > blockBytes) {
             start.clear();
             skipping = true;
         }
     }
-    if (position == 0 && !skipping && int(newestFirst.size()) < count && tail.error.isEmpty())
-        keep(start); // the file's first line
+    if (position == 0 && !full() && page.error.isEmpty()) {
+        if (!skipping)
+            take(start, 0); // the file's first line
+        page.next = full() ? newestFirst.back().at : 0;
+    }
 
-    tail.records.reserve(newestFirst.size());
-    for (auto line = newestFirst.rbegin(); line != newestFirst.rend(); ++line)
-        tail.records.push_back(ArchiveReader::parseLine(*line));
-    return tail;
+    page.records.reserve(newestFirst.size());
+    std::move(newestFirst.rbegin(), newestFirst.rend(), std::back_inserter(page.records));
+    return page;
+}
+
+Tail readLastRecords(const QString& path, int count) {
+    Page page = readRecordsBefore(path, -1, count, {}, std::numeric_limits<qint64>::max());
+    return Tail{std::move(page.records), std::move(page.error)};
 }
 
 } // namespace archivetail

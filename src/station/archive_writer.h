@@ -14,6 +14,10 @@ public:
     void archiveMessage(const QString& sender, const QString& addressee, const QString& text);
     // Writes the records still waiting, if any.
     void writeWaiting();
+    // Where the next record will begin in the file: its size now, or -1 while records
+    // wait for a full disk (their place is not known until they are written).
+    qint64 nextRecordAt() const;
+    QString path() const;
 
 private:
     void reportError(const QString& error);

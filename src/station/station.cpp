@@ -22,9 +22,12 @@ Station::Station(DataFolder folder, const Clock* clock, QObject* parent)
             &ConversationStore::updateDelivery);
     connect(&messageDesk, &MessageDesk::conversationMessage, &conversationStore,
             [this](const ConversationEntry& entry) {
-                // A group server's notice is a status line of its net: never unread.
-                conversationStore.add(entry, entry.notice);
+                // A group server's notice is a status line of its net: never unread. The
+                // line's record is appended to the archive right after this signal.
+                conversationStore.add(entry, entry.notice, archive.nextRecordAt());
             });
+    conversationStore.setArchive({[this] { return archive.path(); },
+                                  [this](const ArchiveRecord& record) { return lineOf(record); }});
     connect(&linkSlots, &LinkSlots::stationHeard, &contactBook, &ContactBook::stationHeard);
     // The other program is closing: end at once, as File > Exit does, without the
     // window's close-down.
@@ -55,15 +58,21 @@ void Station::restoreHistory() {
         archivetail::readLastRecords(dataFolder.file(QLatin1String("message.arc")), historyLines);
     if (!tail.error.isEmpty())
         statusLine.setStatus(tail.error);
-    const QString me = settings().HOME_CALLSIGN;
     // Restored lines count as read and carry no delivery mark.
-    for (const ArchiveRecord& record : tail.records) {
-        ConversationEntry entry{record.from, record.to,         record.text,
-                                record.when, record.from == me, 0};
-        if (stationNets.isTacticalCall(record.to))
-            entry.group = record.to.toUpper(); // back in its tactical chat
-        conversationStore.add(entry, true);
-    }
+    for (const ArchiveRecord& record : tail.records)
+        conversationStore.add(lineOf(record), true, record.at);
+}
+
+ConversationEntry Station::lineOf(const ArchiveRecord& record) const {
+    ConversationEntry entry;
+    entry.sender = record.from;
+    entry.addressee = record.to;
+    entry.text = record.text;
+    entry.time = record.when;
+    entry.own = record.from == settings().HOME_CALLSIGN;
+    if (stationNets.isTacticalCall(record.to))
+        entry.group = record.to.toUpper(); // back in its tactical chat
+    return entry;
 }
 
 void Station::changeConfig(const QString& Key, const QString& Value, bool upCase) {

@@ -85,6 +85,8 @@ Q_SIGNALS:
 
 private:
     void restoreHistory();
+    // The conversation line an archive record shows.
+    ConversationEntry lineOf(const ArchiveRecord& record) const;
 
     DataFolder dataFolder;
     Clock systemClock;

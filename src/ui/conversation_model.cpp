@@ -5,45 +5,81 @@
 #include "station/text_lines.h"
 
 #include <QLocale>
+#include <QTimer>
 #include <algorithm>
 
 ConversationModel::ConversationModel(ConversationStore& store, QObject* parent)
     : QAbstractListModel(parent), store(store) {
     connect(&store, &ConversationStore::lineAdded, this, &ConversationModel::lineAdded);
+    connect(&store, &ConversationStore::lineDropping, this, &ConversationModel::lineDropping);
     connect(&store, &ConversationStore::deliveryChanged, this, &ConversationModel::deliveryChanged);
+    connect(&store, &ConversationStore::conversationDropped, this, [this](const QString& gone) {
+        // Its lines in memory are no longer the conversation's: the archive has them.
+        if (!showsAll() && gone == peer)
+            showConversation(peer);
+    });
 }
 
 void ConversationModel::showConversation(const QString& newPeer) {
     beginResetModel();
     peer = newPeer;
+    held.clear();
+    earlierFrom = -2;
     endResetModel();
 }
 
-int ConversationModel::rowCount(const QModelIndex& parent) const {
-    if (parent.isValid())
-        return 0;
+int ConversationModel::storeCount() const {
     if (showsAll())
         return store.size();
     const ConversationStore::Conversation* conversation = store.conversation(peer);
     return conversation ? int(conversation->rows.size()) : 0;
 }
 
-int ConversationModel::storeRow(int row) const {
-    return showsAll() ? row : store.conversation(peer)->rows[std::size_t(row)];
+int ConversationModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid())
+        return 0;
+    return int(held.size()) + storeCount();
 }
 
-void ConversationModel::lineAdded(int row, const QString& linePeer) {
-    if (!showsAll() && linePeer != peer)
+qint64 ConversationModel::storeRow(int row) const {
+    const int inStore = row - int(held.size());
+    if (inStore < 0)
+        return -1;
+    return showsAll() ? store.firstRow() + inStore
+                      : store.conversation(peer)->rows[qsizetype(inStore)];
+}
+
+const ConversationEntry& ConversationModel::lineAt(int row) const {
+    const qint64 inStore = storeRow(row);
+    return inStore < 0 ? held[std::size_t(row)].entry : store.line(inStore);
+}
+
+void ConversationModel::lineAdded(qint64, const QString& linePeer) {
+    if (!shows(linePeer))
         return;
     const int at = rowCount() - 1; // the store already holds it
-    Q_UNUSED(row);
     beginInsertRows({}, at, at);
     endInsertRows();
 }
 
-void ConversationModel::deliveryChanged(int row) {
-    int at = row;
-    if (!showsAll()) {
+void ConversationModel::lineDropping(qint64 row, const QString& linePeer) {
+    if (!shows(linePeer) || storeCount() == 0 || storeRow(int(held.size())) != row)
+        return;
+    // The row stays where it is: the model keeps the line the store lets go.
+    held.push_back(store.stored(row));
+    if (int(held.size()) > maxHeldLines) {
+        beginRemoveRows({}, 0, 0);
+        held.pop_front();
+        earlierFrom = -2;
+        endRemoveRows();
+    }
+}
+
+void ConversationModel::deliveryChanged(qint64 row) {
+    int at = 0;
+    if (showsAll()) {
+        at = int(row - store.firstRow());
+    } else {
         const ConversationStore::Conversation* conversation = store.conversation(peer);
         if (!conversation)
             return;
@@ -53,15 +89,58 @@ void ConversationModel::deliveryChanged(int row) {
             return;
         at = int(found - conversation->rows.begin());
     }
-    const QModelIndex changed = index(at);
+    const QModelIndex changed = index(int(held.size()) + at);
     Q_EMIT dataChanged(changed, changed);
+}
+
+qint64 ConversationModel::firstArchived() const {
+    for (const ConversationStore::StoredLine& line : held)
+        if (line.at >= 0)
+            return line.at;
+    const int count = storeCount();
+    for (int n = 0; n < count; ++n)
+        if (const qint64 at = store.stored(storeRow(int(held.size()) + n)).at; at >= 0)
+            return at;
+    // Lines whose place in the archive is not known: nothing is read before them.
+    return count + int(held.size()) > 0 ? 0 : -1;
+}
+
+bool ConversationModel::canFetchEarlier() const {
+    if (int(held.size()) >= maxHeldLines)
+        return false;
+    return (earlierFrom == -2 ? firstArchived() : earlierFrom) != 0;
+}
+
+void ConversationModel::fetchEarlier() {
+    fetchQueued = false;
+    if (!canFetchEarlier())
+        return;
+    const qint64 before = earlierFrom == -2 ? firstArchived() : earlierFrom;
+    ConversationStore::Page page = store.earlier(peer, before, earlierPageLines);
+    earlierFrom = page.next;
+    if (!page.error.isEmpty())
+        earlierFrom = 0;
+    const int count = int(page.lines.size());
+    if (count > 0) {
+        beginInsertRows({}, 0, count - 1);
+        held.insert(held.begin(), std::make_move_iterator(page.lines.begin()),
+                    std::make_move_iterator(page.lines.end()));
+        endInsertRows();
+    } else if (earlierFrom != 0 && !fetchQueued) {
+        // Nothing of this conversation in that stretch of the archive: the next one is
+        // read at the next turn of the event loop, not now.
+        fetchQueued = true;
+        QTimer::singleShot(0, this, &ConversationModel::fetchEarlier);
+        return;
+    }
+    Q_EMIT earlierFetched(count);
 }
 
 QVariant ConversationModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const int row = storeRow(index.row());
-    const ConversationEntry& line = store.line(row);
+    const qint64 row = storeRow(index.row());
+    const ConversationEntry& line = lineAt(index.row());
     switch (role) {
     case Qt::DisplayRole: {
         const QString shown = isolatedBidi(line.text);
@@ -96,12 +175,12 @@ QVariant ConversationModel::data(const QModelIndex& index, int role) const {
     case NoticeRole:
         return line.notice;
     case DeliveryStateRole:
-        if (const auto delivery = store.delivery(row))
+        if (const auto delivery = row < 0 ? std::nullopt : store.delivery(row))
             return int(delivery->state);
         return {};
     case DeliveryTextRole: {
         const bool withLinks = linksShown && linksShown();
-        if (const auto delivery = store.delivery(row)) {
+        if (const auto delivery = row < 0 ? std::nullopt : store.delivery(row)) {
             const QString copies = withLinks ? copiesTag(delivery->copiesVia) : QString();
             return copies.isEmpty()
                        ? textlines::deliveryMark(*delivery)

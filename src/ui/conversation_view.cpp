@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 ConversationView::ConversationView(QWidget* parent) : QAbstractItemView(parent) {
     setItemDelegate(new ConversationDelegate(this));
@@ -64,6 +65,8 @@ QModelIndex ConversationView::moveCursor(CursorAction action, Qt::KeyboardModifi
     switch (action) {
     case MoveUp:
     case MovePrevious:
+        if (row == 0)
+            Q_EMIT reachedTop();
         --row;
         break;
     case MoveDown:
@@ -71,12 +74,16 @@ QModelIndex ConversationView::moveCursor(CursorAction action, Qt::KeyboardModifi
         ++row;
         break;
     case MovePageUp:
+        if (row == 0)
+            Q_EMIT reachedTop();
         row -= page;
         break;
     case MovePageDown:
         row += page;
         break;
     case MoveHome:
+        if (row == 0)
+            Q_EMIT reachedTop();
         row = 0;
         break;
     case MoveEnd:
@@ -119,15 +126,33 @@ void ConversationView::updateGeometries() {
 
 void ConversationView::rowsInserted(const QModelIndex& parent, int start, int end) {
     QScrollBar* bar = verticalScrollBar();
-    // Follows the end unless the user has scrolled up to read.
+    // Follows the end unless the user has scrolled up to read; older lines put above the
+    // first keep the lines in sight where they are.
     const bool follow = bar->value() >= bar->maximum();
+    const bool above = start == 0 && end + 1 < rows();
+    const int value = bar->value();
     updateGeometries();
-    if (follow)
+    if (above && !follow)
+        bar->setValue(value + (end - start + 1) * rowHeight());
+    else if (follow)
         bar->setValue(bar->maximum());
     const int top = start * rowHeight() - verticalOffset();
     if (top < viewport()->height())
         viewport()->update(QRect(0, top, viewport()->width(), (end - start + 1) * rowHeight()));
     QAbstractItemView::rowsInserted(parent, start, end);
+}
+
+void ConversationView::verticalScrollbarValueChanged(int value) {
+    QAbstractItemView::verticalScrollbarValueChanged(value);
+    if (value == 0 && verticalScrollBar()->maximum() > 0)
+        Q_EMIT reachedTop();
+}
+
+void ConversationView::wheelEvent(QWheelEvent* event) {
+    // At the top the bar does not move: the wheel turned up asks for older lines itself.
+    if (verticalScrollBar()->value() == 0 && event->angleDelta().y() > 0)
+        Q_EMIT reachedTop();
+    QAbstractItemView::wheelEvent(event);
 }
 
 void ConversationView::resizeEvent(QResizeEvent* event) {

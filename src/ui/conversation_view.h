@@ -3,7 +3,9 @@
 // only where it shows. Rows added at the end cost a scroll-range update and, when the
 // view follows the end, one repaint: nothing is laid out again, however many lines it
 // holds. Each line shows its local time, the sender (and for the user's own lines the
-// recipient), the text and, for a sent message, its delivery mark.
+// recipient), the text and, for a sent message, its delivery mark. Scrolling up past the
+// first line (the scroll bar, the wheel or the keys) says `reachedTop`, so that older lines
+// can be put above it; rows put above keep the lines in sight where they are.
 #include <QAbstractItemView>
 #include <QStyledItemDelegate>
 
@@ -19,6 +21,10 @@ public:
     // A model shown anew (another conversation) starts at its end, with its newest line.
     void reset() override;
 
+Q_SIGNALS:
+    // The user scrolled to the first line, or tried to scroll above it.
+    void reachedTop();
+
 protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     int horizontalOffset() const override { return 0; }
@@ -28,6 +34,8 @@ protected:
     QRegion visualRegionForSelection(const QItemSelection& selection) const override;
     void updateGeometries() override;
     void rowsInserted(const QModelIndex& parent, int start, int end) override;
+    void verticalScrollbarValueChanged(int value) override;
+    void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -33,6 +33,9 @@ void MainWindow::connectConversations() {
             &MainWindow::OtherConversations_Click);
     connect(addStation, &QPushButton::clicked, this, &MainWindow::addShownStationAsContact);
     connect(conversationView, &QAbstractItemView::doubleClicked, this, &MainWindow::replyTo);
+    // Scrolled up past the first line: the lines before it come from the archive.
+    connect(conversationView, &ConversationView::reachedTop, shownConversation,
+            &ConversationModel::fetchEarlier);
     connect(conversationView, &QWidget::customContextMenuRequested, this,
             &MainWindow::conversationMenu);
     connect(tray, &TrayIcon::notificationClicked, this, [this] {

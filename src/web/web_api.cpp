@@ -130,6 +130,14 @@ WebReply WebApi::get(const WebCall& call) {
         return json(
             200, webjson::messages(station.conversations(), query.peer, query.before, query.limit));
     }
+    if (call.path == "/api/messages/earlier") {
+        // The same query: `before` is a place in the archive, as the lines give it (`at`).
+        const webrequest::MessagesQuery query = webrequest::readMessagesQuery(call.query);
+        if (!query.error.isEmpty())
+            return error(400, query.error);
+        return json(200, webjson::earlierMessages(station.conversations(), query.peer, query.before,
+                                                  query.limit));
+    }
     if (call.path == "/api/bulletins")
         return json(200, webjson::bulletins(station, events.bulletinsUnread()));
     if (call.path == "/api/settings")

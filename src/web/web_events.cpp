@@ -17,10 +17,10 @@ qint64 frameSize(qsizetype payload) {
 
 WebEvents::WebEvents(Station& station, QObject* parent) : QObject(parent), station(station) {
     ConversationStore& store = station.conversations();
-    connect(&store, &ConversationStore::lineAdded, this, [this, &store](int row) {
+    connect(&store, &ConversationStore::lineAdded, this, [this, &store](qint64 row) {
         broadcast(webjson::event("line", {{QStringLiteral("line"), webjson::line(store, row)}}));
     });
-    connect(&store, &ConversationStore::deliveryChanged, this, [this, &store](int row) {
+    connect(&store, &ConversationStore::deliveryChanged, this, [this, &store](qint64 row) {
         broadcast(webjson::event(
             "delivery", {{QStringLiteral("row"), row},
                          {QStringLiteral("delivery"), webjson::delivery(store.delivery(row))}}));

@@ -45,9 +45,13 @@ QJsonValue delivery(const std::optional<OutgoingMessage>& message) {
                        {QStringLiteral("via"), copiesTag(message->copiesVia)}};
 }
 
-QJsonObject line(const ConversationStore& store, int row) {
-    const ConversationEntry& entry = store.line(row);
+namespace {
+// A line: `row` is null for one read back from the archive, `at` where its record begins
+// there (null when not known).
+QJsonObject entryLine(const ConversationEntry& entry, const QJsonValue& row, qint64 at,
+                      const QJsonValue& delivery) {
     return QJsonObject{{QStringLiteral("row"), row},
+                       {QStringLiteral("at"), at < 0 ? QJsonValue() : QJsonValue(at)},
                        {QStringLiteral("peer"), ConversationStore::peerOf(entry)},
                        {QStringLiteral("sender"), entry.sender},
                        {QStringLiteral("addressee"), entry.addressee},
@@ -58,7 +62,13 @@ QJsonObject line(const ConversationStore& store, int row) {
                        {QStringLiteral("group"), entry.group},
                        {QStringLiteral("notice"), entry.notice},
                        {QStringLiteral("replyTo"), Outgoing::replyAddressee(entry)},
-                       {QStringLiteral("delivery"), delivery(store.delivery(row))}};
+                       {QStringLiteral("delivery"), delivery}};
+}
+} // namespace
+
+QJsonObject line(const ConversationStore& store, qint64 row) {
+    const ConversationStore::StoredLine& stored = store.stored(row);
+    return entryLine(stored.entry, QJsonValue(row), stored.at, delivery(store.delivery(row)));
 }
 
 QJsonObject conversation(const Station& station, const QString& peer) {
@@ -157,10 +167,11 @@ QJsonObject settings(const Station& station) {
 QJsonObject messages(const ConversationStore& store, const QString& peer, qint64 before,
                      int limit) {
     QJsonArray lines;
-    const qint64 end = before < 0 ? store.size() : std::min<qint64>(before, store.size());
+    const qint64 end =
+        before < 0 ? store.endRow() : std::clamp(before, store.firstRow(), store.endRow());
     if (peer.isEmpty()) {
-        for (qint64 row = std::max<qint64>(0, end - limit); row < end; ++row)
-            lines.append(line(store, int(row)));
+        for (qint64 row = std::max(store.firstRow(), end - limit); row < end; ++row)
+            lines.append(line(store, row));
     } else if (const ConversationStore::Conversation* talk = store.conversation(peer)) {
         const auto last = std::lower_bound(talk->rows.begin(), talk->rows.end(), end);
         const auto first = last - std::min<qint64>(limit, last - talk->rows.begin());
@@ -168,6 +179,18 @@ QJsonObject messages(const ConversationStore& store, const QString& peer, qint64
             lines.append(line(store, *it));
     }
     return QJsonObject{{QStringLiteral("messages"), lines}};
+}
+
+QJsonObject earlierMessages(const ConversationStore& store, const QString& peer, qint64 before,
+                            int limit) {
+    const ConversationStore::Page page = store.earlier(peer, before, limit);
+    QJsonArray lines;
+    for (const ConversationStore::StoredLine& stored : page.lines)
+        lines.append(entryLine(stored.entry, QJsonValue(), stored.at, QJsonValue()));
+    QJsonObject answer{{QStringLiteral("messages"), lines}, {QStringLiteral("next"), page.next}};
+    if (!page.error.isEmpty())
+        answer.insert(QStringLiteral("error"), page.error);
+    return answer;
 }
 
 QByteArray bytes(const QJsonObject& object) {

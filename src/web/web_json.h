@@ -17,7 +17,7 @@ namespace webjson {
 // "2026-12-13T15:04:05Z", or null for an invalid time.
 QJsonValue time(const QDateTime& when);
 QJsonValue delivery(const std::optional<OutgoingMessage>& message);
-QJsonObject line(const ConversationStore& store, int row);
+QJsonObject line(const ConversationStore& store, qint64 row);
 // {"peer", "unread", "last", "contact"} of one conversation.
 QJsonObject conversation(const Station& station, const QString& peer);
 QJsonValue contacts(const ContactBook& book);
@@ -34,6 +34,11 @@ QJsonObject settings(const Station& station);
 // The lines of `peer` (all when empty) before row `before` (-1: the end), at most
 // `limit`, oldest first.
 QJsonObject messages(const ConversationStore& store, const QString& peer, qint64 before, int limit);
+// A page of older lines of a conversation (all when `peer` is empty) read back from the
+// archive: those whose records begin before `before` (the end when negative), and `next`,
+// the `before` of the page before it (0: the archive's start was reached).
+QJsonObject earlierMessages(const ConversationStore& store, const QString& peer, qint64 before,
+                            int limit);
 
 // A JSON object as compact UTF-8 bytes.
 QByteArray bytes(const QJsonObject& object);

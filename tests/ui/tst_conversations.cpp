@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
+#include <QWheelEvent>
 
 namespace {
 const QDateTime at = QDateTime(QDate(2026, 12, 12), QTime(18, 4, 31));
@@ -88,6 +89,7 @@ private Q_SLOTS:
     void marksNameTheLinksWhenTwoRun();
     void menuCancelsAndSendsAgain();
     void historyIsRestoredFromTheArchiveEnd();
+    void scrollingUpReadsEarlierLinesFromTheArchive();
     void paneFollowsTheEndUnlessScrolledUp();
     void unreadTotalInTitleTipAndNotification();
 };
@@ -320,7 +322,9 @@ void TestConversations::menuCancelsAndSendsAgain() {
     failedMenu->close();
 }
 
-void TestConversations::historyIsRestoredFromTheArchiveEnd() {
+namespace {
+// 700 lines between DL1ABC and the user, in turn.
+QByteArray archiveOf700() {
     QByteArray archive;
     for (int i = 0; i < 700; ++i)
         archive += QStringLiteral("#2026-12-10 19:%1:00#,\"%2\",\"%3\",\"line %4\"\r\n")
@@ -328,7 +332,12 @@ void TestConversations::historyIsRestoredFromTheArchiveEnd() {
                        .arg(i % 2 ? "G4XYZ" : "DL1ABC", i % 2 ? "DL1ABC" : "G4XYZ")
                        .arg(i)
                        .toUtf8();
-    Window w(archive);
+    return archive;
+}
+} // namespace
+
+void TestConversations::historyIsRestoredFromTheArchiveEnd() {
+    Window w(archiveOf700());
     ConversationStore& store = w.form->conversations();
     QCOMPARE(store.size(), MainWindow::historyLines);
     QCOMPARE(store.line(0).text, QStringLiteral("line 200"));
@@ -341,6 +350,44 @@ void TestConversations::historyIsRestoredFromTheArchiveEnd() {
     QVERIFY(!store.delivery(1));
     w.contacts()->setCurrentRow(0);
     QCOMPARE(w.pane()->model()->rowCount(), MainWindow::historyLines);
+}
+
+// Scrolled up past the first line, the pane puts the lines before it from the archive above
+// it, and the lines in sight stay where they were; lines that leave the station's memory
+// stay in the pane.
+void TestConversations::scrollingUpReadsEarlierLinesFromTheArchive() {
+    Window w(archiveOf700());
+    w.form->resize(1000, 540);
+    QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
+    w.contacts()->setCurrentRow(0); // DL1ABC
+    auto* model = qobject_cast<ConversationModel*>(w.pane()->model());
+    QCOMPARE(model->rowCount(), MainWindow::historyLines);
+    QScrollBar* bar = w.pane()->verticalScrollBar();
+    const auto topLine = [&] { return w.pane()->indexAt(QPoint(1, 1)).data().toString(); };
+
+    QSignalSpy fetched(model, &ConversationModel::earlierFetched);
+    bar->setValue(0);
+    QTRY_COMPARE(fetched.size(), 1);
+    QCOMPARE(model->rowCount(), 700);
+    QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("DL1ABC: line 0"));
+    QCOMPARE(model->index(199, 0).data().toString(), QStringLiteral("G4XYZ to DL1ABC: line 199"));
+    QCOMPARE(topLine(), QStringLiteral("DL1ABC: line 200")); // still in sight at the top
+    QVERIFY(!model->canFetchEarlier());
+
+    // At the top with nothing older: the wheel asks again and nothing changes.
+    bar->setValue(0);
+    QWheelEvent up(QPointF(5, 5), w.pane()->viewport()->mapToGlobal(QPointF(5, 5)), {},
+                   QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(w.pane()->viewport(), &up);
+    QCOMPARE(model->rowCount(), 700);
+
+    // A flood pushes every line out of the station's memory: the pane keeps what it shows.
+    for (int i = 0; i < ConversationStore::maxLines; ++i)
+        w.receive(received("DL1ABC", QStringLiteral("flood %1").arg(i)));
+    QCOMPARE(w.form->conversations().size(), ConversationStore::maxLines);
+    QCOMPARE(model->rowCount(), 700 + ConversationStore::maxLines);
+    QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("DL1ABC: line 0"));
+    QCOMPARE(model->index(699, 0).data().toString(), QStringLiteral("G4XYZ to DL1ABC: line 699"));
 }
 
 void TestConversations::paneFollowsTheEndUnlessScrolledUp() {

@@ -101,12 +101,14 @@ private Q_SLOTS:
     void onlyThisComputersNamesAreAnswered();
     void tlsTakesOnlyForwardSecretAeadSuites();
     void sessionsOutliveARestartOfTheStation();
+    void earlierPagesComeFromTheArchive();
 };
 
 void TestWebServer::withoutSessionEverythingIs401_data() {
     QTest::addColumn<QByteArray>("method");
     QTest::addColumn<QString>("path");
-    for (const char* path : {"/api/state", "/api/messages", "/api/bulletins", "/api/settings"})
+    for (const char* path : {"/api/state", "/api/messages", "/api/messages/earlier",
+                             "/api/bulletins", "/api/settings"})
         QTest::newRow(path) << QByteArray("GET") << QString::fromLatin1(path);
     for (const char* path :
          {"/api/send", "/api/cancel", "/api/resend", "/api/read", "/api/bulletins",
@@ -976,3 +978,53 @@ void TestWebServer::sessionsOutliveARestartOfTheStation() {
 
 QTEST_GUILESS_MAIN(TestWebServer)
 #include "tst_web_server.moc"
+
+// The page's "Show earlier messages" once the station's memory is used up: the lines before
+// the oldest one shown, read back from message.arc a page at a time, oldest first.
+void TestWebServer::earlierPagesComeFromTheArchive() {
+    WebStation web;
+    // Older lines than any the station holds: the archive of an earlier run.
+    QByteArray old;
+    for (int i = 0; i < 9; ++i)
+        old += QStringLiteral("#2026-12-10 19:0%1:00#,\"%2\",\"%3\",\"old %1\"\r\n")
+                   .arg(i)
+                   .arg(i % 3 == 2 ? "EI7MNO" : "DL1ABC", "G4XYZ")
+                   .toUtf8();
+    web.folder.write(QStringLiteral("message.arc"), old);
+    Browser browser(web.base());
+    QVERIFY(browser.logOn());
+    web.relay.sendTo(0, "DL1ABC>APRS,TCPIP*::G4XYZ    :new one{21\r\n"
+                        "DL1ABC>APRS,TCPIP*::G4XYZ    :new two{22\r\n");
+    QTRY_COMPARE_WITH_TIMEOUT(web.station->conversations().size(), 2, longWait);
+
+    const QJsonArray shown =
+        browser.get(QStringLiteral("/api/messages?peer=DL1ABC")).json().value("messages").toArray();
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.at(0).toObject().value("at").toInteger(), qint64(old.size()));
+    const auto texts = [](const QJsonArray& lines) {
+        QStringList result;
+        for (const QJsonValue& line : lines) // read back: no row in memory
+            result << line.toObject().value("text").toString() +
+                          (line.toObject().value("row").isNull() ? "" : " (with a row)");
+        return result;
+    };
+    qint64 before = shown.at(0).toObject().value("at").toInteger();
+    QJsonObject page =
+        browser
+            .get(QStringLiteral("/api/messages/earlier?peer=DL1ABC&before=%1&limit=4").arg(before))
+            .json();
+    QCOMPARE(texts(page.value("messages").toArray()),
+             (QStringList{"old 3", "old 4", "old 6", "old 7"}));
+    before = page.value("next").toInteger();
+    QVERIFY(before > 0);
+    page =
+        browser
+            .get(QStringLiteral("/api/messages/earlier?peer=DL1ABC&before=%1&limit=4").arg(before))
+            .json();
+    QCOMPARE(texts(page.value("messages").toArray()), (QStringList{"old 0", "old 1"}));
+    QCOMPARE(page.value("next").toInteger(), 0);
+    // Without a peer: every conversation; without `before`: from the archive's end.
+    page = browser.get(QStringLiteral("/api/messages/earlier?limit=3")).json();
+    QCOMPARE(texts(page.value("messages").toArray()), (QStringList{"old 8", "new one", "new two"}));
+    QCOMPARE(browser.get(QStringLiteral("/api/messages/earlier?before=-1")).status, 400);
+}

@@ -51,6 +51,14 @@ export const api = {
     query.set('limit', '200');
     return request('GET', '/api/messages?' + query);
   },
+  // Older lines read back from the archive, before the place `before` a line gives (`at`).
+  earlier(peer, before) {
+    const query = new URLSearchParams();
+    if (peer) query.set('peer', peer);
+    if (before !== undefined && before !== null) query.set('before', String(before));
+    query.set('limit', '200');
+    return request('GET', '/api/messages/earlier?' + query);
+  },
   send: (to, text) => request('POST', '/api/send', {to, text}),
   cancel: (id) => request('POST', '/api/cancel', {id}),
   resend: (id) => request('POST', '/api/resend', {id}),

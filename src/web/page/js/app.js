@@ -19,6 +19,8 @@ const page = {
   unreadTotal: 0,
   current: '', // the open conversation's peer; '' for All
   firstRow: null,
+  firstAt: undefined, // where the oldest line shown begins in the archive
+  inArchive: false, // the station's memory is used up: earlier lines come from the archive
   loggedOn: false,
 };
 
@@ -95,26 +97,50 @@ function applyState(state) {
   bulletins.setCounts(b.count || 0, b.unread || 0);
 }
 
+// A conversation's lines come first from the station's memory, a page at a time; once
+// that is used up, "Show earlier messages" reads on back through the archive.
+const pageLines = 200;
+
 async function loadMessages() {
   const peer = page.current;
   const answer = await api.messages(peer);
   if (peer !== page.current) return;
   const lines = answer.messages || [];
   page.firstRow = lines.length ? lines[0].row : null;
+  page.firstAt = lines.length ? lines[0].at : undefined;
+  page.inArchive = lines.length < pageLines;
   messages.show(lines, peer === '');
-  $('earlier-button').hidden = lines.length < 200;
+  showEarlierButton();
   markRead();
 }
 
+// Hidden once the archive's start is reached, or where the lines shown have no place in it.
+function showEarlierButton() {
+  $('earlier-button').hidden = page.inArchive && (page.firstAt === null || page.firstAt === 0);
+}
+
 async function loadEarlier() {
-  if (page.firstRow === null) return;
   const peer = page.current;
-  const answer = await api.messages(peer, page.firstRow);
+  if (!page.inArchive) {
+    const answer = await api.messages(peer, page.firstRow);
+    if (peer !== page.current) return;
+    const lines = answer.messages || [];
+    if (lines.length) {
+      page.firstRow = lines[0].row;
+      page.firstAt = lines[0].at;
+    }
+    messages.prepend(lines, peer === '');
+    page.inArchive = lines.length < pageLines;
+    if (lines.length || !page.inArchive) {
+      showEarlierButton();
+      return;
+    }
+  }
+  const answer = await api.earlier(peer, page.firstAt);
   if (peer !== page.current) return;
-  const lines = answer.messages || [];
-  if (lines.length) page.firstRow = lines[0].row;
-  messages.prepend(lines, peer === '');
-  $('earlier-button').hidden = lines.length < 200;
+  messages.prepend(answer.messages || [], peer === '');
+  page.firstAt = answer.next;
+  showEarlierButton();
 }
 
 // Read once the user can see the conversation: the page is visible and, on a phone, the
