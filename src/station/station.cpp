@@ -97,6 +97,6 @@ void Station::Timer2_Minimize_Timer() {
     if (startupMinimiseDone)
         return;
     startupMinimiseDone = true;
-    if (settings().MINIMIZE_ON_STARTUP != QLatin1String("false"))
+    if (settings().isOn(&Settings::MINIMIZE_ON_STARTUP))
         Q_EMIT minimizeRequested();
 }

@@ -17,13 +17,6 @@ namespace {
 // faster than the lines are handled is held back by TCP instead of filling memory.
 constexpr qint64 socketBufferBytes = 64 * 1024;
 
-// NET_PORT as a TCP port, or 0 when it is not a whole number from 1 to 65535.
-quint16 portFrom(const QString& value) {
-    bool ok = false;
-    const int port = value.trimmed().toInt(&ok);
-    return ok && port >= 1 && port <= 65535 ? quint16(port) : 0;
-}
-
 } // namespace
 
 AprsIsLink::AprsIsLink(const Settings& settings, QObject* parent)
@@ -71,7 +64,7 @@ void AprsIsLink::openConnection() {
                               .arg(problem));
         return;
     }
-    port = portFrom(used.NET_PORT);
+    port = used.port(&Settings::NET_PORT).value_or(0);
     if (port == 0) {
         // Trying again cannot help until the setting is corrected.
         Q_EMIT connectedChanged(false);
@@ -113,7 +106,7 @@ void AprsIsLink::APRSServer_Connect() {
 QString AprsIsLink::filterLine() const {
     // The tactical calls are read as they are now: a change reaches an open connection
     // through refreshFilter, without a new log-on.
-    return constructFilterLine(used.NET_FILTER, readCallList(settings.TACTICAL_CALLS));
+    return constructFilterLine(used.NET_FILTER, settings.list(&Settings::TACTICAL_CALLS));
 }
 
 void AprsIsLink::refreshFilter() {
