@@ -75,6 +75,9 @@ struct SettingKey {
     bool masked = false;        // printed as asterisks by --show-settings
     int lowest = 0;             // Number and Port: the range
     int highest = 0;
+    // Number: what the value must be, in words, when more than its range ("a radio port
+    // from 1 to 256").
+    const char* must = nullptr;
     std::span<const Choice> choices = {};
     // Bool: on for every value but exactly "false" (the console, the tray), or else only
     // for exactly "true".

@@ -63,15 +63,13 @@ using settingschema::Type;
 QString wholeNumberProblem(const SettingKey& key, const QString& caption, const QString& value) {
     if (wholeNumber(value, key.lowest, key.highest) && value.trimmed() == value)
         return {};
-    if (key.field == &Settings::NET_VALIDATION_CODE)
-        return QStringLiteral("%1 must be -1 (none) or the pass code of your call sign, a "
-                              "whole number from 0 to 32767.")
-            .arg(caption);
-    return QStringLiteral("%1 must be a whole number from %2 to %3 (it reads \"%4\").")
-        .arg(caption)
-        .arg(key.lowest)
-        .arg(key.highest)
-        .arg(value);
+    const QString must =
+        key.must ? QString::fromLatin1(key.must)
+                 : QStringLiteral("a whole number from %1 to %2").arg(key.lowest).arg(key.highest);
+    // A secret's value is not repeated.
+    if (key.masked)
+        return QStringLiteral("%1 must be %2.").arg(caption, must);
+    return QStringLiteral("%1 must be %2 (it reads \"%3\").").arg(caption, must, value);
 }
 
 QStringList choiceValues(const SettingKey& key) {
