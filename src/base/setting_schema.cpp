@@ -348,6 +348,10 @@ const SettingKey& of(QString Settings::*field) {
     Q_UNREACHABLE(); // every field of Settings has its key
 }
 
+QString boolValue(bool on) {
+    return on ? QStringLiteral("true") : QStringLiteral("false");
+}
+
 QStringList readList(const QString& text, bool upperCase) {
     QStringList items;
     for (const QString& item : text.split(QLatin1Char(','))) {

@@ -102,6 +102,9 @@ const SettingKey* find(QStringView name);
 // The key behind a field of Settings.
 const SettingKey& of(QString Settings::*field);
 
+// A Bool key's text for on or off, as the forms write it.
+QString boolValue(bool on);
+
 // A list setting's items: split at commas, trimmed, without empties or repeats;
 // upper-cased for the keys stored in upper case.
 QStringList readList(const QString& text, bool upperCase = true);

@@ -93,7 +93,7 @@ QString typeProblem(const SettingKey& key, const QString& value, const QString& 
                  key.upperCase ? QString() : QStringLiteral(", spelled so"), value);
     }
     case Type::Bool:
-        if (value == QLatin1String("true") || value == QLatin1String("false"))
+        if (value == settingschema::boolValue(true) || value == settingschema::boolValue(false))
             return {};
         return QStringLiteral("%1 must be true or false (it reads \"%2\").").arg(caption, value);
     case Type::Port:

@@ -49,7 +49,7 @@ QWidget* withShowToggle(QLineEdit* field, QCheckBox*& toggle, const char* toggle
 }
 
 QString flagText(const QCheckBox* box) {
-    return box->isChecked() ? QStringLiteral("true") : QStringLiteral("false");
+    return settingschema::boolValue(box->isChecked());
 }
 
 const settingschema::SettingKey& commsTypeKey() {
