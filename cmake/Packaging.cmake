@@ -36,6 +36,9 @@ if(TARNBY_GZIP)
         COMMENT "Compressing the manual page and the changelog")
     add_custom_target(tarnby_compressed_docs ALL
                       DEPENDS ${compressed}/tarnby.1.gz ${compressed}/changelog.gz)
+    # Built with the program, so that `cmake --install` works after building only the
+    # tarnby target (as scripts/run does).
+    add_dependencies(tarnby tarnby_compressed_docs)
     install(FILES ${compressed}/tarnby.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     install(FILES ${compressed}/changelog.gz DESTINATION ${TARNBY_DOC_DIR})
 else()

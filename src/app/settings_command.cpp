@@ -1,6 +1,5 @@
 #include "app/settings_command.h"
 
-#include "base/callsign.h"
 #include "base/data_folder.h"
 #include "base/settings_file.h"
 #include "station/settings_checks.h"
@@ -37,72 +36,46 @@ void printError(const QString& text) {
     std::fprintf(stderr, "tarnby: %s\n", text.toUtf8().constData());
 }
 
-struct Change {
-    const settingschecks::KeyRule* rule;
-    QString value;
-};
+using settingschema::SettingKey;
 
-// The changes asked for, or the reasons they are refused.
-QList<Change> parseChanges(const QStringList& assignments, const Settings& current,
-                           QStringList& refusals) {
-    QList<Change> changes;
-    QString commsType = current.COMMS_TYPE;
+// The keys named by the assignments, with their new values in `wanted`, or the reasons
+// they are refused.
+QList<const SettingKey*> parseChanges(const QStringList& assignments, Settings& wanted,
+                                      QStringList& refusals) {
+    QList<const SettingKey*> changed;
     for (const QString& assignment : assignments) {
         const qsizetype equals = assignment.indexOf(QLatin1Char('='));
-        const QString key = assignment.left(equals).trimmed().toUpper();
-        const settingschecks::KeyRule* rule = equals > 0 ? settingschecks::ruleFor(key) : nullptr;
-        if (!rule) {
+        const SettingKey* key =
+            equals > 0 ? settingschema::find(assignment.left(equals).trimmed().toUpper()) : nullptr;
+        if (!key) {
             refusals << QStringLiteral("\"%1\" is not KEY=VALUE with a key of tarnby.ini "
                                        "(tarnby --show-settings lists them).")
                             .arg(assignment);
             continue;
         }
-        QString value = assignment.mid(equals + 1);
-        if (rule->kind == settingschecks::KeyRule::Kind::Callsign)
-            value = normalizedCallsign(value);
-        if (rule->kind == settingschecks::KeyRule::Kind::CommsType)
-            commsType = value;
-        changes.append({rule, value});
+        const QString value = assignment.mid(equals + 1);
+        wanted.*key->field = settingschecks::normalized(*key, value);
+        if (!changed.contains(key))
+            changed.append(key);
     }
-    // The call sign is checked under the transport the settings will have, also when only
-    // the transport changes.
-    bool callsignGiven = false;
-    for (const Change& change : changes) {
-        if (change.rule->kind == settingschecks::KeyRule::Kind::Callsign)
-            callsignGiven = true;
-        const QString problem =
-            settingschecks::problem(QLatin1String(change.rule->key), change.value, commsType);
-        if (!problem.isEmpty())
-            refusals << problem;
-    }
-    if (!callsignGiven) {
-        const QString problem = settingschecks::callsign(
-            current.HOME_CALLSIGN, settingschecks::callsignRuleFor(commsType));
-        if (!problem.isEmpty())
-            refusals << QStringLiteral("HOME_CALLSIGN %1 does not suit COMMS_TYPE %2: %3")
-                            .arg(current.HOME_CALLSIGN, commsType, problem);
-    }
-    return changes;
+    for (const settingschecks::Refusal& refusal :
+         settingschecks::refusals(wanted, changed, settingschecks::Naming::ByKey))
+        refusals << refusal.sentence;
+    return changed;
 }
 
-QString shown(const settingschecks::KeyRule& rule, const QString& value) {
-    if (!rule.secret || value.isEmpty())
+QString shown(const SettingKey& key, const QString& value) {
+    if (!key.masked || value.isEmpty())
         return value;
     // The built-in console password and "no pass code" are no secrets, and worth seeing.
-    if (isBuiltInPassword(value) || value == QLatin1String("-1"))
+    if (value == QLatin1String(key.defaultValue))
         return value;
     return QStringLiteral("********");
 }
 
 void printSettings(const Settings& settings) {
-    for (const Settings::Key& key : Settings::keys()) {
-        QString name = QLatin1String(key.text);
-        name.chop(1); // the "="
-        const settingschecks::KeyRule* rule = settingschecks::ruleFor(name);
-        const QString value = settings.*key.field;
-        std::printf("%s=%s\n", qPrintable(name),
-                    (rule ? shown(*rule, value) : value).toUtf8().constData());
-    }
+    for (const SettingKey& key : Settings::keys())
+        std::printf("%s%s\n", key.text, shown(key, settings.*key.field).toUtf8().constData());
 }
 
 } // namespace
@@ -110,9 +83,11 @@ void printSettings(const Settings& settings) {
 int runSettingsCommand(const SettingsRequest& request, const QString& dataDir) {
     QCoreApplication::setApplicationName(QStringLiteral("tarnby"));
     QString error;
-    const QString folder = DataFolder::choose(
-        dataDir, QCoreApplication::applicationDirPath(),
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), &error);
+    // Showing creates nothing: a folder that is not there is said to be missing.
+    const QString folder =
+        DataFolder::choose(dataDir, QCoreApplication::applicationDirPath(),
+                           QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                           &error, !request.assignments.isEmpty());
     if (folder.isEmpty()) {
         printError(error);
         return 1;
@@ -129,7 +104,9 @@ int runSettingsCommand(const SettingsRequest& request, const QString& dataDir) {
 
     if (!request.assignments.isEmpty()) {
         QStringList refusals;
-        const QList<Change> changes = parseChanges(request.assignments, settings, refusals);
+        Settings wanted = settings;
+        const QList<const SettingKey*> changes =
+            parseChanges(request.assignments, wanted, refusals);
         if (!refusals.isEmpty()) {
             for (const QString& refusal : refusals)
                 printError(refusal);
@@ -143,14 +120,12 @@ int runSettingsCommand(const SettingsRequest& request, const QString& dataDir) {
                 return 1;
             }
         }
-        for (const Change& change : changes) {
-            const QString key = QLatin1String(change.rule->key) + QLatin1Char('=');
-            if (const QString writeError =
-                    file.changeConfig(settings, key, change.value, change.rule->upCase);
-                !writeError.isEmpty()) {
-                printError(writeError);
-                return 1;
-            }
+        QList<SettingsChange> lines;
+        for (const SettingKey* key : changes)
+            lines.append({QLatin1String(key->text), wanted.*key->field, key->upperCase});
+        if (const QString writeError = file.changeConfig(settings, lines); !writeError.isEmpty()) {
+            printError(writeError);
+            return 1;
         }
         std::fprintf(stderr, "tarnby: %lld setting(s) written to %s\n",
                      static_cast<long long>(changes.size()), qPrintable(file.path()));

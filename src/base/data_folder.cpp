@@ -34,7 +34,7 @@ bool DataFolder::exists(const QString& name) const {
 }
 
 QString DataFolder::choose(const QString& explicitDir, const QString& executableDir,
-                           const QString& perUserDir, QString* error) {
+                           const QString& perUserDir, QString* error, bool create) {
     QString chosen;
     if (!explicitDir.isEmpty())
         chosen = explicitDir;
@@ -43,6 +43,11 @@ QString DataFolder::choose(const QString& explicitDir, const QString& executable
     else
         chosen = perUserDir;
     chosen = QDir::cleanPath(QDir(chosen).absolutePath());
+    if (!create && !QFileInfo(chosen).isDir()) {
+        if (error)
+            *error = QStringLiteral("The data folder %1 does not exist").arg(chosen);
+        return {};
+    }
     if (!QDir().mkpath(chosen)) {
         if (error)
             *error = QStringLiteral("Cannot create the data folder %1").arg(chosen);

@@ -17,10 +17,11 @@ public:
 
     // Where the program keeps its files: `explicitDir` when given; else the executable's
     // folder when a settings file already stands there; else `perUserDir`. The chosen
-    // folder is created when missing. Returns an empty path and sets `error` when it
-    // cannot be created.
+    // folder is created when missing, unless `create` is false: then a missing folder is
+    // an error of its own. Returns an empty path and sets `error` when it cannot be
+    // created (or does not exist).
     static QString choose(const QString& explicitDir, const QString& executableDir,
-                          const QString& perUserDir, QString* error);
+                          const QString& perUserDir, QString* error, bool create = true);
 
 private:
     QString findEntry(const QString& name) const;

@@ -2,52 +2,9 @@
 
 #include "base/callsign.h"
 
+#include <QRegularExpression>
 #include <cmath>
 #include <optional>
-
-const std::array<Settings::Key, 28>& Settings::keys() {
-    static const std::array<Key, 28> table{{
-        {"HOME_CALLSIGN=", "NOCALL", &Settings::HOME_CALLSIGN},
-        {"COMMS_TYPE=", "NONE", &Settings::COMMS_TYPE},
-        {"MINIMIZE_ON_STARTUP=", "false", &Settings::MINIMIZE_ON_STARTUP},
-        {"SEQUENCE_NUMBER=", "0", &Settings::SEQUENCE_NUMBER},
-        {"UNPROTO=", "WIDE2-2", &Settings::UNPROTO},
-        {"UIVIEW32=", "true", &Settings::UIVIEW32},
-        {"ACTUAL_PASSWORD=", builtInPassword, &Settings::ACTUAL_PASSWORD},
-        {"ACTUAL_USERNAME=", "SYSMSG", &Settings::ACTUAL_USERNAME},
-        {"REMOTE_PORT=", "8026", &Settings::REMOTE_PORT},
-        {"REMOTE_ENABLED=", "false", &Settings::REMOTE_ENABLED},
-        {"AGW_HOST=", "127.0.0.1", &Settings::AGW_HOST},
-        {"AGW_PORT=", "8000", &Settings::AGW_PORT},
-        {"AGW_TX_PORT=", "1", &Settings::AGW_TX_PORT},
-        {"NET_HOST=", defaultNetHost, &Settings::NET_HOST},
-        {"NET_PORT=", "23", &Settings::NET_PORT},
-        {"NET_VALIDATION_CODE=", "-1", &Settings::NET_VALIDATION_CODE},
-        {"NET_FILTER=", "", &Settings::NET_FILTER},
-        // The groups of group bulletins shown: "*" for all (see BulletinGroupFilter).
-        {"BULLETIN_GROUPS=", "*", &Settings::BULLETIN_GROUPS},
-        // How the copies of a message leave with the radio and APRS-IS both running.
-        {"SEND_PATH=", "RF_FIRST", &Settings::SEND_PATH},
-        // Tactical calls listened to, comma separated (messages to them are never
-        // acked).
-        {"TACTICAL_CALLS=", "", &Settings::TACTICAL_CALLS},
-        // The group server of the nets, and the nets joined on it.
-        {"GROUP_SERVER=", "ANSRVR", &Settings::GROUP_SERVER},
-        {"JOINED_NETS=", "", &Settings::JOINED_NETS},
-        // Stations whose messages are acked but neither shown, archived nor announced.
-        {"IGNORED_CALLS=", "", &Settings::IGNORED_CALLS},
-        // The browser face: off until asked for; PEM files of a certificate and its key
-        // for HTTPS (both empty: plain HTTP).
-        {"WEB_ENABLED=", "false", &Settings::WEB_ENABLED},
-        {"WEB_PORT=", "8073", &Settings::WEB_PORT},
-        {"WEB_CERT=", "", &Settings::WEB_CERT},
-        {"WEB_KEY=", "", &Settings::WEB_KEY},
-        // Host names the page also answers under, comma separated (a reverse proxy's
-        // name); its own names and addresses are always taken.
-        {"WEB_ALLOWED_HOSTS=", "", &Settings::WEB_ALLOWED_HOSTS},
-    }};
-    return table;
-}
 
 void Settings::resetToDefaults() {
     for (const Key& key : keys())
@@ -89,6 +46,45 @@ void Settings::readLines(const QStringList& lines) {
             }
         }
     }
+}
+
+bool Settings::isOn(Field field) const {
+    const Key& key = settingschema::of(field);
+    const QString& value = this->*field;
+    return key.onUnlessFalse ? value != QLatin1String("false") : value == QLatin1String("true");
+}
+
+std::optional<int> Settings::number(Field field) const {
+    const Key& key = settingschema::of(field);
+    return wholeNumber(this->*field, key.lowest, key.highest);
+}
+
+std::optional<quint16> Settings::port(Field field) const {
+    const std::optional<int> value = number(field);
+    if (!value || *value < 1 || *value > 65535)
+        return std::nullopt;
+    return quint16(*value);
+}
+
+QStringList Settings::list(Field field) const {
+    const Key& key = settingschema::of(field);
+    if (key.type != settingschema::Type::List)
+        return settingschema::readList(this->*field, key.upperCase);
+    static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
+    QString text = this->*field;
+    text.replace(separators, QStringLiteral(","));
+    return settingschema::readList(text, key.upperCase);
+}
+
+std::optional<int> wholeNumber(const QString& text, int lowest, int highest) {
+    static const QRegularExpression digits(QStringLiteral("^[-+]?[0-9]{1,9}$"));
+    const QString value = text.trimmed();
+    if (!digits.match(value).hasMatch())
+        return std::nullopt;
+    const int number = value.toInt();
+    if (number < lowest || number > highest)
+        return std::nullopt;
+    return number;
 }
 
 bool isBuiltInPassword(const QString& password) {

@@ -1,10 +1,15 @@
 #pragma once
+#include "base/setting_schema.h"
+
 #include <QString>
 #include <QStringList>
-#include <array>
+#include <optional>
+#include <span>
 
-// The settings file in memory: one text field for each key, named after it, and the
-// 16-bit copy of SEQUENCE_NUMBER.
+// The settings file in memory: one text field for each key, named after it, as the file
+// holds it, and the 16-bit copy of SEQUENCE_NUMBER. Everything that uses a setting reads
+// it through the typed accessors, which read each key by its rule in the schema
+// (base/setting_schema.h).
 struct Settings {
     QString HOME_CALLSIGN;
     QString COMMS_TYPE;
@@ -36,18 +41,30 @@ struct Settings {
     QString WEB_ALLOWED_HOSTS;
     qint16 sequenceNumber = 0;
 
-    struct Key {
-        const char* text; // as matched in the file, with its "="
-        const char* defaultValue;
-        QString Settings::*field;
-    };
-    static const std::array<Key, 28>& keys();
+    using Key = settingschema::SettingKey;
+    using Field = QString Settings::*;
+    static std::span<const Key> keys() { return settingschema::keys(); }
+
+    // A Bool key: on or off by its rule (some are off only for exactly "false", the
+    // others on only for exactly "true").
+    bool isOn(Field field) const;
+    // A Number or Port key: the whole number it holds (blanks around it aside), or
+    // nothing when it holds none within the key's range.
+    std::optional<int> number(Field field) const;
+    std::optional<quint16> port(Field field) const;
+    // A list key: its items, trimmed, without empties or repeats (upper-cased where the
+    // key is stored so; BULLETIN_GROUPS also splits at blanks).
+    QStringList list(Field field) const;
 
     // Sets the text fields to their defaults; sequenceNumber is kept.
     void resetToDefaults();
     // Reads settings lines over the current fields (loadConfig's reading step).
     void readLines(const QStringList& lines);
 };
+
+// A whole number written in `text` (blanks around it aside, an optional sign) from
+// `lowest` to `highest`, or nothing.
+std::optional<int> wholeNumber(const QString& text, int lowest, int highest);
 
 // The console password a new installation starts with (ACTUAL_PASSWORD's default).
 inline constexpr const char* builtInPassword = "RESETTHISKEYFIRST";

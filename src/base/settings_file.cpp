@@ -20,7 +20,13 @@ QString SettingsFile::loadConfig(Settings& settings) const {
 QStringList SettingsFile::changedLines(const QStringList& lines, const QString& key,
                                        const QString& value, bool upCase) {
     QString prepared = value;
-    prepared.replace(QLatin1Char(','), QLatin1Char('|'));
+    // The file's own rule stores a comma as "|" (and reading turns every "|" back into a
+    // comma). The lists are written comma-separated, as they are documented: reading
+    // takes both forms, so files of older versions load as before.
+    const settingschema::SettingKey* known =
+        key.endsWith(QLatin1Char('=')) ? settingschema::find(QStringView(key).chopped(1)) : nullptr;
+    if (!known || !known->isList())
+        prepared.replace(QLatin1Char(','), QLatin1Char('|'));
     if (upCase)
         prepared = prepared.toUpper();
     const QString newLine = key + prepared;

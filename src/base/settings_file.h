@@ -26,7 +26,8 @@ public:
     QString createDefaultConfig() const;
     QString loadConfig(Settings& settings) const;
     // Replaces every line that holds `key` (or appends one) with key + value, where each
-    // comma of the value is stored as "|" and `upCase` asks for upper case, then reloads.
+    // comma of the value is stored as "|" (but in the lists, which keep their commas) and
+    // `upCase` asks for upper case, then reloads.
     // When the file cannot be written (a full disk) it is left whole, the new lines are
     // kept here, and the next change or writeUnsaved() starts from them, so no change
     // made in memory is lost.

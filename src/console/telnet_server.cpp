@@ -38,20 +38,19 @@ TelnetServer::~TelnetServer() {
 void TelnetServer::startTelnetListener() {
     listener.close(); // started again after a change of settings: listen afresh
     const Settings& settings = station.settings();
-    if (settings.REMOTE_ENABLED == QLatin1String("false"))
+    if (!settings.isOn(&Settings::REMOTE_ENABLED))
         return;
     quint16 port = 0;
     if (portOverride) {
         port = *portOverride;
     } else {
-        bool isNumber = false;
-        const qint16 configured = settings.REMOTE_PORT.toShort(&isNumber);
-        if (!isNumber || configured < 1) {
+        const std::optional<quint16> configured = settings.port(&Settings::REMOTE_PORT);
+        if (!configured) {
             station.statusBoard().setStatus(
                 QStringLiteral("Telnet console off: REMOTE_PORT is not a port from 1 to 32767"));
             return;
         }
-        port = quint16(configured);
+        port = *configured;
     }
     // With the password every installation starts with, anybody who can reach the port
     // could log on: the console then serves this computer only.
@@ -183,7 +182,7 @@ void TelnetServer::removeSession(qint16 slot, TelnetClient::End how) {
 }
 
 void TelnetServer::telnetBroadcast(const QString& text) {
-    if (station.settings().REMOTE_ENABLED == QLatin1String("false"))
+    if (!station.settings().isOn(&Settings::REMOTE_ENABLED))
         return;
     const QByteArray bytes = toTelnetBytes(text + ConsoleTexts::standard().telnetNewline);
     // Slots are looked up one by one: a write may end a session on the way.

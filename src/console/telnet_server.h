@@ -41,7 +41,7 @@ public:
     TelnetServer(Station& station, LogonThrottle& throttle, QObject* parent = nullptr);
     ~TelnetServer() override;
 
-    // Opens the listener unless REMOTE_ENABLED is exactly "false". A port that is not a
+    // Opens the listener unless REMOTE_ENABLED is off. A port that is not a
     // number from 1 to 32767, or that cannot be opened, leaves the console off and says
     // why in the status line. While ACTUAL_PASSWORD is the built-in one, the listener
     // takes connections from this computer only (loopback), and the status says why.
@@ -60,7 +60,7 @@ public:
     QHostAddress serverAddress() const { return listener.serverAddress(); }
 
     // Sends `text` and the console line end to every open session that has logged on,
-    // in slot order, unless REMOTE_ENABLED is exactly "false".
+    // in slot order, unless REMOTE_ENABLED is off.
     void telnetBroadcast(const QString& text);
 
     // Sessions that are connected and not closed by the server.

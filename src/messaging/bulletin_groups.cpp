@@ -1,10 +1,8 @@
 #include "messaging/bulletin_groups.h"
 
-#include <QRegularExpression>
-
-BulletinGroupFilter::BulletinGroupFilter(const QString& setting) {
-    static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
-    for (const QString& name : setting.toUpper().split(separators, Qt::SkipEmptyParts)) {
+BulletinGroupFilter::BulletinGroupFilter(const QStringList& listed) {
+    for (const QString& listedName : listed) {
+        const QString name = listedName.toUpper();
         if (name == QLatin1String("*") || name == QLatin1String("ALL"))
             all = true;
         else

@@ -1,7 +1,7 @@
 #pragma once
-// Which group bulletins the user wants to see, from the BULLETIN_GROUPS setting: "*" (the
-// default) or "ALL" shows every group; otherwise the group names listed, separated by
-// commas or blanks, letter case aside; an empty setting shows no group bulletins.
+// Which group bulletins the user wants to see, from the groups the BULLETIN_GROUPS setting
+// lists (Settings::list): "*" (the default) or "ALL" shows every group; otherwise the
+// group names listed, letter case aside; an empty list shows no group bulletins.
 // Bulletins and announcements to everyone (no group) are always shown.
 #include "messaging/bulletin_address.h"
 
@@ -10,7 +10,7 @@
 
 class BulletinGroupFilter {
 public:
-    explicit BulletinGroupFilter(const QString& setting);
+    explicit BulletinGroupFilter(const QStringList& listed);
     bool accepts(const BulletinAddress& address) const;
 
 private:

@@ -1,21 +1,16 @@
 #include "messaging/group_calls.h"
 
+#include "base/setting_schema.h"
 #include "messaging/aprs_text.h"
 
 #include <QSet>
 
 QStringList readCallList(const QString& text) {
-    QStringList calls;
-    for (const QString& item : text.split(QLatin1Char(','))) {
-        const QString call = item.trimmed().toUpper();
-        if (!call.isEmpty() && !calls.contains(call))
-            calls.append(call);
-    }
-    return calls;
+    return settingschema::readList(text);
 }
 
 QString writeCallList(const QStringList& calls) {
-    return calls.join(QLatin1Char(','));
+    return settingschema::writeList(calls);
 }
 
 QString groupCallProblem(const QString& call) {

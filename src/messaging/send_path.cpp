@@ -1,10 +1,16 @@
 #include "messaging/send_path.h"
 
+#include "base/settings.h"
+
 #include <QStringList>
 
 const QStringList& sendPathNames() {
-    static const QStringList names{QStringLiteral("RF_FIRST"), QStringLiteral("RF_ONLY"),
-                                   QStringLiteral("INTERNET_ONLY"), QStringLiteral("BOTH")};
+    static const QStringList names = [] {
+        QStringList values;
+        for (const settingschema::Choice& choice : settingschema::of(&Settings::SEND_PATH).choices)
+            values.append(QLatin1String(choice.value));
+        return values;
+    }();
     return names;
 }
 

@@ -11,7 +11,8 @@
 
 enum class SendPath { RfFirst, RfOnly, InternetOnly, Both };
 
-// The SEND_PATH values, spelled as tarnby.ini holds them, in SendPath's order.
+// The SEND_PATH values, spelled as tarnby.ini holds them: the choices of the settings
+// schema, in SendPath's order.
 const QStringList& sendPathNames();
 // The path a SEND_PATH value names, or nothing for an unknown one.
 std::optional<SendPath> sendPathFor(const QString& name);

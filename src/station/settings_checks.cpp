@@ -1,31 +1,24 @@
 #include "station/settings_checks.h"
 
 #include "messaging/group_calls.h"
-#include "messaging/send_path.h"
+#include "messaging/link_kind.h"
 #include "messaging/service_directory.h"
 #include "transport/agw/agw_frame.h"
-#include "transport/agw/agw_send_checks.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QRegularExpression>
-#include <array>
 
 namespace settingschecks {
 
 QString port(const QString& caption, const QString& typed, int highest) {
-    bool isNumber = false;
-    const int value = typed.trimmed().toInt(&isNumber);
-    if (isNumber && value >= 1 && value <= highest && typed.trimmed() == typed)
+    if (wholeNumber(typed, 1, highest) && typed.trimmed() == typed)
         return {};
     return QStringLiteral("%1 must be a whole number from 1 to %2 (it reads \"%3\").")
         .arg(caption)
         .arg(highest)
         .arg(typed);
-}
-
-QString consolePort(const QString& caption, const QString& typed) {
-    return port(caption, typed, 32767);
 }
 
 QString hostName(const QString& caption, const QString& typed) {
@@ -65,123 +58,87 @@ CallsignRule callsignRuleFor(const QString& commsType) {
 
 namespace {
 
-using Kind = KeyRule::Kind;
+using settingschema::Type;
 
-// Every key of tarnby.ini (Settings::keys() holds the same names with their defaults).
-constexpr std::array<KeyRule, 28> rules{{
-    {"HOME_CALLSIGN", Kind::Callsign, true, false},
-    {"COMMS_TYPE", Kind::CommsType, false, false},
-    {"MINIMIZE_ON_STARTUP", Kind::Flag, false, false},
-    {"SEQUENCE_NUMBER", Kind::Sequence, false, false},
-    {"UNPROTO", Kind::Path, true, false},
-    {"UIVIEW32", Kind::Flag, false, false},
-    // Kept as typed: a password's letter case is part of it.
-    {"ACTUAL_PASSWORD", Kind::Text, false, true},
-    {"ACTUAL_USERNAME", Kind::Text, true, false},
-    {"REMOTE_PORT", Kind::ConsolePort, false, false},
-    {"REMOTE_ENABLED", Kind::Flag, false, false},
-    {"AGW_HOST", Kind::Host, false, false},
-    {"AGW_PORT", Kind::Port, false, false},
-    {"AGW_TX_PORT", Kind::RadioPort, false, false},
-    {"NET_HOST", Kind::Host, false, false},
-    {"NET_PORT", Kind::Port, false, false},
-    {"NET_VALIDATION_CODE", Kind::PassCode, false, true},
-    {"NET_FILTER", Kind::Text, false, false},
-    {"BULLETIN_GROUPS", Kind::Text, true, false},
-    {"SEND_PATH", Kind::SendPath, true, false},
-    {"TACTICAL_CALLS", Kind::TacticalCalls, true, false},
-    {"GROUP_SERVER", Kind::GroupServer, true, false},
-    {"JOINED_NETS", Kind::CallList, true, false},
-    {"IGNORED_CALLS", Kind::CallList, true, false},
-    {"WEB_ENABLED", Kind::Flag, false, false},
-    {"WEB_PORT", Kind::Port, false, false},
-    // File names, kept as typed.
-    {"WEB_CERT", Kind::Text, false, false},
-    {"WEB_KEY", Kind::Text, false, false},
-    {"WEB_ALLOWED_HOSTS", Kind::HostList, false, false},
-}};
-
-const QStringList commsTypes{QStringLiteral("AGW"), QStringLiteral("Internet"),
-                             QLatin1String(agwAndInternetCommsType), QStringLiteral("UI-View32"),
-                             QStringLiteral("NONE")};
-
-// A whole number from `lowest` to `highest`, written without blanks or a sign other than
-// a leading "-".
-bool wholeNumberIn(const QString& value, int lowest, int highest) {
-    static const QRegularExpression digits(QStringLiteral("^-?[0-9]{1,6}$"));
-    if (!digits.match(value).hasMatch())
-        return false;
-    const int number = value.toInt();
-    return number >= lowest && number <= highest;
+QString wholeNumberProblem(const SettingKey& key, const QString& caption, const QString& value) {
+    if (wholeNumber(value, key.lowest, key.highest) && value.trimmed() == value)
+        return {};
+    const QString must =
+        key.must ? QString::fromLatin1(key.must)
+                 : QStringLiteral("a whole number from %1 to %2").arg(key.lowest).arg(key.highest);
+    // A secret's value is not repeated.
+    if (key.masked)
+        return QStringLiteral("%1 must be %2.").arg(caption, must);
+    return QStringLiteral("%1 must be %2 (it reads \"%3\").").arg(caption, must, value);
 }
 
-QString kindProblem(const KeyRule& rule, const QString& value, const QString& commsType,
-                    const QString& caption) {
-    switch (rule.kind) {
-    case Kind::Callsign:
+QStringList choiceValues(const SettingKey& key) {
+    QStringList values;
+    for (const settingschema::Choice& choice : key.choices)
+        values.append(QLatin1String(choice.value));
+    return values;
+}
+
+QString typeProblem(const SettingKey& key, const QString& value, const QString& commsType,
+                    const QString& caption, const QString& homeCall) {
+    switch (key.type) {
+    case Type::Callsign:
         return callsign(value, callsignRuleFor(commsType));
-    case Kind::CommsType:
-        if (commsTypes.contains(value))
+    case Type::Enum: {
+        const QStringList values = choiceValues(key);
+        if (values.contains(key.upperCase ? value.toUpper() : value))
             return {};
-        return QStringLiteral("%1 must be one of %2, spelled so (it reads \"%3\").")
-            .arg(caption, commsTypes.join(QStringLiteral(", ")), value);
-    case Kind::Flag:
-        if (value == QLatin1String("true") || value == QLatin1String("false"))
+        return QStringLiteral("%1 must be one of %2%3 (it reads \"%4\").")
+            .arg(caption, values.join(QStringLiteral(", ")),
+                 key.upperCase ? QString() : QStringLiteral(", spelled so"), value);
+    }
+    case Type::Bool:
+        if (value == settingschema::boolValue(true) || value == settingschema::boolValue(false))
             return {};
         return QStringLiteral("%1 must be true or false (it reads \"%2\").").arg(caption, value);
-    case Kind::Port:
-        return port(caption, value);
-    case Kind::ConsolePort:
-        return consolePort(caption, value);
-    case Kind::Host:
+    case Type::Port:
+        return port(caption, value, key.highest);
+    case Type::Number:
+        return wholeNumberProblem(key, caption, value);
+    case Type::Host:
         return hostName(caption, value);
-    case Kind::RadioPort:
-        if (agw::txPortFor(value).problem.isEmpty() && value.trimmed() == value)
-            return {};
-        return QStringLiteral("%1 must be a radio port from 1 to 256 (it reads \"%2\").")
-            .arg(caption, value);
-    case Kind::Path: {
+    case Type::HostList:
+        for (const QString& host : settingschema::readList(value, false))
+            if (const QString problem = hostName(caption, host); !problem.isEmpty())
+                return problem;
+        return {};
+    case Type::Path: {
         if (value.isEmpty())
             return {};
         const agw::Built via = agw::buildViaList(value.toUpper());
         return via.ok() ? QString() : QStringLiteral("%1: %2").arg(caption, via.error);
     }
-    case Kind::Sequence:
-        if (wholeNumberIn(value, 0, 998))
-            return {};
-        return QStringLiteral("%1 must be a whole number from 0 to 998 (it reads \"%2\").")
-            .arg(caption, value);
-    case Kind::PassCode:
-        if (wholeNumberIn(value, -1, 32767))
-            return {};
-        return QStringLiteral("%1 must be -1 (none) or the pass code of your call sign, a "
-                              "whole number from 0 to 32767.")
-            .arg(caption);
-    case Kind::SendPath:
-        if (sendPathFor(value.toUpper())) // stored in upper case
-            return {};
-        return QStringLiteral("%1 must be one of %2 (it reads \"%3\").")
-            .arg(caption, sendPathNames().join(QStringLiteral(", ")), value);
-    case Kind::Text:
+    case Type::Secret:
+        if (value.isEmpty())
+            return QStringLiteral("%1 cannot be empty.").arg(caption);
         return {};
-    case Kind::TacticalCalls:
-        return tacticalCalls(value);
-    case Kind::CallList:
+    case Type::Text:
+    case Type::List:
+        return {};
+    case Type::FilePath:
+        return readableFile(caption, value);
+    case Type::CallList:
+        if (key.tactical)
+            return tacticalCalls(value, homeCall);
         for (const QString& call : readCallList(value))
             if (const QString problem = groupCallProblem(call); !problem.isEmpty())
                 return QStringLiteral("%1: %2.").arg(caption, problem);
         return {};
-    case Kind::HostList:
-        for (const QString& name : value.split(QLatin1Char(','), Qt::SkipEmptyParts))
-            if (const QString problem = hostName(caption, name.trimmed()); !problem.isEmpty())
-                return problem;
-        return {};
-    case Kind::GroupServer: {
+    case Type::Call: {
         const QString problem = groupCallProblem(value.trimmed().toUpper());
         return problem.isEmpty() ? QString() : QStringLiteral("%1: %2.").arg(caption, problem);
     }
     }
     return {};
+}
+
+QString nameOf(const SettingKey& key, Naming naming) {
+    return naming == Naming::ByCaption ? QLatin1String(key.caption) : QString(key.name());
 }
 
 } // namespace
@@ -212,35 +169,84 @@ QString tacticalCallsWarning(const QString& typed) {
         .arg(generic.join(QStringLiteral(", ")));
 }
 
-QString webTls(const QString& certFile, const QString& keyFile) {
-    if (certFile.isEmpty() != keyFile.isEmpty())
-        return QStringLiteral("The browser page's certificate and key go together: name both "
-                              "PEM files for HTTPS, or neither for plain HTTP.");
-    for (const QString& name : {certFile, keyFile})
-        if (!name.isEmpty() && !QFileInfo(name).isFile())
-            return QStringLiteral("The file %1 does not exist.").arg(name);
+QString readableFile(const QString& caption, const QString& fileName) {
+    if (fileName.isEmpty())
+        return {};
+    const QFileInfo file(fileName);
+    if (!file.exists())
+        return QStringLiteral("%1: the file %2 does not exist.").arg(caption, fileName);
+    if (file.isDir())
+        return QStringLiteral("%1: %2 is a folder, not a file.").arg(caption, fileName);
+    QFile reading(fileName);
+    if (!reading.open(QIODevice::ReadOnly))
+        return QStringLiteral("%1: the file %2 cannot be read: %3.")
+            .arg(caption, fileName, reading.errorString());
     return {};
 }
 
-const KeyRule* ruleFor(const QString& key) {
-    for (const KeyRule& rule : rules)
-        if (key == QLatin1String(rule.key))
-            return &rule;
-    return nullptr;
-}
-
-QString problem(const QString& key, const QString& value, const QString& commsType,
-                const QString& caption) {
-    const KeyRule* rule = ruleFor(key);
-    if (!rule)
-        return QStringLiteral("%1 is not a setting of tarnby.ini.").arg(key);
-    const QString name = caption.isEmpty() ? key : caption;
+QString problem(const SettingKey& key, const QString& value, const QString& commsType,
+                const QString& caption, const QString& homeCall) {
+    const QString name = caption.isEmpty() ? QString(key.name()) : caption;
     // tarnby.ini holds one setting a line: a line break or other control character would
     // start a line of its own.
     for (const QChar c : value)
         if (c.category() == QChar::Other_Control)
             return QStringLiteral("%1 holds a control character (such as a line break).").arg(name);
-    return kindProblem(*rule, value, commsType, name);
+    return typeProblem(key, value, commsType, name, homeCall);
+}
+
+QString problem(const QString& key, const QString& value, const QString& commsType,
+                const QString& caption) {
+    const SettingKey* known = settingschema::find(key);
+    if (!known)
+        return QStringLiteral("%1 is not a setting of tarnby.ini.").arg(key);
+    return problem(*known, value, commsType, caption);
+}
+
+QString normalized(const SettingKey& key, const QString& typed) {
+    if (key.type == Type::Callsign)
+        return normalizedCallsign(typed);
+    if (key.type == Type::CallList || key.type == Type::HostList)
+        return settingschema::writeList(settingschema::readList(typed, key.upperCase));
+    return key.upperCase ? typed.trimmed().toUpper() : typed;
+}
+
+QList<Refusal> refusals(const Settings& wanted, const QList<const SettingKey*>& checked,
+                        Naming naming) {
+    QList<Refusal> found;
+    const auto refuse = [&found](const SettingKey& key, const QString& sentence) {
+        if (!sentence.isEmpty())
+            found.append({&key, sentence});
+    };
+    const auto isChecked = [&checked](QString Settings::*field) {
+        return checked.contains(&settingschema::of(field));
+    };
+    for (const SettingKey* key : checked)
+        refuse(*key, problem(*key, wanted.*key->field, wanted.COMMS_TYPE, nameOf(*key, naming),
+                             wanted.HOME_CALLSIGN));
+    // The call sign is checked under the transport the settings will have, also when
+    // only the transport changes.
+    if (isChecked(&Settings::COMMS_TYPE) && !isChecked(&Settings::HOME_CALLSIGN)) {
+        const QString problem = callsign(wanted.HOME_CALLSIGN, callsignRuleFor(wanted.COMMS_TYPE));
+        if (!problem.isEmpty())
+            refuse(settingschema::of(&Settings::HOME_CALLSIGN),
+                   QStringLiteral("HOME_CALLSIGN %1 does not suit COMMS_TYPE %2: %3")
+                       .arg(wanted.HOME_CALLSIGN, wanted.COMMS_TYPE, problem));
+    }
+    // Files named together: both or neither (told once for the pair).
+    for (const SettingKey* key : checked) {
+        if (!key->pairedWith)
+            continue;
+        const SettingKey* partner = settingschema::find(QString::fromLatin1(key->pairedWith));
+        if (!partner || (checked.contains(partner) && partner < key))
+            continue;
+        if ((wanted.*key->field).isEmpty() != (wanted.*partner->field).isEmpty())
+            refuse(*key, QStringLiteral("The browser page's certificate and key go together "
+                                        "(%1, %2): name both PEM files for HTTPS, or neither "
+                                        "for plain HTTP.")
+                             .arg(nameOf(*key, naming), nameOf(*partner, naming)));
+    }
+    return found;
 }
 
 } // namespace settingschecks

@@ -1,18 +1,20 @@
 #pragma once
 // The checks a setting's value must pass before it is written to tarnby.ini, whether it
-// comes from the setup dialog or from `tarnby --set`: each gives the sentence to show the
-// user, or nothing when the value is fine.
+// comes from the Setup dialog, the page's Setup form or `tarnby --set`. What each key
+// takes is the schema's (base/setting_schema.h); here are the checks of its types and the
+// checks across keys, each giving the sentence to show the user.
 #include "base/callsign.h"
 #include "base/settings.h"
 
+#include <QList>
 #include <QString>
 
 namespace settingschecks {
 
+using settingschema::SettingKey;
+
 // A TCP port typed into a field captioned `caption`: a whole number from 1 to `highest`.
 QString port(const QString& caption, const QString& typed, int highest = 65535);
-// The console's port: REMOTE_PORT is a 16-bit signed setting, so at most 32767.
-QString consolePort(const QString& caption, const QString& typed);
 // A host name or an IPv4/IPv6 address.
 QString hostName(const QString& caption, const QString& typed);
 // The user's call sign, as it will be saved (trimmed, upper-cased), under the rules of the
@@ -23,44 +25,39 @@ QString callsign(const QString& typed, CallsignRule rule);
 // goes on the air), APRS's for the others.
 CallsignRule callsignRuleFor(const QString& commsType);
 
-// The browser face's TLS files: both named or neither, each a file that exists.
-QString webTls(const QString& certFile, const QString& keyFile);
-
-// What one key of tarnby.ini takes.
-struct KeyRule {
-    enum class Kind {
-        Callsign,      // HOME_CALLSIGN, under the rule of COMMS_TYPE
-        CommsType,     // AGW, Internet, AGW+Internet, UI-View32 or NONE, spelled exactly
-        Flag,          // true or false
-        Port,          // 1 to 65535
-        ConsolePort,   // 1 to 32767
-        Host,          // a host name or an IP address
-        RadioPort,     // AGW_TX_PORT: 1 to 256
-        Path,          // UNPROTO: a digipeater path of AX.25 addresses, or empty
-        Sequence,      // the next message number, 0 to 998
-        PassCode,      // NET_VALIDATION_CODE: -1 (none) or 0 to 32767
-        SendPath,      // SEND_PATH: RF_FIRST, RF_ONLY, INTERNET_ONLY or BOTH
-        Text,          // anything on one line
-        TacticalCalls, // TACTICAL_CALLS: calls of 1 to 9 letters, digits or "-", no service
-        CallList,      // IGNORED_CALLS, JOINED_NETS: calls of 1 to 9 letters, digits or "-"
-        GroupServer,   // GROUP_SERVER: one such call
-        HostList,      // WEB_ALLOWED_HOSTS: host names or addresses, comma separated
-    };
-    const char* key; // without its "="
-    Kind kind;
-    bool upCase; // stored in upper case, as the setup dialog stores it
-    bool secret; // masked when the settings are shown
-};
-
-// The rule of `key` (without "=", in upper case), or nullptr when tarnby.ini has no
-// such key.
-const KeyRule* ruleFor(const QString& key);
+// A file to read, named by `key`: empty, or a file that exists and can be read.
+QString readableFile(const QString& caption, const QString& fileName);
 
 // Why `value` cannot be stored under `key`, or empty when it can. `caption` names the
-// field in the sentence (the key itself when empty); `commsType` is the transport the
-// settings will have, which decides the call sign's rule.
+// key in the sentence (the key itself when empty); `commsType` is the transport the
+// settings will have, which decides the call sign's rule; `homeCall` is the call sign
+// the settings will have (a tactical call may not be it).
+QString problem(const SettingKey& key, const QString& value, const QString& commsType,
+                const QString& caption = {}, const QString& homeCall = {});
+// The same for a key named as in the file, without "=" (an unknown key is refused).
 QString problem(const QString& key, const QString& value, const QString& commsType,
                 const QString& caption = {});
+
+// The value as it is stored: the call sign trimmed and upper-cased, a list of calls or
+// host names in one spelling, upper case for the keys stored so; the others as typed.
+QString normalized(const SettingKey& key, const QString& typed);
+
+// One value refused, with its key and the sentence.
+struct Refusal {
+    const SettingKey* key;
+    QString sentence;
+};
+// How a refusal names its key: by the key of the file (the page, the command line) or
+// by the field's caption (the Setup dialog).
+enum class Naming { ByKey, ByCaption };
+
+// Why the settings `wanted` cannot be saved, when the keys `checked` are those that were
+// set: each key's own check (as above), then those across keys: the call sign under the
+// transport the settings will have (also when only the transport was set), a tactical
+// call that is the user's own call, and files named together (WEB_CERT and WEB_KEY:
+// both or neither).
+QList<Refusal> refusals(const Settings& wanted, const QList<const SettingKey*>& checked,
+                        Naming naming);
 
 // Why the tactical calls `typed` (comma separated) cannot be listened to, or empty when
 // they can: each 1 to 9 letters, digits or "-", none the call of a known service, none

@@ -1,6 +1,5 @@
 #include "station/settings_store.h"
 
-#include "station/settings_checks.h"
 #include "station/status_board.h"
 
 SettingsStore::SettingsStore(const DataFolder& folder, StatusBoard& status)
@@ -8,29 +7,12 @@ SettingsStore::SettingsStore(const DataFolder& folder, StatusBoard& status)
     config.resetToDefaults();
 }
 
-const QList<const Settings::Key*>& SettingsStore::setupKeys() {
-    static const QList<const Settings::Key*> keys = [] {
-        QList<const Settings::Key*> ordered;
-        for (const char* name :
-             {"COMMS_TYPE=", "HOME_CALLSIGN=", "AGW_HOST=", "AGW_PORT=", "AGW_TX_PORT=",
-              "NET_HOST=", "NET_PORT=", "NET_VALIDATION_CODE=", "NET_FILTER=",
-              "MINIMIZE_ON_STARTUP=", "ACTUAL_PASSWORD=", "ACTUAL_USERNAME=", "REMOTE_PORT=",
-              "REMOTE_ENABLED=", "WEB_ENABLED=", "WEB_PORT=", "WEB_CERT=", "WEB_KEY="}) {
-            for (const Settings::Key& key : Settings::keys())
-                if (qstrcmp(key.text, name) == 0)
-                    ordered.append(&key);
-        }
-        return ordered;
-    }();
-    return keys;
-}
-
 namespace {
-// Whether the key is stored in upper case (a password keeps its letter case).
+bool inSetupDialog(const Settings::Key& key) {
+    return key.faces & settingschema::Window;
+}
 SettingsChange changeOf(const Settings::Key& key, const QString& value) {
-    const QString name = QLatin1String(key.text).chopped(1);
-    const settingschecks::KeyRule* rule = settingschecks::ruleFor(name);
-    return {QLatin1String(key.text), value, rule && rule->upCase};
+    return {QLatin1String(key.text), value, key.upperCase};
 }
 } // namespace
 
@@ -47,11 +29,12 @@ void SettingsStore::changeConfig(const QString& key, const QString& value, bool 
 Settings SettingsStore::save(const Settings& wanted) {
     const Settings before = config;
     QList<SettingsChange> changes;
-    for (const Settings::Key* key : setupKeys())
-        changes.append(changeOf(*key, wanted.*key->field));
+    for (const Settings::Key& key : Settings::keys())
+        if (inSetupDialog(key))
+            changes.append(changeOf(key, wanted.*key.field));
     for (const Settings::Key& key : Settings::keys()) {
         // Only the station numbers messages: a face's copy may hold an older number.
-        if (setupKeys().contains(&key) || key.field == &Settings::SEQUENCE_NUMBER)
+        if (inSetupDialog(key) || key.field == &Settings::SEQUENCE_NUMBER)
             continue;
         if (wanted.*key.field != config.*key.field)
             changes.append(changeOf(key, wanted.*key.field));

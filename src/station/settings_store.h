@@ -19,14 +19,12 @@ public:
     void load();
     // Rewrites one key of the file and reloads the settings.
     void changeConfig(const QString& key, const QString& value, bool upCase);
-    // Writes the keys Setup offers (every one, in Setup's order) and any other key whose
-    // value differs, with one write of the file. Returns the settings as they were.
+    // Writes the keys the Setup dialog offers (every one, in the schema's order) and any
+    // other key whose value differs, with one write of the file. Returns the settings as
+    // they were.
     Settings save(const Settings& wanted);
     // Writes a change a full disk refused before.
     void writeUnsaved();
-
-    // The keys Setup saves, in its order.
-    static const QList<const Settings::Key*>& setupKeys();
 
 private:
     void reportFileError(const QString& what, const QString& error);

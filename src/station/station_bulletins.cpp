@@ -23,7 +23,7 @@ void StationBulletins::bulletinReceived(const QString& sender, const QString& ad
     const std::optional<BulletinAddress> address = bulletinAddressOf(addressee);
     if (!address || sender.isEmpty())
         return;
-    if (!BulletinGroupFilter(settings.BULLETIN_GROUPS).accepts(*address))
+    if (!BulletinGroupFilter(settings.list(&Settings::BULLETIN_GROUPS)).accepts(*address))
         return;
     if (post(sender, *address, text) == BulletinBoard::Change::Refreshed)
         return;

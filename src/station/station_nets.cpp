@@ -28,7 +28,7 @@ void StationNets::store(const char* key, const QStringList& calls) {
 }
 
 QStringList StationNets::tacticalCalls() const {
-    return readCallList(settingsStore.settings().TACTICAL_CALLS);
+    return settingsStore.settings().list(&Settings::TACTICAL_CALLS);
 }
 
 QString StationNets::joinTactical(const QString& typed) {
@@ -66,7 +66,7 @@ QString StationNets::groupServer() const {
 }
 
 QStringList StationNets::joinedNets() const {
-    return readCallList(settingsStore.settings().JOINED_NETS);
+    return settingsStore.settings().list(&Settings::JOINED_NETS);
 }
 
 QString StationNets::sendToServer(const QString& group, const QString& text, bool showInNet) {
@@ -127,7 +127,7 @@ QString StationNets::leaveNet(const QString& typed) {
 }
 
 QStringList StationNets::ignoredCalls() const {
-    return readCallList(settingsStore.settings().IGNORED_CALLS);
+    return settingsStore.settings().list(&Settings::IGNORED_CALLS);
 }
 
 QString StationNets::ignore(const QString& typed) {

@@ -320,7 +320,7 @@ void MainWindow::Timer2_Minimize_Timer() {
     startupMinimiseDone = true;
     // Only the state changes: showMinimized() would show the window again right after the
     // minimise rule has hidden it into the tray.
-    if (core.settings().MINIMIZE_ON_STARTUP != QLatin1String("false"))
+    if (core.settings().isOn(&Settings::MINIMIZE_ON_STARTUP))
         setWindowState(windowState() | Qt::WindowMinimized);
 }
 

@@ -1,8 +1,7 @@
 #include "ui/setup_dialog.h"
 
 #include "base/callsign.h"
-#include "messaging/group_calls.h"
-#include "messaging/send_path.h"
+#include "messaging/link_kind.h"
 #include "station/settings_checks.h"
 #include "station/station.h"
 #include "ui/fonts.h"
@@ -49,21 +48,12 @@ QWidget* withShowToggle(QLineEdit* field, QCheckBox*& toggle, const char* toggle
     return row;
 }
 
-// A box is ticked for any setting but exactly "false"; a cleared box saves "false".
-bool flagIsOn(const QString& value) {
-    return value != QLatin1String("false");
-}
-// The combo's words for the two-link COMMS_TYPE.
-const QString agwAndInternetText = QStringLiteral("AGW and Internet");
-
-// SEND_PATH's values in words, in SendPath's order.
-const QStringList sendPathTexts{QStringLiteral("Radio first, then APRS-IS (RF_FIRST)"),
-                                QStringLiteral("Radio only (RF_ONLY)"),
-                                QStringLiteral("APRS-IS only (INTERNET_ONLY)"),
-                                QStringLiteral("Radio and APRS-IS for every copy (BOTH)")};
-
 QString flagText(const QCheckBox* box) {
-    return box->isChecked() ? QStringLiteral("true") : QStringLiteral("false");
+    return settingschema::boolValue(box->isChecked());
+}
+
+const settingschema::SettingKey& commsTypeKey() {
+    return settingschema::of(&Settings::COMMS_TYPE);
 }
 
 } // namespace
@@ -85,6 +75,8 @@ void SetupDialog::buildPanels() {
     commsType->setEditable(true);
     commsType->setInsertPolicy(QComboBox::NoInsert);
     sendPath = named(new QComboBox, "send_path");
+    commsType->setProperty("settingKey", QString(commsTypeKey().name()));
+    sendPath->setProperty("settingKey", QStringLiteral("SEND_PATH"));
     sendPath->setToolTip(QStringLiteral(
         "With AGW and Internet: how the copies of a message leave. A link that is down never "
         "takes one: the other carries everything."));
@@ -119,6 +111,28 @@ void SetupDialog::buildPanels() {
     webKey = named(new QLineEdit, "web_key");
     webCert->setPlaceholderText(QStringLiteral("PEM file, for HTTPS"));
     webKey->setPlaceholderText(QStringLiteral("PEM file, for HTTPS"));
+    bindings = {
+        {&Settings::HOME_CALLSIGN, callsign},
+        {&Settings::AGW_HOST, agwHost},
+        {&Settings::AGW_PORT, agwPort},
+        {&Settings::AGW_TX_PORT, agwTxPort},
+        {&Settings::NET_HOST, netHost},
+        {&Settings::NET_PORT, netPort},
+        {&Settings::NET_VALIDATION_CODE, validationCode},
+        {&Settings::NET_FILTER, netFilter},
+        {&Settings::TACTICAL_CALLS, tacticalCalls},
+        {&Settings::MINIMIZE_ON_STARTUP, minimizeOnStartup},
+        {&Settings::ACTUAL_PASSWORD, telnetPassword},
+        {&Settings::ACTUAL_USERNAME, telnetUsername},
+        {&Settings::REMOTE_PORT, telnetPort},
+        {&Settings::REMOTE_ENABLED, telnetEnabled},
+        {&Settings::WEB_ENABLED, webEnabled},
+        {&Settings::WEB_PORT, webPort},
+        {&Settings::WEB_CERT, webCert},
+        {&Settings::WEB_KEY, webKey},
+    };
+    for (const Binding& binding : bindings)
+        binding.widget->setProperty("settingKey", QString(settingschema::of(binding.field).name()));
     autoSetupButton = named(new QPushButton(QStringLiteral("Auto Setup")), "Command1");
     saveButton = named(new QPushButton(QStringLiteral("Save Settings")), "Command2");
     cancelButton = named(new QPushButton(QStringLiteral("Cancel")), "Command3");
@@ -212,39 +226,28 @@ QString SetupDialog::firstStartText() {
 }
 
 void SetupDialog::fill() {
+    // The transports of the schema; NONE, no link yet, only as the stored value.
     commsType->clear();
-    commsType->addItems({QStringLiteral("UI-View32"), QStringLiteral("AGW"),
-                         QStringLiteral("Internet"), agwAndInternetText});
+    for (const settingschema::Choice& choice : commsTypeKey().choices)
+        if (QLatin1String(choice.value) != QLatin1String(commsTypeKey().defaultValue))
+            commsType->addItem(QLatin1String(choice.label), QLatin1String(choice.value));
     const Settings& settings = station.settings();
-    callsign->setText(settings.HOME_CALLSIGN);
     // Shown as stored, also when it names none of the transports.
-    commsType->setEditText(settings.COMMS_TYPE == QLatin1String(agwAndInternetCommsType)
-                               ? agwAndInternetText
-                               : settings.COMMS_TYPE);
+    const int stored = commsType->findData(settings.COMMS_TYPE);
+    commsType->setEditText(stored < 0 ? settings.COMMS_TYPE : commsType->itemText(stored));
     sendPath->clear();
-    for (qsizetype i = 0; i < sendPathNames().size(); ++i)
-        sendPath->addItem(sendPathTexts.at(i), sendPathNames().at(i));
+    for (const settingschema::Choice& choice : settingschema::of(&Settings::SEND_PATH).choices)
+        sendPath->addItem(QLatin1String(choice.label), QLatin1String(choice.value));
     // A value the file holds that is none of them is shown, and refused at Save.
     if (sendPath->findData(settings.SEND_PATH) < 0)
         sendPath->addItem(settings.SEND_PATH, settings.SEND_PATH);
     sendPath->setCurrentIndex(sendPath->findData(settings.SEND_PATH));
-    agwHost->setText(settings.AGW_HOST);
-    agwPort->setText(settings.AGW_PORT);
-    agwTxPort->setText(settings.AGW_TX_PORT);
-    netHost->setText(settings.NET_HOST);
-    netPort->setText(settings.NET_PORT);
-    validationCode->setText(settings.NET_VALIDATION_CODE);
-    netFilter->setText(settings.NET_FILTER);
-    tacticalCalls->setText(settings.TACTICAL_CALLS);
-    minimizeOnStartup->setChecked(flagIsOn(settings.MINIMIZE_ON_STARTUP));
-    telnetPassword->setText(settings.ACTUAL_PASSWORD);
-    telnetUsername->setText(settings.ACTUAL_USERNAME);
-    telnetPort->setText(settings.REMOTE_PORT);
-    telnetEnabled->setChecked(flagIsOn(settings.REMOTE_ENABLED));
-    webEnabled->setChecked(settings.WEB_ENABLED == QLatin1String("true"));
-    webPort->setText(settings.WEB_PORT);
-    webCert->setText(settings.WEB_CERT);
-    webKey->setText(settings.WEB_KEY);
+    for (const Binding& binding : bindings) {
+        if (auto* box = qobject_cast<QCheckBox*>(binding.widget))
+            box->setChecked(settings.isOn(binding.field));
+        else if (auto* edit = qobject_cast<QLineEdit*>(binding.widget))
+            edit->setText(settings.*binding.field);
+    }
     telnetPasswordShow->setChecked(false);
     validationCodeShow->setChecked(false);
     // At the first start (the call sign still the default) the dialog says what to do.
@@ -254,43 +257,44 @@ void SetupDialog::fill() {
     problemNote->hide();
 }
 
+Settings SetupDialog::wanted() const {
+    Settings wanted = station.settings();
+    wanted.COMMS_TYPE = commsTypeValue();
+    wanted.SEND_PATH = sendPath->currentData().toString();
+    for (const Binding& binding : bindings) {
+        if (const auto* box = qobject_cast<const QCheckBox*>(binding.widget))
+            wanted.*binding.field = flagText(box);
+        else if (const auto* edit = qobject_cast<const QLineEdit*>(binding.widget))
+            wanted.*binding.field = edit->text();
+    }
+    // Stored as the schema stores them: the call sign trimmed and upper-cased, the
+    // tactical calls in one spelling; the password as typed.
+    for (const Settings::Key& key : Settings::keys())
+        if (key.faces & settingschema::Window)
+            wanted.*key.field = settingschecks::normalized(key, wanted.*key.field);
+    return wanted;
+}
+
+QWidget* SetupDialog::widgetOf(const settingschema::SettingKey& key) const {
+    for (QWidget* widget : findChildren<QWidget*>())
+        if (widget->property("settingKey").toString() == key.name())
+            return widget;
+    return nullptr;
+}
+
 QStringList SetupDialog::problems(QWidget** firstWrong) const {
-    // The same checks as `tarnby --set`, captioned with the fields' labels.
-    const QString comms = commsTypeValue();
-    const auto check = [&](const char* key, QLineEdit* field, const char* caption) {
-        return settingschecks::problem(QLatin1String(key), field->text(), comms,
-                                       QLatin1String(caption));
-    };
-    const struct {
-        QWidget* field;
-        QString problem;
-    } checks[] = {
-        {callsign, settingschecks::callsign(callsign->text(), callsignRule())},
-        {sendPath,
-         settingschecks::problem(QStringLiteral("SEND_PATH"), sendPath->currentData().toString(),
-                                 comms, QStringLiteral("Send Path"))},
-        {agwHost, check("AGW_HOST", agwHost, "AGW IP/Host Name")},
-        {agwPort, check("AGW_PORT", agwPort, "AGW Port")},
-        {agwTxPort, check("AGW_TX_PORT", agwTxPort, "Port to TX On")},
-        {netHost, check("NET_HOST", netHost, "Internet APRS Server IP/Host Name")},
-        {netPort, check("NET_PORT", netPort, "Internet APRS Server Port")},
-        {validationCode, check("NET_VALIDATION_CODE", validationCode, "Validation Code")},
-        {netFilter, check("NET_FILTER", netFilter, "Filter")},
-        {tacticalCalls, settingschecks::tacticalCalls(tacticalCalls->text(),
-                                                      normalizedCallsign(callsign->text()))},
-        {telnetUsername, check("ACTUAL_USERNAME", telnetUsername, "Telnet Username")},
-        {telnetPassword, check("ACTUAL_PASSWORD", telnetPassword, "Telnet Password")},
-        {telnetPort, check("REMOTE_PORT", telnetPort, "Telnet Port")},
-        {webPort, check("WEB_PORT", webPort, "Browser Port")},
-        {webCert, settingschecks::webTls(webCert->text(), webKey->text())},
-    };
+    // The same checks as `tarnby --set` and the page, on every key the dialog offers,
+    // captioned with the fields' names.
+    QList<const settingschema::SettingKey*> offered;
+    for (const Settings::Key& key : Settings::keys())
+        if (key.faces & settingschema::Window)
+            offered.append(&key);
     QStringList found;
-    for (const auto& check : checks) {
-        if (check.problem.isEmpty())
-            continue;
+    for (const settingschecks::Refusal& refusal :
+         settingschecks::refusals(wanted(), offered, settingschecks::Naming::ByCaption)) {
         if (found.isEmpty() && firstWrong)
-            *firstWrong = check.field;
-        found << check.problem;
+            *firstWrong = widgetOf(*refusal.key);
+        found << refusal.sentence;
     }
     return found;
 }
@@ -313,41 +317,19 @@ void SetupDialog::Command2_Click() {
         firstWrong->setFocus();
         return;
     }
-    callsign->setText(normalizedCallsign(callsign->text()));
-    Settings wanted = station.settings();
-    wanted.COMMS_TYPE = commsTypeValue();
-    wanted.SEND_PATH = sendPath->currentData().toString();
-    wanted.HOME_CALLSIGN = callsign->text();
-    wanted.AGW_HOST = agwHost->text();
-    wanted.AGW_PORT = agwPort->text();
-    wanted.AGW_TX_PORT = agwTxPort->text();
-    wanted.NET_HOST = netHost->text();
-    wanted.NET_PORT = netPort->text();
-    wanted.NET_VALIDATION_CODE = validationCode->text();
-    wanted.NET_FILTER = netFilter->text();
-    wanted.TACTICAL_CALLS = writeCallList(readCallList(tacticalCalls->text()));
-    wanted.MINIMIZE_ON_STARTUP = flagText(minimizeOnStartup);
-    wanted.ACTUAL_PASSWORD = telnetPassword->text(); // kept as typed
-    wanted.ACTUAL_USERNAME = telnetUsername->text();
-    wanted.REMOTE_PORT = telnetPort->text();
-    wanted.REMOTE_ENABLED = flagText(telnetEnabled);
-    wanted.WEB_ENABLED = flagText(webEnabled);
-    wanted.WEB_PORT = webPort->text();
-    wanted.WEB_CERT = webCert->text();
-    wanted.WEB_KEY = webKey->text();
+    const Settings saved = wanted();
+    callsign->setText(saved.HOME_CALLSIGN);
     close();
     // Written at once; the links and remote access start again when their settings
     // changed.
-    station.saveSettings(wanted);
-}
-
-CallsignRule SetupDialog::callsignRule() const {
-    return settingschecks::callsignRuleFor(commsTypeValue());
+    station.saveSettings(saved);
 }
 
 QString SetupDialog::commsTypeValue() const {
+    // A transport's words name it; anything else typed is taken as typed (and checked).
     const QString shown = commsType->currentText();
-    return shown == agwAndInternetText ? QString::fromLatin1(agwAndInternetCommsType) : shown;
+    const int listed = commsType->findText(shown);
+    return listed < 0 ? shown : commsType->itemData(listed).toString();
 }
 
 void SetupDialog::addBuiltInPasswordNote(QFormLayout* telnetForm) {

@@ -4,6 +4,7 @@
 // the settings when opened, checks the fields and writes every one to the settings file when saved;
 // a changed transport, call sign or console setting takes effect at once.
 #include "base/callsign.h"
+#include "base/settings.h"
 #include "ui/prompter.h"
 
 #include <QDialog>
@@ -45,14 +46,16 @@ private:
     // at fault.
     QStringList problems(QWidget** firstWrong) const;
     void Command1_Click(); // Auto Setup
+    // Save refuses what the schema's checks refuse, with the sentences; an accepted call
+    // sign is shown trimmed and in upper case.
     void Command2_Click(); // Save Settings
     void Command3_Click(); // Cancel
-    // Save refuses a call sign that the chosen transport cannot use, with a message; an
-    // accepted one is shown trimmed and in upper case.
-    // The call sign rules of the transport chosen in the dialog.
-    CallsignRule callsignRule() const;
     // COMMS_TYPE as the combo names it ("AGW and Internet" is stored as AGW+Internet).
     QString commsTypeValue() const;
+    // The settings the fields hold, as they would be saved.
+    Settings wanted() const;
+    // The field of a key (its "settingKey" property names the key).
+    QWidget* widgetOf(const settingschema::SettingKey& key) const;
     // The note under the password: while it is the built-in one, the console and the
     // browser page serve this computer only.
     void addBuiltInPasswordNote(QFormLayout* telnetForm);
@@ -61,6 +64,13 @@ private:
     Station& station;
     // Told without blocking: the rest of the program keeps running meanwhile.
     DialogPrompter prompter{this};
+
+    // The fields that hold one key's text or flag each (the combos are read apart).
+    struct Binding {
+        QString Settings::*field;
+        QWidget* widget;
+    };
+    QList<Binding> bindings;
 
     QLineEdit* callsign = nullptr;
     QComboBox* commsType = nullptr;

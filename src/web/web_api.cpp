@@ -250,38 +250,26 @@ WebReply WebApi::saveSettings(const WebCall& call, const QJsonObject& body) {
         }
         return reply;
     }
+    // The keys the page's form offers, each stored and checked by the schema's rules.
     Settings wanted = station.settings();
-    QString commsType = wanted.COMMS_TYPE;
-    for (const auto& [key, value] : change.values)
-        if (key == QLatin1String("COMMS_TYPE"))
-            commsType = value;
+    QList<const settingschema::SettingKey*> sent;
     bool guarded = false;
-    for (const auto& [key, typed] : change.values) {
-        const settingschecks::KeyRule* rule = settingschecks::ruleFor(key);
-        const QString value = rule->upCase ? typed.trimmed().toUpper() : typed;
-        if (const QString why = settingschecks::problem(key, value, commsType); !why.isEmpty())
-            return json(400, {{QStringLiteral("error"), why}, {QStringLiteral("key"), key}});
-        for (const Settings::Key& field : Settings::keys()) {
-            if (QLatin1String(field.text).chopped(1) != key)
-                continue;
-            if (wanted.*field.field != value &&
-                (key == QLatin1String("ACTUAL_PASSWORD") ||
-                 key == QLatin1String("ACTUAL_USERNAME") || key == QLatin1String("HOME_CALLSIGN")))
-                guarded = true;
-            wanted.*field.field = value;
-        }
+    for (const auto& [name, typed] : change.values) {
+        const settingschema::SettingKey* key = settingschema::find(name);
+        if (!key || !(key->faces & settingschema::Page))
+            return json(400, {{QStringLiteral("error"),
+                               QStringLiteral("%1 is not a setting of the page.").arg(name)},
+                              {QStringLiteral("key"), name}});
+        const QString value = settingschecks::normalized(*key, typed);
+        guarded = guarded || (key->needsPassword && wanted.*key->field != value);
+        wanted.*key->field = value;
+        sent.append(key);
     }
-    for (const auto& [key, value] : change.values) {
-        if (key != QLatin1String("WEB_CERT") && key != QLatin1String("WEB_KEY"))
-            continue;
-        if (const QString why = settingschecks::webTls(wanted.WEB_CERT, wanted.WEB_KEY);
-            !why.isEmpty())
-            return json(400, {{QStringLiteral("error"), why}, {QStringLiteral("key"), key}});
-    }
-    if (wanted.ACTUAL_PASSWORD.isEmpty())
-        return json(400,
-                    {{QStringLiteral("error"), QStringLiteral("The password cannot be empty.")},
-                     {QStringLiteral("key"), QStringLiteral("ACTUAL_PASSWORD")}});
+    const QList<settingschecks::Refusal> refused =
+        settingschecks::refusals(wanted, sent, settingschecks::Naming::ByKey);
+    if (!refused.isEmpty())
+        return json(400, {{QStringLiteral("error"), refused.first().sentence},
+                          {QStringLiteral("key"), QString(refused.first().key->name())}});
     if (guarded) {
         // The current password asked again counts with the log-ons: a taken session
         // cannot guess it faster than the log-on page.

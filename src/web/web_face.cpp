@@ -74,22 +74,21 @@ WebFace::~WebFace() = default;
 
 void WebFace::start() {
     const Settings& settings = station.settings();
-    const bool wanted = portOverride || settings.WEB_ENABLED == QLatin1String("true");
+    const bool wanted = portOverride || settings.isOn(&Settings::WEB_ENABLED);
     if (!wanted)
         return;
     quint16 port = 0;
     if (portOverride) {
         port = *portOverride;
     } else {
-        bool ok = false;
-        const int number = settings.WEB_PORT.trimmed().toInt(&ok);
-        if (!ok || number < 1 || number > 65535) {
+        const std::optional<quint16> configured = settings.port(&Settings::WEB_PORT);
+        if (!configured) {
             station.statusBoard().setStatus(
                 QStringLiteral("Browser face off: WEB_PORT %1 is not a port from 1 to 65535")
                     .arg(settings.WEB_PORT));
             return;
         }
-        port = quint16(number);
+        port = *configured;
     }
     std::optional<QSslConfiguration> tls;
     if (!settings.WEB_CERT.isEmpty() || !settings.WEB_KEY.isEmpty()) {

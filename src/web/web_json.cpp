@@ -5,6 +5,7 @@
 #include "station/conversation_store.h"
 #include "station/setup_needed.h"
 #include "station/station.h"
+#include "web/settings_form.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -153,14 +154,11 @@ QJsonObject services() {
 QJsonObject settings(const Station& station) {
     QJsonObject fields;
     const Settings& values = station.settings();
-    for (const Settings::Key& key : Settings::keys()) {
-        QString name = QLatin1String(key.text);
-        name.chop(1); // the "="
-        if (name == QLatin1String("ACTUAL_PASSWORD"))
-            continue;
-        fields.insert(name, values.*key.field);
-    }
+    for (const Settings::Key& key : Settings::keys())
+        if (key.type != settingschema::Type::Secret)
+            fields.insert(QString(key.name()), values.*key.field);
     fields.insert(QStringLiteral("passwordSet"), !values.ACTUAL_PASSWORD.isEmpty());
+    fields.insert(QStringLiteral("form"), settingsForm(values));
     return fields;
 }
 

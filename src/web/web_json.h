@@ -29,7 +29,8 @@ QJsonObject state(const Station& station, int bulletinsUnread);
 QJsonObject nets(const Station& station);
 // The directory of well-known services: {"services": [{"call", "what", "how"}]}.
 QJsonObject services();
-// The settings by their tarnby.ini keys, the password left out ("passwordSet" instead).
+// The settings by their tarnby.ini keys, the password left out ("passwordSet" instead),
+// and the page's Setup form ("form", see settings_form.h).
 QJsonObject settings(const Station& station);
 // The lines of `peer` (all when empty) before row `before` (-1: the end), at most
 // `limit`, oldest first.

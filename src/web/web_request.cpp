@@ -1,7 +1,7 @@
 #include "web/web_request.h"
 
 #include "base/callsign.h"
-#include "station/settings_checks.h"
+#include "base/settings.h"
 
 #include <QHostAddress>
 #include <QJsonArray>
@@ -354,7 +354,7 @@ SettingsChange readSettings(const QJsonObject& body) {
         return change;
     for (auto it = values.begin(); it != values.end(); ++it) {
         const QString key = it.key();
-        if (!settingschecks::ruleFor(key)) {
+        if (!settingschema::find(key)) {
             change.error = QStringLiteral("%1 is not a setting.").arg(key.left(64));
             change.key = key.left(64);
             return change;

@@ -191,7 +191,7 @@ void WebServer::accept(qintptr descriptor) {
 bool WebServer::hostAllowed(const QByteArray& host) {
     // Besides this computer's own names, those WEB_ALLOWED_HOSTS lists (a reverse proxy's).
     if (webrequest::isLoopbackHost(host) ||
-        webrequest::hostIsOneOf(host, station.settings().WEB_ALLOWED_HOSTS.split(QLatin1Char(','))))
+        webrequest::hostIsOneOf(host, station.settings().list(&Settings::WEB_ALLOWED_HOSTS)))
         return true;
     // Looked up again when a name is not known, at most every 10 s: an address that came
     // after the start (a new lease) is taken, and no request can make a lookup each time.

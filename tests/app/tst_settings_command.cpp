@@ -11,8 +11,8 @@ struct Run {
     QByteArray out, err;
 };
 
-Run tarnby(const TempFolder& tmp, QStringList arguments) {
-    arguments << QStringLiteral("--data-dir") << tmp.path();
+Run tarnby(const QString& folder, QStringList arguments) {
+    arguments << QStringLiteral("--data-dir") << folder;
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -31,6 +31,9 @@ Run tarnby(const TempFolder& tmp, QStringList arguments) {
     r.err = p.readAllStandardError();
     return r;
 }
+Run tarnby(const TempFolder& tmp, const QStringList& arguments) {
+    return tarnby(tmp.path(), arguments);
+}
 } // namespace
 
 class TestSettingsCommand : public QObject {
@@ -40,6 +43,8 @@ private Q_SLOTS:
     void refusedValueChangesNothing_data();
     void refusedValueChangesNothing();
     void callsignIsCheckedUnderTheTransportItWillHave();
+    void showingAMissingFolderCreatesNothing();
+    void listsAreWrittenWithCommas();
 };
 
 void TestSettingsCommand::setWritesCheckedValuesAndShowMasks() {
@@ -114,6 +119,13 @@ void TestSettingsCommand::refusedValueChangesNothing_data() {
                                << "RF_FIRST, RF_ONLY, INTERNET_ONLY, BOTH";
     QTest::newRow("line break in a value") << "NET_FILTER=m/50\nHOME_CALLSIGN=X"
                                            << "control";
+    QTest::newRow("empty password") << "ACTUAL_PASSWORD="
+                                    << "ACTUAL_PASSWORD cannot be empty";
+    QTest::newRow("certificate without key") << "WEB_CERT=" TARNBY_SOURCE_DIR "/README.md"
+                                             << "certificate and key go together";
+    QTest::newRow("certificate file missing")
+        << "WEB_CERT=/nonexistent/cert.pem"
+        << "WEB_CERT: the file /nonexistent/cert.pem does not exist";
 }
 
 void TestSettingsCommand::refusedValueChangesNothing() {
@@ -151,4 +163,32 @@ void TestSettingsCommand::callsignIsCheckedUnderTheTransportItWillHave() {
 }
 
 QTEST_GUILESS_MAIN(TestSettingsCommand)
+void TestSettingsCommand::showingAMissingFolderCreatesNothing() {
+    TempFolder tmp;
+    const QString missing = tmp.file(QStringLiteral("not-there"));
+    const Run shown = tarnby(missing, {"--show-settings"});
+    QCOMPARE(shown.exitCode, 1);
+    QVERIFY2(shown.err.contains("does not exist"), shown.err.constData());
+    QVERIFY(shown.out.isEmpty());
+    QVERIFY(!QFile::exists(missing));
+    // --set still makes the folder it writes into.
+    QCOMPARE(tarnby(missing, {"--set", "HOME_CALLSIGN=G4XYZ"}).exitCode, 0);
+    QVERIFY(QFile::exists(missing + QStringLiteral("/tarnby.ini")));
+}
+
+void TestSettingsCommand::listsAreWrittenWithCommas() {
+    TempFolder tmp;
+    // A file of an older version, with the list's commas stored as "|".
+    tmp.write("tarnby.ini", "TACTICAL_CALLS=OLDNET|EVENT1\r\nNET_FILTER=m/50|b/K0ABC\r\n");
+    const Run shown = tarnby(tmp, {"--show-settings"});
+    QVERIFY2(shown.out.contains("TACTICAL_CALLS=OLDNET,EVENT1\n"), shown.out.constData());
+    const Run set =
+        tarnby(tmp, {"--set", "TACTICAL_CALLS=mynet, event1,MyNet", "IGNORED_CALLS=k1abc,k2def"});
+    QCOMPARE(set.exitCode, 0);
+    const QByteArray ini = tmp.read("tarnby.ini");
+    for (const char* line : {"TACTICAL_CALLS=MYNET,EVENT1\r\n", "IGNORED_CALLS=K1ABC,K2DEF\r\n",
+                             "NET_FILTER=m/50|b/K0ABC\r\n"})
+        QVERIFY2(ini.contains(line), ini.constData());
+}
+
 #include "tst_settings_command.moc"

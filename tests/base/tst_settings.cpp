@@ -72,6 +72,13 @@ void TestSettings::loading_data() {
                                         << "a,b";
     QTest::newRow("comma loads as comma") << QByteArray("NET_FILTER=a,b\r\n") << "NET_FILTER"
                                           << "a,b";
+    // Older versions stored the lists with "|": both forms load.
+    QTest::newRow("list of an older version")
+        << QByteArray("TACTICAL_CALLS=MYNET|EVENT1\r\n") << "TACTICAL_CALLS"
+        << "MYNET,EVENT1";
+    QTest::newRow("list as documented")
+        << QByteArray("IGNORED_CALLS=K1ABC,K2DEF\r\n") << "IGNORED_CALLS"
+        << "K1ABC,K2DEF";
     QTest::newRow("LF line ends") << QByteArray("AGW_PORT=8001\nAGW_HOST=h\n") << "AGW_PORT"
                                   << "8001";
     QTest::newRow("last line without end") << QByteArray("AGW_HOST=h") << "AGW_HOST"
@@ -143,6 +150,9 @@ void TestSettings::changing_data() {
         << "K0CALL" << false << crlf({"home_callsign=x", "HOME_CALLSIGN=K0CALL"});
     QTest::newRow("comma stored as bar") << QByteArray() << "NET_FILTER="
                                          << "a,b" << false << crlf({"NET_FILTER=a|b"});
+    QTest::newRow("list written with commas")
+        << crlf({"TACTICAL_CALLS=OLD|FORM"}) << "TACTICAL_CALLS="
+        << "MYNET,EVENT1" << true << crlf({"TACTICAL_CALLS=MYNET,EVENT1"});
     QTest::newRow("upper-cased on request") << QByteArray() << "ACTUAL_USERNAME="
                                             << "abc" << true << crlf({"ACTUAL_USERNAME=ABC"});
     QTest::newRow("kept as typed otherwise") << QByteArray() << "NET_HOST="

@@ -1,6 +1,7 @@
 // The pure rules of bulletins: which addressees are bulletins, the text limits and wire
 // form of the user's own, the board's identities, the group filter, the repeat schedule,
 // and both decoders on the real bulletin lines of the corpus.
+#include "base/settings.h"
 #include "messaging/bulletin_address.h"
 #include "messaging/bulletin_board.h"
 #include "messaging/bulletin_groups.h"
@@ -209,7 +210,11 @@ void TestBulletinRules::groupFilter_data() {
 void TestBulletinRules::groupFilter() {
     QFETCH(QString, setting);
     QFETCH(QString, group);
-    QTEST(BulletinGroupFilter(setting).accepts(BulletinAddress{u'1', group}), "shown");
+    Settings settings;
+    settings.BULLETIN_GROUPS = setting;
+    QTEST(BulletinGroupFilter(settings.list(&Settings::BULLETIN_GROUPS))
+              .accepts(BulletinAddress{u'1', group}),
+          "shown");
 }
 
 void TestBulletinRules::scheduleDecaysThenEnds_data() {

@@ -224,6 +224,8 @@ private Q_SLOTS:
                                    "WEB_PORT=8073",
                                    "WEB_CERT=",
                                    "WEB_KEY=",
+                                   "SEND_PATH=RF_FIRST",
+                                   "TACTICAL_CALLS=",
                                }));
         QTRY_VERIFY_WITH_TIMEOUT(!f.dialog, 10000); // closed and gone
     }
@@ -231,7 +233,7 @@ private Q_SLOTS:
     void savingWritesWhatWasTyped() {
         DialogFixture f({"COMMS_TYPE=NONE", "AGW_PORT=8000", "a line of my own", "UIVIEW32=true"});
         f.type(f.text("callsign"), QStringLiteral("n0call-9"));
-        f.type(f.combo()->lineEdit(), QStringLiteral("agw"));
+        f.type(f.combo()->lineEdit(), QStringLiteral("AGW"));
         f.type(f.text("agw_host"), QStringLiteral("radio.local"));
         f.type(f.text("agw_port"), QStringLiteral("8001"));
         f.type(f.text("agw_tx_port"), QStringLiteral("2"));
@@ -248,7 +250,7 @@ private Q_SLOTS:
 
         // Lines that stood keep their place; the others follow in the dialog's order.
         QCOMPARE(f.fileLines(), (QStringList{
-                                    "COMMS_TYPE=agw",
+                                    "COMMS_TYPE=AGW",
                                     "AGW_PORT=8001",
                                     "a line of my own",
                                     "UIVIEW32=true",
@@ -268,10 +270,12 @@ private Q_SLOTS:
                                     "WEB_PORT=8073",
                                     "WEB_CERT=",
                                     "WEB_KEY=",
+                                    "SEND_PATH=RF_FIRST",
+                                    "TACTICAL_CALLS=",
                                 }));
         const Settings& settings = f.window->station().settings();
         QCOMPARE(settings.HOME_CALLSIGN, QStringLiteral("N0CALL-9"));
-        QCOMPARE(settings.COMMS_TYPE, QStringLiteral("agw"));
+        QCOMPARE(settings.COMMS_TYPE, QStringLiteral("AGW"));
         QCOMPARE(settings.NET_FILTER, QStringLiteral("r/52/0/50,b/k0call"));
     }
 
@@ -352,6 +356,32 @@ private Q_SLOTS:
                  QStringLiteral("AGW and Internet"));
         QCOMPARE(again->findChild<QComboBox*>(QStringLiteral("send_path"))->currentData(),
                  QVariant(QStringLiteral("BOTH")));
+    }
+
+    // The dialog offers exactly the keys the schema gives the window, one field each, and
+    // refuses a transport the schema does not name.
+    void offersTheSchemasKeys() {
+        DialogFixture f;
+        QStringList bound;
+        for (const QWidget* widget : f.dialog->findChildren<QWidget*>())
+            if (const QString key = widget->property("settingKey").toString(); !key.isEmpty())
+                bound << key;
+        QStringList offered;
+        for (const Settings::Key& key : Settings::keys())
+            if (key.faces & settingschema::Window)
+                offered << QString(key.name());
+        bound.sort();
+        offered.sort();
+        QCOMPARE(bound, offered);
+
+        const QByteArray before = f.fileBytes();
+        f.type(f.combo()->lineEdit(), QStringLiteral("agw"));
+        f.click("Command2");
+        auto* shown = f.dialog->findChild<QLabel*>(QStringLiteral("problem"));
+        QVERIFY(shown && shown->isVisible());
+        QVERIFY2(shown->text().contains(QStringLiteral("Communication Type must be one of")),
+                 qPrintable(shown->text()));
+        QCOMPARE(f.fileBytes(), before);
     }
 
     void browserPageSettingsAreCheckedAndSaved() {
@@ -484,6 +514,13 @@ private Q_SLOTS:
         QTest::newRow("validation code with letters")
             << QByteArray("net_val_code") << "12a45"
             << "Validation Code must be -1 (none) or the pass code";
+        QTest::newRow("empty password") << QByteArray("telnet_password") << ""
+                                        << "Password cannot be empty";
+        QTest::newRow("certificate that is not there")
+            << QByteArray("web_cert") << "/nonexistent/cert.pem"
+            << "Certificate: the file /nonexistent/cert.pem does not exist";
+        QTest::newRow("key that is a folder") << QByteArray("web_key") << "/tmp"
+                                              << "Private Key: /tmp is a folder, not a file";
     }
     void wrongFieldsAreRefusedWithAClearMessage() {
         QFETCH(QByteArray, field);

@@ -85,6 +85,7 @@ private Q_SLOTS:
     void logoffEndsTheSessionAndClosesItsSocket();
     void stalledEventSocketIsClosedAt1MiB();
     void settingsNeedTheCurrentPassword();
+    void settingsFormComesFromTheSchema();
     void newPasswordEndsEverySession();
     void answersOverTls();
     void tacticalCallFromTheBrowser();
@@ -533,6 +534,45 @@ void TestWebServer::settingsNeedTheCurrentPassword() {
                  .status,
              200);
     QCOMPARE(web.station->settings().HOME_CALLSIGN, QStringLiteral("G4XYZ-9"));
+}
+
+// The page's form is the schema's: every key the Setup dialog offers is in it, with the
+// two-link transport and the send path; a key the page does not offer is refused.
+void TestWebServer::settingsFormComesFromTheSchema() {
+    WebStation web({QStringLiteral("REMOTE_ENABLED=yes")});
+    Browser browser(web.base());
+    QVERIFY(browser.logOn());
+    const QJsonObject settings = browser.get(QStringLiteral("/api/settings")).json();
+    QHash<QString, QJsonObject> fields;
+    for (const QJsonValue panel : settings.value("form").toArray())
+        for (const QJsonValue field : panel.toObject().value("fields").toArray())
+            fields.insert(field.toObject().value("key").toString(), field.toObject());
+    for (const Settings::Key& key : Settings::keys())
+        if (key.faces & settingschema::Window)
+            QVERIFY2(fields.contains(key.name()), key.text);
+    QStringList transports;
+    for (const QJsonValue choice : fields.value("COMMS_TYPE").value("choices").toArray())
+        transports << choice.toObject().value("value").toString();
+    QVERIFY(transports.contains("AGW+Internet"));
+    QCOMPARE(fields.value("SEND_PATH").value("choices").toArray().size(), 4);
+    QCOMPARE(fields.value("REMOTE_PORT").value("highest").toInt(), 32767);
+    QVERIFY(fields.value("HOME_CALLSIGN").value("needsPassword").toBool());
+    QVERIFY(!fields.value("NET_FILTER").value("needsPassword").toBool());
+    // A bool as the station reads it: REMOTE_ENABLED is on for anything but "false".
+    QVERIFY(fields.value("REMOTE_ENABLED").value("on").toBool());
+    QVERIFY(!fields.value("WEB_ENABLED").value("on").toBool());
+
+    const Answer notOffered =
+        browser.post("/api/settings", {{"settings", QJsonObject{{"SEQUENCE_NUMBER", "5"}}}});
+    QCOMPARE(notOffered.status, 400);
+    QCOMPARE(notOffered.json().value("key").toString(), QStringLiteral("SEQUENCE_NUMBER"));
+    const Answer twoLinks = browser.post(
+        "/api/settings", {{"settings", QJsonObject{{"COMMS_TYPE", "AGW+Internet"},
+                                                   {"SEND_PATH", "BOTH"},
+                                                   {"TACTICAL_CALLS", "mynet, event1"}}}});
+    QCOMPARE(twoLinks.status, 200);
+    QCOMPARE(web.station->settings().SEND_PATH, QStringLiteral("BOTH"));
+    QVERIFY(web.folder.read(QStringLiteral("tarnby.ini")).contains("TACTICAL_CALLS=MYNET,EVENT1"));
 }
 
 void TestWebServer::newPasswordEndsEverySession() {

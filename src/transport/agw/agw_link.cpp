@@ -15,6 +15,7 @@ constexpr qint64 socketBufferBytes = 256 * 1024;
 AgwLink::AgwLink(const Settings& settings, QString receiveLogPath, QObject* parent)
     : Link(parent), homeCall(settings.HOME_CALLSIGN), unproto(settings.UNPROTO),
       host(settings.AGW_HOST), portSetting(settings.AGW_PORT),
+      enginePort(settings.port(&Settings::AGW_PORT)),
       transmitPort(agw::txPortFor(settings.AGW_TX_PORT)), backoff(this),
       receiveLog(std::move(receiveLogPath)) {
     AGW.setReadBufferSize(socketBufferBytes);
@@ -57,16 +58,14 @@ QString AgwLink::engineAddress() const {
 void AgwLink::connectAGW() {
     if (AGW.state() != QAbstractSocket::UnconnectedState)
         return;
-    bool ok = false;
-    const qint32 port = portSetting.trimmed().toInt(&ok);
-    if (!ok || port < 1 || port > 65535) {
+    if (!enginePort) {
         Q_EMIT statusText(
             QStringLiteral("AGW_PORT \"%1\" is not a TCP port number").arg(portSetting));
         Q_EMIT connectedChanged(false); // trying again would not help
         return;
     }
     splitter.reset();
-    AGW.connectToHost(host, quint16(port));
+    AGW.connectToHost(host, *enginePort);
 }
 
 void AgwLink::reconnectNow() {

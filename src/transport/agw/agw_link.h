@@ -61,6 +61,7 @@ private:
     const QString unproto;
     const QString host;
     const QString portSetting;
+    const std::optional<quint16> enginePort; // none when AGW_PORT names no port
     const agw::TxPort transmitPort;
 
     QTcpSocket AGW;

@@ -19,13 +19,6 @@ constexpr qint64 socketBufferBytes = 64 * 1024;
 
 const QString peerName = QStringLiteral("APRS Server");
 
-// NET_PORT as a TCP port, or 0 when it is not a whole number from 1 to 65535.
-quint16 portFrom(const QString& value) {
-    bool ok = false;
-    const int port = value.trimmed().toInt(&ok);
-    return ok && port >= 1 && port <= 65535 ? quint16(port) : 0;
-}
-
 } // namespace
 
 AprsIsLink::AprsIsLink(const Settings& settings, QObject* parent)
@@ -74,7 +67,7 @@ void AprsIsLink::openConnection() {
                               .arg(problem));
         return;
     }
-    port = portFrom(used.NET_PORT);
+    port = used.port(&Settings::NET_PORT).value_or(0);
     if (port == 0) {
         // Trying again cannot help until the setting is corrected.
         Q_EMIT connectedChanged(false);

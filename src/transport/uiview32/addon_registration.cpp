@@ -31,7 +31,7 @@ QString writeError(const QString& path, const QString& error) {
 } // namespace
 
 QString registerAddOn(const Settings& settings, const QString& executablePath) {
-    if (settings.UIVIEW32 != QLatin1String("true"))
+    if (!settings.isOn(&Settings::UIVIEW32))
         return {};
     const QString folder = addon::programFolder();
     if (folder.isEmpty())

@@ -26,7 +26,7 @@ QStringList descriptorLines(const QString& executablePath);
 
 } // namespace addon
 
-// Writes the descriptor when UIVIEW32 is exactly "true", the other program's folder is
+// Writes the descriptor when UIVIEW32 is on, the other program's folder is
 // known and no descriptor (in any letter case) stands there yet; an existing one is never
 // touched. Returns an error text to report, empty when written or when there was nothing
 // to do.

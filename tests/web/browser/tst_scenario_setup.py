@@ -64,6 +64,27 @@ class Setup(StationTestCase):
         page.wait(lambda: page.find("#setup-current-error").text != "", "the wrong password refused")
         self.assertIn(f"HOME_CALLSIGN={CALL}\n", self.settings_file())
 
+    def test_two_links_and_the_send_path(self):
+        """The form comes from the station's schema: it offers the two-link transport,
+        whose panels both show, the send path and the tactical calls, as the window's
+        Setup does."""
+        page = self.open_setup()
+        self.assertEqual(self.field(page, "SEND_PATH").get_attribute("value"), "RF_FIRST")
+        page.find("#setup-COMMS_TYPE option[value='AGW+Internet']").click()
+        self.assertTrue(self.field(page, "AGW_HOST").is_displayed())
+        self.assertTrue(self.field(page, "NET_HOST").is_displayed())
+        page.find("#setup-SEND_PATH option[value=BOTH]").click()
+        self.field(page, "TACTICAL_CALLS").send_keys("mynet, event1")
+        self.save(page)
+        page.wait(lambda: page.find("#setup-result").text == "Saved.", "the settings saved")
+        saved = self.settings_file()
+        for line in ("COMMS_TYPE=AGW+Internet\n", "SEND_PATH=BOTH\n", "TACTICAL_CALLS=MYNET,EVENT1\n"):
+            self.assertIn(line, saved)
+        # Shown again as saved.
+        page.wait(lambda: self.field(page, "SEND_PATH").get_attribute("value") == "BOTH",
+                  "the send path shown as saved")
+        self.assertEqual(self.field(page, "COMMS_TYPE").get_attribute("value"), "AGW+Internet")
+
 
 class FirstStart(StationTestCase):
     station_options = {"call": "NOCALL"}

@@ -1,49 +1,12 @@
-// The Setup panel: the station's settings grouped as in the Setup dialog, saved and
+// The Setup panel: the station's settings in the panels the station describes, saved and
 // applied at once. Only changed fields are sent; a change of password, user name or call
 // sign asks for the current password; the station's refusal is shown beside its field.
 import {$, el} from './dom.js';
 import {api} from './api.js';
 
-const groups = [
-  {title: 'General', fields: [
-    {key: 'HOME_CALLSIGN', label: 'Call sign', kind: 'call'},
-    {key: 'COMMS_TYPE', label: 'Link type', kind: 'select',
-      choices: [['Internet', 'Internet APRS server'], ['AGW', 'AGW (Dire Wolf or another)'],
-        ['UI-View32', 'UI-View32'], ['NONE', 'None']]},
-    {key: 'MINIMIZE_ON_STARTUP', label: 'Start the window minimized', kind: 'flag'},
-  ]},
-  {title: 'Internet APRS server', link: 'Internet', fields: [
-    {key: 'NET_HOST', label: 'Server (host name or address)'},
-    {key: 'NET_PORT', label: 'Port', kind: 'number'},
-    {key: 'NET_VALIDATION_CODE', label: 'Validation code', kind: 'number'},
-    {key: 'NET_FILTER', label: 'Filter'},
-  ]},
-  {title: 'AGW', link: 'AGW', fields: [
-    {key: 'AGW_HOST', label: 'Host name or address'},
-    {key: 'AGW_PORT', label: 'Port', kind: 'number'},
-    {key: 'AGW_TX_PORT', label: 'Radio port to send on', kind: 'number'},
-    {key: 'UNPROTO', label: 'Path (such as WIDE1-1,WIDE2-1)'},
-  ]},
-  {title: 'UI-View32', link: 'UI-View32', fields: [
-    {key: 'UIVIEW32', label: 'Use UI-View32', kind: 'flag'},
-  ]},
-  {title: 'Remote access', fields: [
-    {key: 'REMOTE_ENABLED', label: 'Telnet console on', kind: 'flag'},
-    {key: 'REMOTE_PORT', label: 'Telnet port', kind: 'number'},
-    {key: 'WEB_ENABLED', label: 'Browser page on', kind: 'flag'},
-    {key: 'WEB_PORT', label: 'Browser port', kind: 'number'},
-    {key: 'WEB_CERT', label: 'HTTPS certificate (PEM file; empty: plain HTTP)'},
-    {key: 'WEB_KEY', label: 'HTTPS key (PEM file)'},
-    {key: 'ACTUAL_USERNAME', label: 'User name'},
-    {key: 'ACTUAL_PASSWORD', label: 'New password', kind: 'password'},
-  ]},
-  {title: 'Bulletin groups', fields: [
-    {key: 'BULLETIN_GROUPS', label: 'Groups to show (such as WX,CLUB)'},
-  ]},
-];
-
-// Changing one of these needs the current password.
-const guarded = new Set(['ACTUAL_PASSWORD', 'ACTUAL_USERNAME', 'HOME_CALLSIGN']);
+// The form comes with the settings ("form": its panels and their fields, with each
+// field's type, range, choices and whether changing it needs the current password), as
+// the station's schema of settings describes them: the page keeps no list of keys.
 
 function asFlag(value) {
   return value === true || String(value).toLowerCase() === 'true';
@@ -54,6 +17,7 @@ export class SetupPanel {
     this.form = $('setup-form');
     this.loaded = {};
     this.inputs = new Map();
+    this.fields = new Map(); // the form's fields by key, as the station described them
     this.errors = new Map();
     this.result = ''; // the last save's outcome, kept when the form is built again
     this.form.addEventListener('submit', (event) => {
@@ -83,45 +47,53 @@ export class SetupPanel {
     const error = el('p', {className: 'error field-error', id: id + '-error', role: 'alert'});
     this.errors.set(setting.key, error);
     let input;
-    if (setting.kind === 'flag') {
+    if (setting.type === 'bool') {
       input = el('input', {type: 'checkbox', id, 'aria-describedby': id + '-error'});
-      input.checked = asFlag(value);
+      input.checked = setting.on === undefined ? asFlag(value) : setting.on;
       this.inputs.set(setting.key, input);
       return el('div', {className: 'field flag'}, input, el('label', {for: id, text: setting.label}), error);
     }
-    if (setting.kind === 'select') {
-      input = el('select', {id, 'aria-describedby': id + '-error'},
-        ...setting.choices.map(([choice, label]) => el('option', {value: choice, text: label})));
-      input.value = value === undefined ? 'NONE' : String(value);
+    const hint = setting.hint ? el('p', {className: 'muted', id: id + '-hint', text: setting.hint}) : null;
+    const described = [setting.type === 'secret' ? id + '-note' : null, hint ? id + '-hint' : null,
+      id + '-error'].filter(Boolean).join(' ');
+    if (setting.type === 'enum') {
+      const choices = setting.choices.map((choice) => el('option', {value: choice.value, text: choice.label}));
+      // A stored value that is none of the choices is shown, and refused at Save.
+      if (value !== undefined && !setting.choices.some((choice) => choice.value === value))
+        choices.push(el('option', {value, text: String(value)}));
+      input = el('select', {id, 'aria-describedby': described}, ...choices);
+      input.value = value === undefined ? setting.choices[0].value : String(value);
       input.addEventListener('change', () => this.showLinkPanel());
-    } else if (setting.kind === 'password') {
-      input = el('input', {type: 'password', id, autocomplete: 'new-password',
-        'aria-describedby': id + '-note ' + id + '-error'});
+    } else if (setting.type === 'secret') {
+      input = el('input', {type: 'password', id, autocomplete: 'new-password', 'aria-describedby': described});
     } else {
-      input = el('input', {id, 'aria-describedby': id + '-error', spellcheck: 'false',
-        autocomplete: 'off', inputmode: setting.kind === 'number' ? 'numeric' : false,
-        autocapitalize: setting.kind === 'call' ? 'characters' : 'none'});
+      const numeric = setting.type === 'port' || setting.type === 'number';
+      const calls = ['callsign', 'call', 'calls'].includes(setting.type);
+      input = el('input', {id, 'aria-describedby': described, spellcheck: 'false',
+        autocomplete: 'off', inputmode: numeric ? 'numeric' : false,
+        autocapitalize: calls ? 'characters' : 'none'});
       input.value = value === undefined || value === null ? '' : String(value);
     }
     input.addEventListener('input', () => this.showCurrentPassword());
+    input.addEventListener('change', () => this.showCurrentPassword());
     this.inputs.set(setting.key, input);
-    const note = setting.kind === 'password' ?
+    const note = setting.type === 'secret' ?
       el('p', {className: 'muted', id: id + '-note',
         text: this.loaded.passwordSet ? 'A password is set; leave this empty to keep it.' :
           'No password is set yet.'}) : null;
-    return el('div', {className: 'field'}, el('label', {for: id, text: setting.label}), input, note, error);
+    return el('div', {className: 'field'}, el('label', {for: id, text: setting.label}), input, hint, note, error);
   }
 
   build() {
     this.inputs.clear();
     this.errors.clear();
+    this.fields = new Map();
     const sections = [];
-    for (const group of groups) {
-      const present = group.fields.filter((f) => f.key in this.loaded ||
-        (f.key === 'ACTUAL_PASSWORD' && 'passwordSet' in this.loaded));
-      if (present.length === 0) continue;
-      sections.push(el('fieldset', {className: 'group', 'data-link': group.link || false},
-        el('legend', {text: group.title}), ...present.map((f) => this.field(f))));
+    for (const panel of this.loaded.form || []) {
+      for (const setting of panel.fields) this.fields.set(setting.key, setting);
+      sections.push(el('fieldset', {className: 'group',
+        'data-links': panel.links.length > 0 ? panel.links.join(' ') : false},
+      el('legend', {text: panel.title}), ...panel.fields.map((setting) => this.field(setting))));
     }
     const current = el('div', {className: 'field', id: 'setup-current'},
       el('label', {for: 'setup-current-password', text: 'Current password (needed for this change)'}),
@@ -136,10 +108,11 @@ export class SetupPanel {
     this.showLinkPanel();
   }
 
+  // A link's panel shows while the link type chosen uses that link.
   showLinkPanel() {
     const type = this.inputs.get('COMMS_TYPE');
-    for (const group of this.form.querySelectorAll('fieldset[data-link]'))
-      group.hidden = !type || group.dataset.link !== type.value;
+    for (const group of this.form.querySelectorAll('fieldset[data-links]'))
+      group.hidden = !type || !group.dataset.links.split(' ').includes(type.value);
   }
 
   valueOf(key) {
@@ -150,22 +123,29 @@ export class SetupPanel {
 
   changes() {
     const changed = {};
-    for (const key of this.inputs.keys()) {
+    for (const [key, setting] of this.fields) {
       const value = this.valueOf(key);
-      if (key === 'ACTUAL_PASSWORD') {
+      const loaded = String(this.loaded[key] ?? '');
+      if (setting.type === 'secret') {
         if (value !== '') changed[key] = value;
-      } else if (key === 'HOME_CALLSIGN' ? value.trim().toUpperCase() !==
-          String(this.loaded[key] ?? '').toUpperCase() : value !== String(this.loaded[key] ?? '')) {
-        if (this.inputs.get(key).type === 'checkbox' && asFlag(this.loaded[key]) === (value === 'true'))
-          continue;
+      } else if (setting.type === 'bool') {
+        if (this.inputs.get(key).checked !== (setting.on ?? asFlag(this.loaded[key])))
+          changed[key] = value;
+      } else if (setting.type === 'callsign' ?
+        value.trim().toUpperCase() !== loaded.toUpperCase() : value !== loaded) {
         changed[key] = value;
       }
     }
     return changed;
   }
 
+  needsPassword(key) {
+    const setting = this.fields.get(key);
+    return Boolean(setting && setting.needsPassword);
+  }
+
   showCurrentPassword() {
-    const needed = Object.keys(this.changes()).some((key) => guarded.has(key));
+    const needed = Object.keys(this.changes()).some((key) => this.needsPassword(key));
     const box = $('setup-current');
     if (box) box.hidden = !needed;
   }
@@ -204,7 +184,7 @@ export class SetupPanel {
       this.showResult('Nothing changed.');
       return;
     }
-    const needsPassword = Object.keys(changed).some((key) => guarded.has(key));
+    const needsPassword = Object.keys(changed).some((key) => this.needsPassword(key));
     const current = $('setup-current-password').value;
     if (needsPassword && current === '') {
       $('setup-current').hidden = false;

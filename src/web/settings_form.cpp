@@ -1,0 +1,93 @@
+#include "web/settings_form.h"
+
+#include "base/settings.h"
+
+#include <QJsonObject>
+
+namespace webjson {
+
+namespace {
+
+using settingschema::Type;
+
+// The type's name on the page.
+QString typeName(Type type) {
+    switch (type) {
+    case Type::Text:
+        return QStringLiteral("text");
+    case Type::Secret:
+        return QStringLiteral("secret");
+    case Type::Callsign:
+        return QStringLiteral("callsign");
+    case Type::Call:
+        return QStringLiteral("call");
+    case Type::CallList:
+        return QStringLiteral("calls");
+    case Type::List:
+        return QStringLiteral("list");
+    case Type::HostList:
+        return QStringLiteral("hosts");
+    case Type::Bool:
+        return QStringLiteral("bool");
+    case Type::Port:
+        return QStringLiteral("port");
+    case Type::Number:
+        return QStringLiteral("number");
+    case Type::Enum:
+        return QStringLiteral("enum");
+    case Type::Host:
+        return QStringLiteral("host");
+    case Type::Path:
+        return QStringLiteral("path");
+    case Type::FilePath:
+        return QStringLiteral("file");
+    }
+    return QStringLiteral("text");
+}
+
+QJsonObject field(const settingschema::SettingKey& key, const Settings& settings) {
+    QJsonObject described{{QStringLiteral("key"), QString(key.name())},
+                          {QStringLiteral("label"), QLatin1String(key.caption)},
+                          {QStringLiteral("type"), typeName(key.type)},
+                          {QStringLiteral("needsPassword"), key.needsPassword}};
+    if (key.hint)
+        described.insert(QStringLiteral("hint"), QLatin1String(key.hint));
+    // A bool is on or off by its key's rule, whatever text the file holds.
+    if (key.type == Type::Bool)
+        described.insert(QStringLiteral("on"), settings.isOn(key.field));
+    if (key.type == Type::Port || key.type == Type::Number) {
+        described.insert(QStringLiteral("lowest"), key.lowest);
+        described.insert(QStringLiteral("highest"), key.highest);
+    }
+    if (!key.choices.empty()) {
+        QJsonArray choices;
+        for (const settingschema::Choice& choice : key.choices)
+            choices.append(QJsonObject{{QStringLiteral("value"), QLatin1String(choice.value)},
+                                       {QStringLiteral("label"), QLatin1String(choice.label)}});
+        described.insert(QStringLiteral("choices"), choices);
+    }
+    return described;
+}
+
+} // namespace
+
+QJsonArray settingsForm(const Settings& settings) {
+    QJsonArray form;
+    for (const settingschema::PanelInfo& panel : settingschema::panels()) {
+        QJsonArray fields;
+        for (const settingschema::SettingKey& key : Settings::keys())
+            if (key.panel == panel.panel && (key.faces & settingschema::Page))
+                fields.append(field(key, settings));
+        if (fields.isEmpty())
+            continue;
+        QJsonArray links;
+        for (const char* link : panel.links)
+            links.append(QLatin1String(link));
+        form.append(QJsonObject{{QStringLiteral("title"), QLatin1String(panel.title)},
+                                {QStringLiteral("links"), links},
+                                {QStringLiteral("fields"), fields}});
+    }
+    return form;
+}
+
+} // namespace webjson
