@@ -13,7 +13,8 @@ Station::Station(DataFolder folder, const Clock* clock, QObject* parent)
       linkSlots(settingsStore.settings(), dataFolder, statusLine),
       messageDesk(settingsStore, linkSlots, statusLine, archive, dataFolder, *clockSource),
       bulletinDesk(settingsStore.settings(), *clockSource, linkSlots, statusLine, archive),
-      stationNets(settingsStore, linkSlots, messageDesk, statusLine), throttle(systemClock) {
+      stationNets(settingsStore, linkSlots, messageDesk, statusLine),
+      access(settingsStore, systemClock) {
     // The store hears of a line before any face does: a face that shows it can mark it
     // read at once.
     connect(&messageDesk, &MessageDesk::outgoingChanged, &conversationStore,

@@ -175,21 +175,29 @@ bool WebServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
         return true;
     }
     if (call.path.startsWith("/api/")) {
-        const WebReply reply = api.handle(call);
-        if (reply.hold.count() > 0) {
-            // A failed log-on is answered once the shared budget has room for it.
-            QPointer<QTcpSocket> later(socket);
-            QTimer::singleShot(reply.hold, this, [this, later, reply] {
-                if (later && later->state() == QAbstractSocket::ConnectedState)
-                    answer(later, reply, true);
-            });
-        } else {
-            answer(socket, reply, true);
-        }
+        answerApi(socket, api.handle(call));
         return true;
     }
     answer(socket, staticFile(call.method, call.path), false);
     return true;
+}
+
+void WebServer::answerApi(QTcpSocket* socket, const WebReply& reply) {
+    if (reply.hold.count() <= 0 && !reply.later) {
+        answer(socket, reply, true);
+        return;
+    }
+    // A failed log-on is answered once the shared budget has room for it; a log-on that
+    // waits for the budget is checked then, only while its client is still there.
+    QPointer<QTcpSocket> later(socket);
+    QTimer::singleShot(reply.hold, this, [this, later, reply] {
+        if (!later || later->state() != QAbstractSocket::ConnectedState)
+            return;
+        if (reply.later)
+            answerApi(later, reply.later());
+        else
+            answer(later, reply, true);
+    });
 }
 
 void WebServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {

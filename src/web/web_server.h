@@ -44,6 +44,8 @@ private:
     WebCall callOf(const QHttpServerRequest& request, QTcpSocket* socket) const;
     WebReply staticFile(const QByteArray& method, const QByteArray& path) const;
     void answer(QTcpSocket* socket, const WebReply& reply, bool api);
+    // An API answer, held or made later as the reply asks.
+    void answerApi(QTcpSocket* socket, const WebReply& reply);
     void takeWebSockets();
 
     Station& station;
