@@ -189,8 +189,10 @@ void TelnetServerTest::fullConsoleRefusesUnlessASessionIsOld() {
 
     // One that connected a while ago makes room, whatever it typed meanwhile: one of them
     // at random, of any address.
-    for (std::size_t i = 2; i < clients.size(); ++i)
+    for (std::size_t i = 2; i < clients.size(); ++i) {
         clients[i]->type("L");
+        EXPECT_RECEIVED(*clients[i], "L");
+    }
     s.console().setGraceBeforeReplace(std::chrono::milliseconds(0));
     ConsoleClient owner(s.port(), loopback(9));
     LOG_ON(owner);
@@ -202,7 +204,7 @@ void TelnetServerTest::fullConsoleRefusesUnlessASessionIsOld() {
     };
     QTRY_VERIFY_WITH_TIMEOUT(replaced() >= 0, 10000);
     const qsizetype gone = replaced();
-    QCOMPARE(clients[gone]->take(), QByteArray("L\n\rClosed to make room for a new connection: "
+    QCOMPARE(clients[gone]->take(), QByteArray("\n\rClosed to make room for a new connection: "
                                                "connected a while ago and not logged on\n\r"));
     QVERIFY(s.statuses.contains(
         QStringLiteral("Telnet Closed: [127.0.0.%1] had not logged on; replaced by [127.0.0.10]")
@@ -213,7 +215,7 @@ void TelnetServerTest::fullConsoleRefusesUnlessASessionIsOld() {
     for (std::size_t i = 2; i < clients.size(); ++i) {
         clients[i]->type("OGON SYSMSG RESETTHISKEYFIRST\r");
         EXPECT_RECEIVED(*clients[i],
-                        "LOGON SYSMSG *****************\r" + loggedOnAnswer + commonEnd);
+                        "OGON SYSMSG *****************\r" + loggedOnAnswer + commonEnd);
     }
     ConsoleClient refused(s.port(), loopback(9));
     EXPECT_RECEIVED(refused, "Too many sessions open, try again later\n\r");

@@ -309,6 +309,7 @@ void TestWebServer::hangUpGuesserLeavesTheOwnerIn() {
                                             LogonThrottle::checkGate.count() /
                                                 LogonThrottle::failureInterval.count(),
                              longWait);
+    QTest::qWait(2000); // guessing on against a spent budget
     for (int attempt = 0; attempt < 10; ++attempt) {
         Browser owner(web.base());
         QElapsedTimer took;
