@@ -5,10 +5,12 @@
 #include "app/quit_on_signal.h"
 #include "app/settings_command.h"
 #include "base/data_folder.h"
+#include "base/data_folder_lock.h"
 #include "console/remote_console.h"
 #include "station/setup_needed.h"
 #include "station/station.h"
 #include "ui/desktop.h"
+#include "ui/window_call.h"
 #include "web/web_face.h"
 
 #include <QCommandLineParser>
@@ -168,6 +170,20 @@ int runStation(QCoreApplication& app, bool headless, const QString& dataDir,
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), &error);
     if (folder.isEmpty()) {
         std::fprintf(stderr, "tarnby: %s\n", qPrintable(error));
+        return 1;
+    }
+    // One station per data folder: a second one would write the same files and send the
+    // same messages. A second window shows the first one instead.
+    DataFolderLock lock(folder);
+    if (!lock.tryLock()) {
+        if (!headless && callRunningWindow(app, folder)) {
+            std::fprintf(stderr,
+                         "tarnby: already running on %s (%s): its window was brought to "
+                         "the front\n",
+                         qPrintable(folder), qPrintable(lock.holder()));
+            return 0;
+        }
+        std::fprintf(stderr, "tarnby: %s; not started\n", qPrintable(lock.error()));
         return 1;
     }
     QuitOnSignal quitOnSignal;

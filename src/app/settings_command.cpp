@@ -1,6 +1,7 @@
 #include "app/settings_command.h"
 
 #include "base/data_folder.h"
+#include "base/data_folder_lock.h"
 #include "base/settings_file.h"
 #include "station/settings_checks.h"
 
@@ -90,6 +91,13 @@ int runSettingsCommand(const SettingsRequest& request, const QString& dataDir) {
                            &error, !request.assignments.isEmpty());
     if (folder.isEmpty()) {
         printError(error);
+        return 1;
+    }
+    // Held while the file is written: a station that runs on the folder would write its own
+    // settings over the change, and one that starts meanwhile waits for none.
+    DataFolderLock lock(folder);
+    if (!request.assignments.isEmpty() && !lock.tryLock()) {
+        printError(lock.error() + QStringLiteral(": stop it first; nothing was changed"));
         return 1;
     }
     SettingsFile file{DataFolder(folder)};

@@ -28,5 +28,6 @@ private:
 
 // Applies and/or shows the settings in the data folder (chosen as the program chooses it,
 // `dataDir` when given). Needs a QCoreApplication. Returns the exit code: 0 done, 1 the
-// file could not be read or written, 2 a value was refused.
+// file could not be read or written, or a station runs on the folder (changes are refused
+// then: it would write its own settings over them), 2 a value was refused.
 int runSettingsCommand(const SettingsRequest& request, const QString& dataDir);

@@ -38,10 +38,22 @@ ReadResult read(const QString& path) {
     return {splitLines(bytes), {}};
 }
 
-QString replace(const QString& path, const QStringList& lines) {
+QString replace(const QString& path, const QStringList& lines, Access access) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
+#ifdef Q_OS_UNIX
+    // Set on the temporary file before any byte is in it; the rename carries the mode
+    // over the old file, whatever mode that one had.
+    if (access == Access::OwnerOnly &&
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        const QString error = file.errorString();
+        file.cancelWriting();
+        return error;
+    }
+#else
+    Q_UNUSED(access);
+#endif
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes += toBytes(line);

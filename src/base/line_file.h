@@ -23,10 +23,14 @@ ReadResult read(const QString& path);
 // Splits text the same way as read().
 QStringList splitLines(const QByteArray& bytes);
 
+// Who may read a file written whole: as the system's defaults say (the umask), or its
+// owner alone (a file that holds secrets; on Unix mode 0600, an older file's mode too).
+enum class Access { Default, OwnerOnly };
+
 // Writes the lines, each ended by CR LF, to a temporary file beside `path` and renames it
 // over `path` only once it is completely written and flushed. Returns an error text,
 // empty on success; on failure the old file at `path` is left whole.
-QString replace(const QString& path, const QStringList& lines);
+QString replace(const QString& path, const QStringList& lines, Access access = Access::Default);
 
 // Appends one line ended by CR LF, creating the file when missing; a last line without its
 // line end is ended first. Returns an error text; on failure (a full disk, a file size

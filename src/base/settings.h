@@ -68,8 +68,8 @@ std::optional<int> wholeNumber(const QString& text, int lowest, int highest);
 
 // The console password a new installation starts with (ACTUAL_PASSWORD's default).
 inline constexpr const char* builtInPassword = "RESETTHISKEYFIRST";
-// True for the built-in password in any spelling (logons compare it without regard to
-// letter case) and with surrounding blanks.
+// True for the built-in password in any spelling and with surrounding blanks: a stored
+// "resetthiskeyfirst" is as public as the one every installation starts with.
 bool isBuiltInPassword(const QString& password);
 // True while ACTUAL_PASSWORD is still the built-in one.
 inline bool usesBuiltInPassword(const Settings& settings) {

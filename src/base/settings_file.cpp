@@ -7,7 +7,8 @@
 QString SettingsFile::createDefaultConfig() const {
     return linefile::replace(path(),
                              {QStringLiteral("COMMS_TYPE=NONE"), QStringLiteral("UNPROTO=WIDE2-2"),
-                              QStringLiteral("UIVIEW32=true")});
+                              QStringLiteral("UIVIEW32=true")},
+                             linefile::Access::OwnerOnly);
 }
 
 QString SettingsFile::loadConfig(Settings& settings) const {
@@ -86,7 +87,8 @@ QString SettingsFile::changeConfig(Settings& settings, const QList<SettingsChang
 QString SettingsFile::writeUnsaved() {
     if (!unsavedLines)
         return {};
-    const QString error = linefile::replace(path(), *unsavedLines);
+    // The passwords and the validation code are in it: for the owner's eyes only.
+    const QString error = linefile::replace(path(), *unsavedLines, linefile::Access::OwnerOnly);
     // A leftover temporary file of an interrupted change is never needed again.
     QFile::remove(folder.file(QStringLiteral("tarnby.tmp")));
     if (error.isEmpty())

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 Admission admitConnection(const QList<AdmittedSession>& open, const QString& source,
-                          const AdmissionLimits& limits) {
+                          const AdmissionLimits& limits, quint32 random) {
     const auto waitingFromSource =
         std::count_if(open.cbegin(), open.cend(), [&](const AdmittedSession& session) {
             return !session.loggedOn && session.source == source;
@@ -11,12 +11,16 @@ Admission admitConnection(const QList<AdmittedSession>& open, const QString& sou
     const bool sourceAtLimit = waitingFromSource >= limits.maxWaitingPerSource;
     if (!sourceAtLimit && open.size() < limits.maxOpenSessions)
         return {};
+    QList<qsizetype> candidates;
     for (qsizetype i = 0; i < open.size(); ++i) {
         const AdmittedSession& session = open.at(i);
-        if (!session.loggedOn && session.quietFor >= limits.quietBeforeReplace &&
+        if (!session.loggedOn && session.connectedFor >= limits.graceBeforeReplace &&
             (!sourceAtLimit || session.source == source))
-            return {Admission::Verdict::Replace, i, {}};
+            candidates.append(i);
     }
+    if (!candidates.isEmpty())
+        return {
+            Admission::Verdict::Replace, candidates.at(random % quint32(candidates.size())), {}};
     return {Admission::Verdict::Refuse, -1,
             sourceAtLimit ? QStringLiteral("Too many sessions from your address have not logged "
                                            "on, try again later")

@@ -1,12 +1,15 @@
 #pragma once
-// Whether a new connection to the console is taken, and whom it may push out. No source
-// can push out a session of another source that is typing or has logged on:
+// Whether a new connection to the console is taken, and whom it may push out. A session
+// that has not logged on holds its place for a fixed time whatever it sends (a byte is no
+// log-on attempt), and a logged-on session is never pushed out:
 // - A source (see source_address.h) has at most a few sessions that have not logged on.
 // - When the source has that many, or when the console is full, the newcomer takes the
-//   place of the oldest session not logged on that has sent nothing for a while (of its
-//   own source only, when the source is at its limit); without one it is refused.
-// A session that is typing thus keeps its place until the log-on time limit closes it, and
-// a logged-on session is never pushed out. Pure: the server gives the open sessions.
+//   place of a session not logged on that connected a while ago (of its own source only,
+//   when the source is at its limit), picked at random as OpenSSH's MaxStartups drops
+//   at random: strangers holding every place cannot tell which of theirs goes, and the
+//   owner gets in at once. Without such a session the newcomer is refused.
+// A new session keeps its place for that while: time enough to log on. Pure: the server
+// gives the open sessions and the random number.
 #include <QList>
 #include <QString>
 #include <chrono>
@@ -14,15 +17,15 @@
 struct AdmissionLimits {
     int maxOpenSessions = 32;
     int maxWaitingPerSource = 4;
-    // A session not logged on that has sent nothing for this long may make room.
-    std::chrono::milliseconds quietBeforeReplace{10000};
+    // A session not logged on that connected this long ago may make room.
+    std::chrono::milliseconds graceBeforeReplace{5000};
 };
 
 // An open session as admission sees it, in the order the sessions arrived.
 struct AdmittedSession {
     QString source;
     bool loggedOn = false;
-    std::chrono::milliseconds quietFor{0};
+    std::chrono::milliseconds connectedFor{0};
 };
 
 struct Admission {
@@ -32,6 +35,7 @@ struct Admission {
     QString refusal;         // for Refuse: what the newcomer is told
 };
 
-// `open`: the open sessions, oldest first; `source`: the newcomer's.
+// `open`: the open sessions, oldest first; `source`: the newcomer's; `random`: any number,
+// which picks among the sessions that may make room.
 Admission admitConnection(const QList<AdmittedSession>& open, const QString& source,
-                          const AdmissionLimits& limits);
+                          const AdmissionLimits& limits, quint32 random);

@@ -27,7 +27,7 @@ TelnetClient::TelnetClient(QTcpSocket* socket, qint16 slot, Station& station,
     : QObject(parent), socket(socket), slotNumber(slot), station(station),
       peerAddress(dottedPeerAddress(*socket)), peerSource(sourceOf(socket->peerAddress())),
       throttle(throttle), session(*this, ConsoleTexts::standard()) {
-    lastHeard.start();
+    connected.start();
     logonTimer.setSingleShot(true);
     logonTimer.setInterval(logonTimeout);
     connect(&logonTimer, &QTimer::timeout, this, &TelnetClient::logonTimedOut);
@@ -61,8 +61,6 @@ void TelnetClient::greet() {
 void TelnetClient::Telnet_DataArrival() {
     // While the session waits, what the client sends stays in the socket (bounded by its
     // read buffer), and TCP holds the client back.
-    if (socket->bytesAvailable() > 0)
-        lastHeard.restart();
     while (isOpen() && !session.isWaiting() && socket->bytesAvailable() > 0)
         session.receive(socket->read(readChunkLimit));
     if (isLoggedOn() && logonTimer.isActive()) {
@@ -119,8 +117,8 @@ void TelnetClient::logonTimedOut() {
 
 void TelnetClient::replace() {
     closeWithNotice(End::Replaced,
-                    QStringLiteral("Closed to make room for a new connection: not logged on "
-                                   "and nothing typed for a while"));
+                    QStringLiteral("Closed to make room for a new connection: connected a while "
+                                   "ago and not logged on"));
 }
 
 void TelnetClient::closeWithNotice(End how, const QString& notice) {

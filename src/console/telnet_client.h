@@ -33,9 +33,9 @@ public:
     QString peerAddressText() const { return peerAddress; }
     // What the connection is counted under (see source_address.h).
     QString source() const { return peerSource; }
-    // How long the client has sent nothing (since it connected, when it never has).
-    std::chrono::milliseconds quietFor() const {
-        return std::chrono::milliseconds(lastHeard.elapsed());
+    // How long ago the client connected.
+    std::chrono::milliseconds connectedFor() const {
+        return std::chrono::milliseconds(connected.elapsed());
     }
     // Connected and not closed by the server.
     bool isOpen() const;
@@ -90,7 +90,7 @@ private:
     QTimer holdTimer;
     QByteArray heldOutput;
     bool closeAfterHold = false;
-    QElapsedTimer lastHeard;
+    QElapsedTimer connected;
     bool closedByServer = false;
     End endedHow = End::ByPeer;
 };

@@ -8,15 +8,10 @@
 #include "station/source_address.h"
 #include "station/station.h"
 
+#include <QRandomGenerator>
 #include <QTcpSocket>
 #include <algorithm>
 #include <vector>
-
-namespace {
-const char loopbackOnlyText[] =
-    "Telnet console: this computer only (127.0.0.1) while ACTUAL_PASSWORD is the built-in "
-    "password; change it in Setup to reach the console from other computers";
-} // namespace
 
 TelnetServer::TelnetServer(Station& station, QObject* parent)
     : TelnetServer(station, station.logonThrottle(), parent) {}
@@ -52,19 +47,17 @@ void TelnetServer::startTelnetListener() {
         }
         port = *configured;
     }
-    // With the password every installation starts with, anybody who can reach the port
-    // could log on: the console then serves this computer only.
-    const bool loopbackOnly = usesBuiltInPassword(settings);
-    const QHostAddress address = loopbackOnly ? QHostAddress::LocalHost : QHostAddress::Any;
-    if (!listener.listen(address, port)) {
+    const RemoteAccess& access = station.remoteAccess();
+    if (!listener.listen(access.listenAddress(), port)) {
         station.statusBoard().setStatus(
             QStringLiteral("Telnet console off: cannot listen on port %1: %2")
                 .arg(port)
                 .arg(listener.errorString()));
         return;
     }
-    if (loopbackOnly)
-        station.statusBoard().setStatus(QLatin1String(loopbackOnlyText));
+    if (access.thisComputerOnly())
+        station.statusBoard().setStatus(
+            RemoteAccess::thisComputerOnlyText(RemoteAccess::Face::Console));
 }
 
 void TelnetServer::Telnet_Error(QAbstractSocket::SocketError error) {
@@ -83,8 +76,9 @@ void TelnetServer::accept(QTcpSocket* socket) {
     const QList<TelnetClient*> open = openSessions();
     QList<AdmittedSession> seen;
     for (const TelnetClient* client : open)
-        seen.append({client->source(), client->isLoggedOn(), client->quietFor()});
-    const Admission admission = admitConnection(seen, sourceOf(socket->peerAddress()), limits);
+        seen.append({client->source(), client->isLoggedOn(), client->connectedFor()});
+    const Admission admission = admitConnection(seen, sourceOf(socket->peerAddress()), limits,
+                                                QRandomGenerator::global()->generate());
     if (admission.verdict == Admission::Verdict::Refuse) {
         refuse(socket, admission.refusal);
         return;

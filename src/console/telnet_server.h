@@ -2,9 +2,10 @@
 // The remote console: listens on REMOTE_PORT, numbers each accepted connection with the
 // lowest free slot, greets it, and sends the station's traffic lines to every session that
 // has logged on. No client can keep the owner out: each source has only a few sessions
-// that have not logged on, a newcomer pushes out only a session that has sent nothing for a
-// while (see session_admission.h), sessions that do not log on are closed after a minute,
-// and failed logons are slowed down per source and overall (see logon_throttle.h).
+// that have not logged on, a newcomer pushes out a session picked at random among those
+// that connected a while ago without logging on (see session_admission.h), sessions that
+// do not log on are closed a minute after they connected whatever they send, and failed
+// logons are slowed down per source and overall (see logon_throttle.h).
 #include "console/session_admission.h"
 #include "console/telnet_client.h"
 #include "station/logon_throttle.h"
@@ -25,9 +26,9 @@ public:
     // Sessions open at once, and of them the ones not logged on from one source.
     static constexpr int maxOpenSessions = 32;
     static constexpr int maxWaitingPerSource = 4;
-    // A session not logged on that has sent nothing for this long may make room for a
-    // newcomer.
-    static constexpr std::chrono::milliseconds defaultQuietBeforeReplace{10000};
+    // A session not logged on that connected this long ago may make room for a newcomer,
+    // whatever it has sent meanwhile.
+    static constexpr std::chrono::milliseconds defaultGraceBeforeReplace{5000};
     // The highest slot number; numbers of closed sessions are handed out again, lowest
     // first.
     static constexpr qint16 highestSlot = 32767;
@@ -51,9 +52,9 @@ public:
     void overrideListenPort(quint16 port) { portOverride = port; }
     // For tests: a shorter wait for the logon of a new session.
     void setLogonTimeout(std::chrono::milliseconds timeout) { logonTimeout = timeout; }
-    // For tests: a shorter quiet time before a session not logged on may make room.
-    void setQuietBeforeReplace(std::chrono::milliseconds quiet) {
-        limits.quietBeforeReplace = quiet;
+    // For tests: a shorter time before a session not logged on may make room.
+    void setGraceBeforeReplace(std::chrono::milliseconds grace) {
+        limits.graceBeforeReplace = grace;
     }
     bool isListening() const { return listener.isListening(); }
     quint16 serverPort() const { return listener.serverPort(); }
@@ -86,7 +87,7 @@ private:
     QTcpServer listener;
     std::optional<quint16> portOverride;
     std::chrono::milliseconds logonTimeout = defaultLogonTimeout;
-    AdmissionLimits limits{maxOpenSessions, maxWaitingPerSource, defaultQuietBeforeReplace};
+    AdmissionLimits limits{maxOpenSessions, maxWaitingPerSource, defaultGraceBeforeReplace};
     LogonThrottle& throttle;
     quint64 arrivals = 0;
     std::map<qint16, TelnetClient*> sessions; // by slot; free slots are absent

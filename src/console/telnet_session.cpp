@@ -5,6 +5,7 @@
 #include "base/text_bytes.h"
 #include "console/net_commands.h"
 #include "console/regional_time.h"
+#include "station/remote_access.h"
 
 #include <utility>
 
@@ -210,14 +211,8 @@ void TelnetSession::telnetLogon(const QString& line) {
     const QString rest = trimBlanks(line.mid(5));
     const qsizetype blank = rest.indexOf(Blank);
     bool accepted = false;
-    if (blank >= 0) {
-        const QString username = rest.left(blank).toUpper();
-        const QString password = trimBlanks(rest.mid(blank));
-        const Settings& settings = host.settings();
-        accepted = !password.isEmpty() &&
-                   password.toUpper() == settings.ACTUAL_PASSWORD.toUpper() &&
-                   username == settings.ACTUAL_USERNAME.toUpper();
-    }
+    if (blank >= 0)
+        accepted = credentialsMatch(host.settings(), rest.left(blank), rest.mid(blank));
     logon = accepted;
     // On a line of its own: the echoed CR only took the cursor back to the line's start.
     if (accepted) {

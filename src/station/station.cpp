@@ -15,7 +15,7 @@ Station::Station(DataFolder folder, const Clock* clock, QObject* parent)
       bulletinDesk(settingsStore.settings(), *clockSource, linkSlots, statusLine, archive),
       stationNets(settingsStore, linkSlots, messageDesk, statusLine),
       outgoingDesk(settingsStore, messageDesk, bulletinDesk, stationNets, statusLine),
-      throttle(systemClock) {
+      access(settingsStore, systemClock) {
     // The store hears of a line before any face does: a face that shows it can mark it
     // read at once.
     connect(&messageDesk, &MessageDesk::outgoingChanged, &conversationStore,

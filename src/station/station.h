@@ -11,9 +11,9 @@
 #include "station/contact_book.h"
 #include "station/conversation_store.h"
 #include "station/link_slots.h"
-#include "station/logon_throttle.h"
 #include "station/message_desk.h"
 #include "station/outgoing.h"
+#include "station/remote_access.h"
 #include "station/settings_store.h"
 #include "station/station_bulletins.h"
 #include "station/station_nets.h"
@@ -66,9 +66,12 @@ public:
     // The conversations every face shows: a line read in one face is read in all.
     ConversationStore& conversations() { return conversationStore; }
     const ConversationStore& conversations() const { return conversationStore; }
-    // One budget of failed log-ons for every face that asks for the password, on the
-    // system's clock.
-    LogonThrottle& logonThrottle() { return throttle; }
+    // Who may use the station from another computer: the credentials, the rule for the
+    // built-in password, the log-on with its one budget of failed log-ons for every face
+    // (on the system's clock).
+    RemoteAccess& remoteAccess() { return access; }
+    const RemoteAccess& remoteAccess() const { return access; }
+    LogonThrottle& logonThrottle() { return access.throttle(); }
 
     // How many lines of the archive's end the conversations start with.
     static constexpr int historyLines = 500;
@@ -102,7 +105,7 @@ private:
     StationNets stationNets;
     Outgoing outgoingDesk;
     ConversationStore conversationStore;
-    LogonThrottle throttle;
+    RemoteAccess access;
 
     QTimer Timer1;
     qint16 contactRefreshTicks = 0;

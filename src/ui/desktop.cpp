@@ -1,8 +1,10 @@
 #include "ui/desktop.h"
 
+#include "station/station.h"
 #include "ui/fonts.h"
 #include "ui/lean_style.h"
 #include "ui/main_window.h"
+#include "ui/window_call.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -45,6 +47,8 @@ std::unique_ptr<QCoreApplication> createDesktopApplication(int& argc, char** arg
 
 int runDesktop(QCoreApplication& app, Station& station, const std::function<void()>& started) {
     MainWindow window(station);
+    // Another start on this data folder shows this window instead of a second station.
+    WindowCallListener calls(station.folder().path(), [&window] { window.restoreFromTray(); });
     window.Form_Load();
     if (started)
         started();

@@ -20,6 +20,13 @@ WebReply ok() {
 WebReply noContent() {
     return {204, {}, {}, {}};
 }
+WebReply tooManyFailures(std::chrono::milliseconds wait) {
+    WebReply reply = json(429, {{QStringLiteral("error"),
+                                 QStringLiteral("Too many failed log-ons: wait, then try again")},
+                                {QStringLiteral("retryAfterMs"), double(wait.count())}});
+    reply.headers.append({"Retry-After", QByteArray::number((wait.count() + 999) / 1000)});
+    return reply;
+}
 QByteArray tokenOf(const WebCall& call) {
     return webrequest::sessionToken(
         webrequest::header(call.headers, "cookie").value_or(QByteArray()), call.tls);
@@ -37,12 +44,6 @@ QByteArray cookie(const QByteArray& value, bool tls, bool clear) {
     return text;
 }
 } // namespace
-
-bool WebApi::passwordMatches(const QString& password) const {
-    // The console's rule: the password without regard to letter case.
-    const QString wanted = station.settings().ACTUAL_PASSWORD;
-    return !password.isEmpty() && password.toUpper() == wanted.toUpper();
-}
 
 WebReply WebApi::handle(const WebCall& call) {
     const bool post = call.method == "POST";
@@ -79,26 +80,33 @@ int WebApi::admitEvents(const WebCall& call, QByteArray& token) {
     return 0;
 }
 
-WebReply WebApi::logon(const WebCall& call, const QJsonObject& body) {
+WebReply WebApi::logon(const WebCall& call, const QJsonObject& body, RemoteAccess::Budget budget) {
     const webrequest::Logon request = webrequest::readLogon(body);
     if (!request.error.isEmpty())
         return error(400, request.error);
-    LogonThrottle& throttle = station.logonThrottle();
+    RemoteAccess& access = station.remoteAccess();
     const QString source = sourceOf(call.remote);
-    if (const auto wait = throttle.waitBeforeCheck(source); wait.count() > 0) {
-        WebReply reply =
-            json(429, {{QStringLiteral("error"),
-                        QStringLiteral("Too many failed log-ons: wait, then try again")},
-                       {QStringLiteral("retryAfterMs"), double(wait.count())}});
-        reply.headers.append({"Retry-After", QByteArray::number((wait.count() + 999) / 1000)});
+    using Outcome = RemoteAccess::Verdict::Outcome;
+    const RemoteAccess::Verdict verdict =
+        access.logOn(source, request.username, request.password, budget);
+    switch (verdict.outcome) {
+    case Outcome::SourceWaits:
+        return tooManyFailures(verdict.wait);
+    case Outcome::CheckLater: {
+        // Strangers have spent the overall budget: checked once it has room, as the console
+        // does, and only if the client is still there. A guesser that hangs up gets no
+        // check, and the owner's right password is not refused.
+        WebReply reply;
+        reply.hold = verdict.wait;
+        reply.later = [this, call, body] {
+            return logon(call, body, RemoteAccess::Budget::Waited);
+        };
         return reply;
     }
-    const bool accepted =
-        passwordMatches(request.password) &&
-        request.username.toUpper() == station.settings().ACTUAL_USERNAME.toUpper();
-    if (!accepted) {
+    case Outcome::Failed: {
         WebReply reply = error(401, QStringLiteral("Logon Failed"));
-        reply.hold = throttle.failed(source);
+        reply.hold = verdict.wait;
+        LogonThrottle& throttle = access.throttle();
         station.statusBoard().setStatus(
             QStringLiteral("Browser Logon Failed: [%1] %2 failed logon(s) from this address; it "
                            "waits %3 s before the next")
@@ -107,7 +115,9 @@ WebReply WebApi::logon(const WebCall& call, const QJsonObject& body) {
                 .arg(throttle.sourceWait(source).count() / 1000.0));
         return reply;
     }
-    throttle.succeeded(source);
+    case Outcome::LoggedOn:
+        break;
+    }
     WebReply reply = ok();
     reply.headers.append({"Set-Cookie", cookie(sessions.begin(), call.tls, false)});
     return reply;
@@ -239,7 +249,8 @@ WebReply WebApi::nets(const QByteArray& path, const QJsonObject& body) {
     return refusal.isEmpty() ? ok() : error(400, refusal);
 }
 
-WebReply WebApi::saveSettings(const WebCall& call, const QJsonObject& body) {
+WebReply WebApi::saveSettings(const WebCall& call, const QJsonObject& body,
+                              RemoteAccess::Budget budget) {
     const webrequest::SettingsChange change = webrequest::readSettings(body);
     if (!change.error.isEmpty()) {
         WebReply reply = error(400, change.error);
@@ -273,21 +284,28 @@ WebReply WebApi::saveSettings(const WebCall& call, const QJsonObject& body) {
     if (guarded) {
         // The current password asked again counts with the log-ons: a taken session
         // cannot guess it faster than the log-on page.
-        LogonThrottle& throttle = station.logonThrottle();
-        const QString source = sourceOf(call.remote);
-        if (const auto wait = throttle.waitBeforeCheck(source); wait.count() > 0)
-            return json(429, {{QStringLiteral("error"),
-                               QStringLiteral("Too many failed log-ons: wait, then try again")},
-                              {QStringLiteral("retryAfterMs"), double(wait.count())}});
-        if (!passwordMatches(change.currentPassword)) {
+        using Outcome = RemoteAccess::Verdict::Outcome;
+        const RemoteAccess::Verdict verdict = station.remoteAccess().confirmPassword(
+            sourceOf(call.remote), change.currentPassword, budget);
+        if (verdict.outcome == Outcome::SourceWaits)
+            return tooManyFailures(verdict.wait);
+        if (verdict.outcome == Outcome::CheckLater) {
+            WebReply reply;
+            reply.hold = verdict.wait;
+            reply.later = [this, call, body] {
+                if (!sessions.use(tokenOf(call)))
+                    return error(401, QStringLiteral("Not logged on"));
+                return saveSettings(call, body, RemoteAccess::Budget::Waited);
+            };
+            return reply;
+        }
+        if (verdict.outcome == Outcome::Failed) {
             WebReply reply =
                 error(403, QStringLiteral("Changing the password, the user name or "
                                           "the call sign needs the current password."));
-            if (!change.currentPassword.isEmpty())
-                reply.hold = throttle.failed(source);
+            reply.hold = verdict.wait;
             return reply;
         }
-        throttle.succeeded(source);
     }
     station.saveSettings(wanted);
     return ok();

@@ -9,10 +9,6 @@
 #include <QTimer>
 
 namespace {
-const char loopbackOnlyText[] =
-    "Browser face: this computer only (127.0.0.1) while ACTUAL_PASSWORD is the built-in "
-    "password; change it in Setup to reach the page from other computers";
-
 // The certificate and key of WEB_CERT and WEB_KEY, or why they cannot be used.
 std::optional<QSslConfiguration> tlsFrom(const Settings& settings, QString& error) {
     QFile certFile(settings.WEB_CERT);
@@ -100,14 +96,12 @@ void WebFace::start() {
             return;
         }
     }
-    // With the password every installation starts with, anybody who can reach the port
-    // could log on: the page then serves this computer only.
-    const bool loopbackOnly = usesBuiltInPassword(settings);
+    const RemoteAccess& access = station.remoteAccess();
+    const bool loopbackOnly = access.thisComputerOnly();
     auto server = std::make_unique<WebServer>(station, systemClock);
     server->setLoopbackOnly(loopbackOnly);
     QString error;
-    listening =
-        server->start(loopbackOnly ? QHostAddress::LocalHost : QHostAddress::Any, port, tls, error);
+    listening = server->start(access.listenAddress(), port, tls, error);
     if (listening == 0) {
         station.statusBoard().setStatus(
             QStringLiteral("Browser face off: cannot listen on port %1: %2").arg(port).arg(error));
@@ -115,7 +109,7 @@ void WebFace::start() {
     }
     running = std::move(server);
     station.statusBoard().setStatus(
-        loopbackOnly ? QString::fromLatin1(loopbackOnlyText)
+        loopbackOnly ? RemoteAccess::thisComputerOnlyText(RemoteAccess::Face::Browser)
                      : QStringLiteral("Browser face on port %1 (%2)")
                            .arg(listening)
                            .arg(tls ? QStringLiteral("https") : QStringLiteral("http")));

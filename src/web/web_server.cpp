@@ -250,21 +250,30 @@ void WebServer::handle(WebConnection* connection, const webrequest::RequestHead&
         return;
     }
     if (call.path.startsWith("/api/")) {
-        const WebReply reply = api.handle(call);
-        if (reply.hold.count() > 0) {
-            // A failed log-on is answered once the shared budget has room for it; the
-            // connection reads no further request meanwhile.
-            QPointer<WebConnection> later(connection);
-            QTimer::singleShot(reply.hold, this, [this, later, reply, headOnly] {
-                if (later)
-                    answer(later, reply, true, headOnly);
-            });
-        } else {
-            answer(connection, reply, true, headOnly);
-        }
+        answerApi(connection, api.handle(call), headOnly);
         return;
     }
     answer(connection, staticFile(call.method, call.path), false, headOnly);
+}
+
+void WebServer::answerApi(WebConnection* connection, const WebReply& reply, bool headOnly) {
+    if (reply.hold.count() <= 0 && !reply.later) {
+        answer(connection, reply, true, headOnly);
+        return;
+    }
+    // A failed log-on is answered once the shared budget has room for it; a log-on that
+    // waits for the budget is checked then, only while its client is still there. The
+    // connection reads no further request meanwhile.
+    QPointer<WebConnection> later(connection);
+    QTimer::singleShot(reply.hold, this, [this, later, reply, headOnly] {
+        if (!later || !later->socket() ||
+            later->socket()->state() != QAbstractSocket::ConnectedState)
+            return;
+        if (reply.later)
+            answerApi(later, reply.later(), headOnly);
+        else
+            answer(later, reply, true, headOnly);
+    });
 }
 
 void WebServer::upgrade(WebConnection* connection, const WebCall& call) {

@@ -82,6 +82,8 @@ private:
     WebReply staticFile(const QByteArray& method, const QByteArray& path) const;
     void answer(WebConnection* connection, const WebReply& reply, bool api, bool head = false,
                 bool close = false);
+    // An API answer, held or made later as the reply asks.
+    void answerApi(WebConnection* connection, const WebReply& reply, bool headOnly);
     void takeWebSockets();
 
     Station& station;

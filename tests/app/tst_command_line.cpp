@@ -2,12 +2,14 @@
 // its browser page for --web-port), and refusing plainly when there is no display.
 #include "temp_folder.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <csignal>
+#include <memory>
 
 namespace {
 struct Run {
@@ -39,6 +41,32 @@ QProcessEnvironment withoutDisplay() {
         env.remove(QLatin1String(name));
     return env;
 }
+// A station started on `folder` (headless, or the window on the offscreen platform),
+// waited for until it holds its data folder.
+std::unique_ptr<QProcess> startStation(const QString& folder, bool headless) {
+    auto p = std::make_unique<QProcess>();
+    QProcessEnvironment env = withoutDisplay();
+    if (!headless)
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p->setProcessEnvironment(env);
+    QStringList arguments{"--data-dir", folder};
+    if (headless)
+        arguments.prepend(QStringLiteral("--headless"));
+    p->start(QStringLiteral(TARNBY_BINARY), arguments);
+    if (!p->waitForStarted(30000))
+        return nullptr;
+    QDeadlineTimer deadline(60000);
+    while (!QFile::exists(folder + QStringLiteral("/tarnby.lock")) && !deadline.hasExpired() &&
+           p->state() == QProcess::Running)
+        QTest::qWait(50);
+    return p;
+}
+
+void stopStation(QProcess& p) {
+    p.terminate();
+    if (!p.waitForFinished(30000))
+        p.kill();
+}
 } // namespace
 
 class TestCommandLine : public QObject {
@@ -50,6 +78,7 @@ private Q_SLOTS:
     void headlessStartsAndStopsCleanly_data();
     void headlessStartsAndStopsCleanly();
     void headlessFirstStartSaysWhatIsMissingAndServesThePage();
+    void oneStationPerDataFolder();
 };
 
 void TestCommandLine::versionAndHelp() {
@@ -181,6 +210,61 @@ void TestCommandLine::headlessFirstStartSaysWhatIsMissingAndServesThePage() {
     p.terminate();
     QVERIFY(p.waitForFinished(30000));
     QCOMPARE(p.exitCode(), 0);
+}
+
+// Two stations on one data folder would write the same files and send the same messages:
+// the second start says which process holds the folder and stops, and a second window
+// brings the first to the front instead. Stations on other folders run side by side.
+void TestCommandLine::oneStationPerDataFolder() {
+    TempFolder tmp, other;
+    const std::unique_ptr<QProcess> first = startStation(tmp.path(), true);
+    QVERIFY(first && first->state() == QProcess::Running);
+    QVERIFY(tmp.exists("tarnby.lock"));
+    const QByteArray pid = QByteArray::number(first->processId());
+
+    const Run second = runTarnby({"--headless", "--data-dir", tmp.path()}, withoutDisplay());
+    QCOMPARE(second.exitCode, 1);
+    QVERIFY2(second.err.contains("in use by another Tarnby, process " + pid) &&
+                 second.err.contains("not started"),
+             second.err.constData());
+    QVERIFY(!second.err.contains("running headless"));
+
+    const std::unique_ptr<QProcess> beside = startStation(other.path(), true);
+    QVERIFY(beside && beside->state() == QProcess::Running);
+    stopStation(*beside);
+    QCOMPARE(beside->exitCode(), 0);
+    stopStation(*first);
+    QCOMPARE(first->exitCode(), 0);
+    QVERIFY(!tmp.exists("tarnby.lock")); // given back at the end
+
+    // A lock left by a process that is gone (killed) is taken over.
+    const std::unique_ptr<QProcess> killed = startStation(tmp.path(), true);
+    QVERIFY(killed && killed->state() == QProcess::Running);
+    killed->kill();
+    QVERIFY(killed->waitForFinished(30000));
+    QVERIFY(tmp.exists("tarnby.lock"));
+    const std::unique_ptr<QProcess> after = startStation(tmp.path(), true);
+    QVERIFY(after && after->state() == QProcess::Running);
+    QTest::qWait(500);
+    QCOMPARE(after->state(), QProcess::Running);
+    stopStation(*after);
+    QCOMPARE(after->exitCode(), 0);
+
+    // The window: a second one calls the first to the front and ends. Until the first has
+    // its window up, a second start is told the folder is in use.
+    const std::unique_ptr<QProcess> window = startStation(tmp.path(), false);
+    QVERIFY(window && window->state() == QProcess::Running);
+    QProcessEnvironment offscreen = withoutDisplay();
+    offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    Run call;
+    QDeadlineTimer deadline(60000);
+    do {
+        call = runTarnby({"--data-dir", tmp.path()}, offscreen);
+    } while (call.exitCode == 1 && !deadline.hasExpired());
+    QCOMPARE(call.exitCode, 0);
+    QVERIFY2(call.err.contains("its window was brought to the front"), call.err.constData());
+    QCOMPARE(window->state(), QProcess::Running);
+    stopStation(*window);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

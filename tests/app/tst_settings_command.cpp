@@ -45,6 +45,7 @@ private Q_SLOTS:
     void callsignIsCheckedUnderTheTransportItWillHave();
     void showingAMissingFolderCreatesNothing();
     void listsAreWrittenWithCommas();
+    void setOnTheFolderOfARunningStationChangesNothing();
 };
 
 void TestSettingsCommand::setWritesCheckedValuesAndShowMasks() {
@@ -160,6 +161,36 @@ void TestSettingsCommand::callsignIsCheckedUnderTheTransportItWillHave() {
     QVERIFY2(written.contains("COMMS_TYPE=AGW+Internet\r\n") &&
                  written.contains("SEND_PATH=BOTH\r\n"),
              written.constData());
+}
+
+// A running station would write its own settings over the change: --set says the folder
+// is in use and changes nothing; --show-settings still shows.
+void TestSettingsCommand::setOnTheFolderOfARunningStationChangesNothing() {
+    TempFolder tmp;
+    QProcess station;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QLatin1String(name));
+    station.setProcessEnvironment(env);
+    station.start(QStringLiteral(TARNBY_BINARY), {"--headless", "--data-dir", tmp.path()});
+    QVERIFY(station.waitForStarted(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(tmp.exists("tarnby.lock") && tmp.exists("tarnby.ini"), 60000);
+    const QByteArray before = tmp.read("tarnby.ini");
+
+    const Run set = tarnby(tmp, {"--set", "HOME_CALLSIGN=G4XYZ"});
+    QCOMPARE(set.exitCode, 1);
+    QVERIFY2(set.err.contains("in use by another Tarnby, process " +
+                              QByteArray::number(station.processId())) &&
+                 set.err.contains("nothing was changed"),
+             set.err.constData());
+    QCOMPARE(tmp.read("tarnby.ini"), before);
+    QCOMPARE(tarnby(tmp, {"--show-settings"}).exitCode, 0);
+
+    station.terminate();
+    QVERIFY(station.waitForFinished(30000));
+    QCOMPARE(tarnby(tmp, {"--set", "HOME_CALLSIGN=G4XYZ"}).exitCode, 0);
+    QVERIFY(tmp.read("tarnby.ini").contains("HOME_CALLSIGN=G4XYZ"));
+    QVERIFY(!tmp.exists("tarnby.lock"));
 }
 
 QTEST_GUILESS_MAIN(TestSettingsCommand)

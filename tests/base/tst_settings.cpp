@@ -34,6 +34,7 @@ private Q_SLOTS:
     void unwritableFolderKeepsNewValueInMemory();
     void unreadableFileIsLeftAlone();
     void interruptedChangeLeavesOldOrNewFile();
+    void fileIsForItsOwnerOnly();
 };
 
 void TestSettings::defaultFileHasThreeLinesAndLoadsDefaults() {
@@ -244,6 +245,39 @@ void TestSettings::interruptedChangeLeavesOldOrNewFile() {
     QCOMPARE(s.HOME_CALLSIGN, QStringLiteral("K0CALL"));
     QCOMPARE(file.changeConfig(s, "SEQUENCE_NUMBER=", "4", false), QString());
     QCOMPARE(tmp.read("tarnby.ini"), crlf({"HOME_CALLSIGN=K0CALL", "SEQUENCE_NUMBER=4"}));
+}
+
+// The passwords and the validation code live in the file: a new one is written for its
+// owner only, and an older one readable by others is tightened at its next save.
+void TestSettings::fileIsForItsOwnerOnly() {
+#ifndef Q_OS_UNIX
+    QSKIP("file modes are a Unix matter");
+#else
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileDevice::Permissions everybody =
+        ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const auto mode = [](const QString& path) {
+        // Qt adds the ReadUser/WriteUser twins of the owner's bits.
+        return QFileInfo(path).permissions() &
+               ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    };
+    TempFolder tmp;
+    SettingsFile file(tmp.folder());
+    QCOMPARE(file.createDefaultConfig(), QString());
+    QCOMPARE(mode(file.path()), ownerOnly);
+
+    TempFolder older;
+    older.write("tarnby.ini", crlf({"ACTUAL_PASSWORD=Secret-1"}));
+    QVERIFY(QFile::setPermissions(older.file("tarnby.ini"), everybody));
+    QCOMPARE(mode(older.file("tarnby.ini")), everybody);
+    SettingsFile olderFile(older.folder());
+    Settings s;
+    QCOMPARE(olderFile.loadConfig(s), QString());
+    QCOMPARE(mode(older.file("tarnby.ini")), everybody); // reading changes nothing
+    QCOMPARE(olderFile.changeConfig(s, "ACTUAL_PASSWORD=", "Secret-2", false), QString());
+    QCOMPARE(mode(older.file("tarnby.ini")), ownerOnly);
+    QCOMPARE(older.read("tarnby.ini"), crlf({"ACTUAL_PASSWORD=Secret-2"}));
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

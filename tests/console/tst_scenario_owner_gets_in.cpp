@@ -91,6 +91,52 @@ public:
     bool stopped = false;
 };
 
+// A connection from `from` that sends one byte every 2 s and never logs on; closed or
+// refused, it connects again 2 s later, until it is stopped.
+class Dripper {
+public:
+    Dripper(quint16 port, const QHostAddress& from) : port(port), from(from) {
+        QObject::connect(&socket, &QTcpSocket::readyRead, [this] { socket.readAll(); });
+        QObject::connect(&socket, &QTcpSocket::disconnected, [this] { again(); });
+        QObject::connect(&socket, &QTcpSocket::errorOccurred, [this] {
+            if (socket.state() == QAbstractSocket::UnconnectedState)
+                again();
+        });
+        QObject::connect(&drip, &QTimer::timeout, [this] {
+            if (socket.state() == QAbstractSocket::ConnectedState)
+                socket.write("L");
+        });
+        drip.start(2000);
+        connectOnce();
+    }
+    ~Dripper() {
+        stopped = true;
+        socket.abort();
+    }
+    void connectOnce() {
+        ++connections;
+        socket.bind(from);
+        socket.connectToHost(QHostAddress::LocalHost, port);
+    }
+    void again() {
+        if (stopped || pending)
+            return;
+        pending = true;
+        QTimer::singleShot(2000, &socket, [this] {
+            pending = false;
+            if (!stopped && socket.state() == QAbstractSocket::UnconnectedState)
+                connectOnce();
+        });
+    }
+    const quint16 port;
+    const QHostAddress from;
+    QTcpSocket socket;
+    QTimer drip;
+    int connections = 0;
+    bool stopped = false;
+    bool pending = false;
+};
+
 } // namespace
 
 class OwnerGetsInTest : public QObject {
@@ -98,6 +144,7 @@ class OwnerGetsInTest : public QObject {
 private Q_SLOTS:
     void idleReconnectingSocketsFromOneAddress();
     void guesserWithANewAddressForEveryGuess();
+    void strangersHoldingEveryPlaceWithADrip();
 };
 
 // 32 sockets from 127.0.0.2 hold or hammer every place they can; the owner on 127.0.0.1
@@ -161,6 +208,44 @@ void OwnerGetsInTest::guesserWithANewAddressForEveryGuess() {
     QVERIFY2(
         failures <= budget,
         qPrintable(QStringLiteral("%1 failures answered in %2 ms").arg(failures).arg(elapsed)));
+}
+
+// 40 addresses each hold a session not logged on, send a byte every 2 s and connect again
+// when closed: every place is taken. The owner, from another address, connects again
+// until he is in, and is in within seconds every time he tries.
+void OwnerGetsInTest::strangersHoldingEveryPlaceWithADrip() {
+    ConsoleStation s;
+    std::vector<std::unique_ptr<Dripper>> strangers;
+    for (quint32 i = 0; i < 40; ++i)
+        strangers.push_back(std::make_unique<Dripper>(s.port(), loopback(0x100u + i)));
+    QTRY_COMPARE_WITH_TIMEOUT(s.console().openSessionCount(), TelnetServer::maxOpenSessions, 20000);
+    // Past the time a new session keeps its place.
+    QTest::qWait(int(TelnetServer::defaultGraceBeforeReplace.count()) + 500);
+
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        QElapsedTimer took;
+        took.start();
+        bool in = false;
+        while (!in && took.elapsed() < 10000) {
+            ConsoleClient owner(s.port(), loopback(0));
+            QTRY_VERIFY_WITH_TIMEOUT(owner.received.size() >= greeting.size() || owner.closed(),
+                                     10000);
+            if (owner.received.startsWith(greeting)) {
+                owner.type("LOGON SYSMSG RESETTHISKEYFIRST\r");
+                QTRY_VERIFY_WITH_TIMEOUT(owner.received.contains(loggedOnAnswer) || owner.closed(),
+                                         10000);
+                in = owner.received.contains(loggedOnAnswer);
+            }
+            if (!in)
+                QTest::qWait(500);
+        }
+        qInfo("attempt %d: the owner was in after %lld ms", attempt, took.elapsed());
+        QVERIFY2(in, "the owner did not get in within 10 s");
+    }
+    int connections = 0;
+    for (const auto& stranger : strangers)
+        connections += stranger->connections;
+    qInfo("%d connections from the strangers", connections);
 }
 
 QTEST_GUILESS_MAIN(OwnerGetsInTest)

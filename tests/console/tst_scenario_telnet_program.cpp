@@ -67,7 +67,7 @@ void TelnetClientTest::realTelnetSession() {
     // The console offers ECHO and SGA, so the client goes to character mode: it sends what
     // is typed as it comes, and Enter as CR (what a terminal's Enter key gives).
     WAIT_FOR(greetingText);
-    telnet.write("logon sysmsg resetthiskeyfirst\r");
+    telnet.write("logon sysmsg RESETTHISKEYFIRST\r");
     WAIT_FOR("Logged On" + commonEnd);
     telnet.write("help\r");
     WAIT_FOR(">Quit   - Ends Telnet Session" + commonEnd);
@@ -82,7 +82,7 @@ void TelnetClientTest::realTelnetSession() {
     // The password never came back in the clear, and the answer has a line of its own
     // (after a bare CR it would overwrite the typed line on a terminal).
     QVERIFY2(shown().contains("logon sysmsg *****************\nLogged On"), shown().constData());
-    QVERIFY(!screen.contains("resetthiskeyfirst"));
+    QVERIFY(!screen.contains("RESETTHISKEYFIRST"));
 }
 
 // The telnet client on a pseudo-terminal, as a user runs it: the terminal shows each
@@ -126,7 +126,7 @@ void TelnetClientTest::telnetOnATerminal() {
 
     SHOWS(greetingText);
     // Typed key by key, as a user does.
-    for (const char key : QByteArray("logon sysmsg resetthiskeyfirst\r")) {
+    for (const char key : QByteArray("logon sysmsg RESETTHISKEYFIRST\r")) {
         type(QByteArray(1, key));
         QTest::qWait(5);
     }
@@ -139,7 +139,7 @@ void TelnetClientTest::telnetOnATerminal() {
                              10000);
 
     const QByteArray text = shown();
-    QVERIFY2(!text.contains("resetthiskeyfirst"), text.constData());
+    QVERIFY2(!text.contains("RESETTHISKEYFIRST"), text.constData());
     QCOMPARE(text.count("logon sysmsg *****************"), 1);
     QCOMPARE(text.count("logon"), 1); // no line shown twice, by client and server
     QCOMPARE(text.count("HELX"), 1);

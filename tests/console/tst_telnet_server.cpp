@@ -38,7 +38,7 @@ private Q_SLOTS:
     void enabledFlag_data();
     void enabledFlag();
     void disablingStopsBroadcasts();
-    void fullConsoleRefusesUnlessASessionIsQuiet();
+    void fullConsoleRefusesUnlessASessionIsOld();
     void sourceHasOnlyAFewSessionsWithoutLogon();
     void sessionWithoutLogonIsClosed();
     void failedLogonsSlowTheAddressDown();
@@ -63,7 +63,7 @@ void TelnetServerTest::greetingLogonAndStatus() {
                                     timeOfDayText(QTime(1, 33, 16)));
     // A client's option negotiation is answered (DO ECHO takes the offer, WILL TTYPE is
     // refused), neither echoed nor taken into the line.
-    c.type("\xff\xfd\x01\xff\xfb\x18logon sysmsg resetthiskeyfirst\r\n");
+    c.type("\xff\xfd\x01\xff\xfb\x18logon sysmsg RESETTHISKEYFIRST\r\n");
     EXPECT_RECEIVED(c, "\xff\xfe\x18logon sysmsg *****************\r" + loggedOnAnswer + commonEnd);
     c.type("?\r\n");
     EXPECT_RECEIVED(
@@ -171,7 +171,7 @@ void TelnetServerTest::disablingStopsBroadcasts() {
 }
 
 // 32 sessions from 8 addresses, 4 each (the most one address may have without logon).
-void TelnetServerTest::fullConsoleRefusesUnlessASessionIsQuiet() {
+void TelnetServerTest::fullConsoleRefusesUnlessASessionIsOld() {
     ConsoleStation s;
     std::vector<std::unique_ptr<ConsoleClient>> clients;
     for (int i = 0; i < TelnetServer::maxOpenSessions; ++i) {
@@ -182,27 +182,40 @@ void TelnetServerTest::fullConsoleRefusesUnlessASessionIsQuiet() {
             EXPECT_RECEIVED(*clients.back(), greeting);
         }
     }
-    // Every session not logged on has just typed or connected: it keeps its place.
+    // Every session not logged on has just connected: it keeps its place.
     ConsoleClient early(s.port(), loopback(9));
     EXPECT_RECEIVED(early, "Too many sessions open, try again later\n\r");
     QTRY_VERIFY_WITH_TIMEOUT(early.closed(), 10000);
 
-    // One that has sent nothing for a while makes room: the oldest such, of any address.
-    s.console().setQuietBeforeReplace(std::chrono::milliseconds(0));
+    // One that connected a while ago makes room, whatever it typed meanwhile: one of them
+    // at random, of any address.
+    for (std::size_t i = 2; i < clients.size(); ++i) {
+        clients[i]->type("L");
+        EXPECT_RECEIVED(*clients[i], "L");
+    }
+    s.console().setGraceBeforeReplace(std::chrono::milliseconds(0));
     ConsoleClient owner(s.port(), loopback(9));
     LOG_ON(owner);
-    EXPECT_RECEIVED(*clients[2], "\n\rClosed to make room for a new connection: not logged on "
-                                 "and nothing typed for a while\n\r");
-    QTRY_VERIFY_WITH_TIMEOUT(clients[2]->closed(), 10000);
-    QVERIFY(!clients[3]->closed());
+    const auto replaced = [&]() -> qsizetype {
+        for (std::size_t i = 2; i < clients.size(); ++i)
+            if (clients[i]->closed())
+                return qsizetype(i);
+        return -1;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(replaced() >= 0, 10000);
+    const qsizetype gone = replaced();
+    QCOMPARE(clients[gone]->take(), QByteArray("\n\rClosed to make room for a new connection: "
+                                               "connected a while ago and not logged on\n\r"));
     QVERIFY(s.statuses.contains(
-        QStringLiteral("Telnet Closed: [127.0.0.1] had not logged on; replaced by [127.0.0.10]")));
+        QStringLiteral("Telnet Closed: [127.0.0.%1] had not logged on; replaced by [127.0.0.10]")
+            .arg(gone / 4 + 1)));
+    clients.erase(clients.begin() + gone);
 
     // A logged-on session never makes room.
-    for (std::size_t i = 3; i < clients.size(); ++i) {
-        clients[i]->type("LOGON SYSMSG RESETTHISKEYFIRST\r");
+    for (std::size_t i = 2; i < clients.size(); ++i) {
+        clients[i]->type("OGON SYSMSG RESETTHISKEYFIRST\r");
         EXPECT_RECEIVED(*clients[i],
-                        "LOGON SYSMSG *****************\r" + loggedOnAnswer + commonEnd);
+                        "OGON SYSMSG *****************\r" + loggedOnAnswer + commonEnd);
     }
     ConsoleClient refused(s.port(), loopback(9));
     EXPECT_RECEIVED(refused, "Too many sessions open, try again later\n\r");
@@ -221,7 +234,7 @@ void TelnetServerTest::sourceHasOnlyAFewSessionsWithoutLogon() {
     for (int i = 0; i < TelnetServer::maxWaitingPerSource; ++i) {
         waiting.push_back(std::make_unique<ConsoleClient>(s.port(), loopback(1)));
         EXPECT_RECEIVED(*waiting.back(), greeting);
-        waiting.back()->type("LOG"); // typing: keeps its place
+        waiting.back()->type("LOG"); // just connected: keeps its place
     }
     ConsoleClient fifth(s.port(), loopback(1));
     const QByteArray tooMany =

@@ -122,11 +122,16 @@ void TelnetSessionTest::logon_data() {
     const QString defaultPassword = QStringLiteral("RESETTHISKEYFIRST");
     QTest::newRow("defaults") << defaultPassword << QByteArray("LOGON SYSMSG RESETTHISKEYFIRST")
                               << loggedOn;
-    QTest::newRow("lower case") << defaultPassword << QByteArray("logon sysmsg resetthiskeyfirst")
-                                << loggedOn;
+    // The command and the user name in any case; the password exactly as stored.
+    QTest::newRow("lower-case command and user")
+        << defaultPassword << QByteArray("logon sysmsg RESETTHISKEYFIRST") << loggedOn;
+    QTest::newRow("password in another case")
+        << defaultPassword << QByteArray("LOGON SYSMSG resetthiskeyfirst") << logonFailed;
     QTest::newRow("blanks and a two-word password")
-        << QStringLiteral("open Sesame") << QByteArray("LOGON    sysmsg    OPEN sesame   ")
+        << QStringLiteral("open Sesame") << QByteArray("LOGON    sysmsg    open Sesame   ")
         << loggedOn;
+    QTest::newRow("two-word password in another case")
+        << QStringLiteral("open Sesame") << QByteArray("LOGON sysmsg OPEN sesame") << logonFailed;
     QTest::newRow("inner blank counts")
         << QStringLiteral("open Sesame") << QByteArray("LOGON sysmsg open  sesame") << logonFailed;
     QTest::newRow("wrong password")
@@ -328,7 +333,7 @@ void TelnetSessionTest::chunking() {
 
 void TelnetSessionTest::sameResultHoweverTheStreamIsCut() {
     const QByteArray stream =
-        QByteArrayLiteral("help\r\nLOGON sysmsg x\r\nlogon sysmsg resetthiskeyfirst\r\n"
+        QByteArrayLiteral("help\r\nLOGON sysmsg x\r\nlogon sysmsg RESETTHISKEYFIRST\r\n"
                           "SEND n0call hi\bo there Gr\xc3\xbc\xc3\x9f"
                           "e \xf0\x9f\x98\x80 caf\xe9!\r\n"
                           "\xff\xfb\x01?\r\0TI\xff\xfe\x01ME\rMESS\r\nQUIT\r\n");

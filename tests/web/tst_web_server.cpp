@@ -19,6 +19,7 @@
 #include <QSslCipher>
 #include <QSslSocket>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace {
 // A client that writes raw bytes and keeps what comes back, from `from` (any address of
@@ -78,6 +79,7 @@ private Q_SLOTS:
     void hostileBodiesAre400AndChangeNothing();
     void oversizedRequestIsCutOff();
     void logonWrongRightAndThrottled();
+    void hangUpGuesserLeavesTheOwnerIn();
     void sentMessageReachesTheWireAndItsAckComesBack();
     void cancelAndSendAgain();
     void bulletinsSentReceivedAndRead();
@@ -311,6 +313,11 @@ void TestWebServer::logonWrongRightAndThrottled() {
                 .match(QString::fromLatin1(cookie))
                 .hasMatch());
 
+    // The password exactly: letter case counts.
+    QCOMPARE(browser.post("/api/logon", {{"username", "owner"}, {"password", "secret-1"}}).status,
+             401);
+    web.station->logonThrottle().succeeded(QStringLiteral("127.0.0.1"));
+
     Browser guesser(web.base());
     const Answer wrong = guesser.post("/api/logon", {{"username", "owner"}, {"password", "guess"}});
     QCOMPARE(wrong.status, 401);
@@ -324,6 +331,73 @@ void TestWebServer::logonWrongRightAndThrottled() {
     // One budget with the console: the failure is the station's.
     QCOMPARE(web.station->logonThrottle().failureCount(QStringLiteral("127.0.0.1")), 1);
     QTRY_VERIFY_WITH_TIMEOUT(guesser.logOn(), longWait);
+}
+
+// A guesser sends log-ons from a fresh loopback address each time and hangs up without
+// waiting for the answer, as fast as it can. The owner, from a clean address with the right
+// password, gets in every time while it runs, and the guesser gets no more checks than the
+// overall budget.
+void TestWebServer::hangUpGuesserLeavesTheOwnerIn() {
+    WebStation web;
+    int failures = 0;
+    QObject::connect(
+        &web.station->statusBoard(), &StatusBoard::statusChanged, [&failures](const QString& text) {
+            failures += text.startsWith(QStringLiteral("Browser Logon Failed")) ? 1 : 0;
+        });
+    const QByteArray body = R"({"username":"owner","password":"guess"})";
+    const QByteArray request =
+        "POST /api/logon HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(web.face->port()) +
+        "\r\nOrigin: http://127.0.0.1:" + QByteArray::number(web.face->port()) +
+        "\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size()) +
+        "\r\n\r\n" + body;
+    quint32 next = 0;
+    int sent = 0;
+    QTimer guesser;
+    QObject::connect(&guesser, &QTimer::timeout, [&] {
+        for (int i = 0; i < 10; ++i) {
+            auto* socket = new QTcpSocket(&guesser);
+            // 127.1.0.1 on: never an address that failed before.
+            socket->bind(QHostAddress(0x7f010001u + next++));
+            QObject::connect(socket, &QTcpSocket::connected, socket, [socket, &request, &sent] {
+                socket->write(request);
+                socket->disconnectFromHost(); // hangs up without waiting for the answer
+                ++sent;
+            });
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            QObject::connect(socket, &QTcpSocket::errorOccurred, socket, &QObject::deleteLater);
+            socket->connectToHost(QHostAddress::LocalHost, web.face->port());
+        }
+    });
+    QElapsedTimer running;
+    running.start();
+    guesser.start(5);
+    // Past the burst and the check gate: the overall budget is spent.
+    QTRY_VERIFY_WITH_TIMEOUT(failures > LogonThrottle::failureBurst +
+                                            LogonThrottle::checkGate.count() /
+                                                LogonThrottle::failureInterval.count(),
+                             longWait);
+    QTest::qWait(2000); // guessing on against a spent budget
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        Browser owner(web.base());
+        QElapsedTimer took;
+        took.start();
+        const Answer answer =
+            owner.post("/api/logon", {{"username", "owner"}, {"password", "Secret-1"}});
+        qInfo("owner's log-on %d: %d after %lld ms (%d guesses sent)", attempt, answer.status,
+              took.elapsed(), sent);
+        QCOMPARE(answer.status, 200);
+        QCOMPARE(owner.get(QStringLiteral("/api/state")).status, 200);
+    }
+    guesser.stop();
+    const qint64 elapsed = running.elapsed();
+    // The burst, the gate's worth, one per interval since, and a few in flight.
+    const qint64 budget =
+        LogonThrottle::failureBurst +
+        LogonThrottle::checkGate.count() / LogonThrottle::failureInterval.count() +
+        elapsed / LogonThrottle::failureInterval.count() + 10;
+    qInfo("%d guesses sent, %d checked and failed in %lld ms", sent, failures, elapsed);
+    QVERIFY2(failures <= budget, qPrintable(QString::number(failures)));
+    QVERIFY(sent > 2 * failures);
 }
 
 void TestWebServer::sentMessageReachesTheWireAndItsAckComesBack() {

@@ -234,6 +234,8 @@ class Page:
         self.wait(lambda: self.find("#logon-button").is_enabled(), "the log-on button")
         self.find("#logon-user").clear()
         self.find("#logon-user").send_keys(user)
+        # A throttled answer leaves the password typed before in the field.
+        self.find("#logon-password").clear()
         self.find("#logon-password").send_keys(password)
         self.find("#logon-button").click()
 

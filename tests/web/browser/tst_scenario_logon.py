@@ -1,10 +1,12 @@
 """Getting in and out: a wrong password is refused with "Logon Failed", the right one
 opens the page with a session cookie the page's scripts cannot read, after log-off that
 session is refused, and a session ended elsewhere sends the page back to the log-on form
-(through its event socket) with nothing of the station left in it."""
+(through its event socket) with nothing of the station left in it. An answer that says
+"wait" keeps the typed password."""
+import time
 import unittest
 
-from page_fixture import CALL, USER, StationTestCase
+from page_fixture import CALL, PASSWORD, USER, StationTestCase
 
 
 class Logon(StationTestCase):
@@ -27,6 +29,22 @@ class Logon(StationTestCase):
         page.wait(lambda: "on" in page.find("#link-dot").get_attribute("class").split(),
                   "the link shown up")
         self.assertEqual(page.console_errors(), [])
+
+    def test_a_throttled_answer_keeps_the_typed_password(self):
+        page = self.open_page(logged_on=False)
+        # Two failures from this address a moment ago: it waits 2 s before the next check.
+        wrong = {"username": USER, "password": "not-the-password"}
+        self.assertEqual(self.station.post("/api/logon", wrong), 401)
+        time.sleep(1.2)
+        self.assertEqual(self.station.post("/api/logon", wrong), 401)
+        page.submit_logon(USER, PASSWORD)
+        page.wait(lambda: page.find("#logon-error").text.startswith("Too many failed log-ons"),
+                  "the countdown")
+        # Told to wait, not refused: what was typed stays for the next try.
+        self.assertEqual(page.find("#logon-password").get_attribute("value"), PASSWORD)
+        page.wait(lambda: page.find("#logon-button").is_enabled(), "the log-on button", timeout=30)
+        page.find("#logon-button").click()
+        page.wait(lambda: page.visible("app-view"), "the page after log-on", timeout=30)
 
     def test_the_session_is_refused_after_log_off(self):
         page = self.open_page()

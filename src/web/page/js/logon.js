@@ -1,5 +1,6 @@
-// The log-on form. A refused log-on says "Logon Failed"; while the station makes this
-// address wait, the button stays off and counts down.
+// The log-on form. A refused log-on says "Logon Failed" and clears the password; while the
+// station makes this address wait, the button stays off and counts down, and the password
+// typed stays.
 import {$} from './dom.js';
 import {api} from './api.js';
 
@@ -50,7 +51,9 @@ export class LogonForm {
       $('logon-view').hidden = true;
       this.onLoggedOn();
     } catch (failure) {
-      $('logon-password').value = '';
+      // Only a refused password is cleared: a throttled or lost answer keeps what was
+      // typed for the next try.
+      if (failure.status === 401) $('logon-password').value = '';
       if (failure.status === 429) this.wait(Number(failure.body.retryAfterMs) || 1000);
       else error.textContent = failure.status === 401 ? 'Logon Failed' : failure.message;
       $('logon-password').focus();
