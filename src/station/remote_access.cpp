@@ -34,7 +34,7 @@ QHostAddress RemoteAccess::listenAddress() const {
 QString RemoteAccess::thisComputerOnlyText(Face face) {
     const bool console = face == Face::Console;
     return QStringLiteral("%1: this computer only (127.0.0.1) while ACTUAL_PASSWORD is the "
-                          "built-in password; change it in Setup to reach %2 from other computers")
+                          "built-in password; change the password to reach %2 from other computers")
         .arg(console ? QStringLiteral("Telnet console") : QStringLiteral("Browser face"),
              console ? QStringLiteral("the console") : QStringLiteral("the page"));
 }

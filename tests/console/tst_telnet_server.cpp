@@ -393,7 +393,7 @@ void TelnetServerTest::builtInPasswordKeepsTheConsoleLocal() {
     QCOMPARE(s.console().serverAddress() == QHostAddress(QHostAddress::LocalHost), loopbackOnly);
     const bool told = s.statuses.contains(QStringLiteral(
         "Telnet console: this computer only (127.0.0.1) while ACTUAL_PASSWORD is the built-in "
-        "password; change it in Setup to reach the console from other computers"));
+        "password; change the password to reach the console from other computers"));
     QCOMPARE(told, loopbackOnly);
 }
 

@@ -106,11 +106,11 @@ void RemoteAccessTest::builtInPasswordKeepsTheFacesOnThisComputer() {
     }
     QCOMPARE(RemoteAccess::thisComputerOnlyText(RemoteAccess::Face::Console),
              QStringLiteral("Telnet console: this computer only (127.0.0.1) while ACTUAL_PASSWORD "
-                            "is the built-in password; change it in Setup to reach the console "
+                            "is the built-in password; change the password to reach the console "
                             "from other computers"));
     QCOMPARE(RemoteAccess::thisComputerOnlyText(RemoteAccess::Face::Browser),
              QStringLiteral("Browser face: this computer only (127.0.0.1) while ACTUAL_PASSWORD "
-                            "is the built-in password; change it in Setup to reach the page from "
+                            "is the built-in password; change the password to reach the page from "
                             "other computers"));
 }
 
