@@ -66,7 +66,6 @@ Q_SIGNALS:
     // Older lines were put before the first row, or none are left.
     void earlierFetched(int lines);
 
-
 private:
     void lineAdded(qint64 row, const QString& linePeer);
     void lineDropping(qint64 row, const QString& linePeer);

@@ -236,8 +236,11 @@ void TestConversationStore::stationsLinesContinueIntoTheArchive() {
     ConversationStore& store = station.conversations();
     QCOMPARE(store.size(), Station::historyLines);
     for (int i = 0; i < 5; ++i)
-        station.messages().messageReceived("DL1ABC", QStringLiteral("live %1").arg(i), "G4XYZ",
-                                           QString(), LinkKind::Internet);
+        station.messages().messageReceived({.sender = QStringLiteral("DL1ABC"),
+                                            .addressee = QStringLiteral("G4XYZ"),
+                                            .text = QStringLiteral("live %1").arg(i),
+                                            .number = QString(),
+                                            .via = LinkKind::Internet});
     const ConversationStore::Conversation* dl = store.conversation("DL1ABC");
     QVERIFY(dl);
     const ConversationStore::StoredLine& oldest = store.stored(dl->rows.front());
