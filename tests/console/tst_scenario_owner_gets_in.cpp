@@ -6,17 +6,26 @@
 
 namespace {
 
-// A connection from `from` that sends nothing and connects again whenever it is closed,
-// until it is stopped.
+// A connection from `from` that connects again `delayMs` after it is closed or refused,
+// until it is stopped. With a drip, it sends one byte every `dripMs` while connected;
+// without, it sends nothing.
 class Reconnector {
 public:
-    Reconnector(quint16 port, const QHostAddress& from) : port(port), from(from) {
+    Reconnector(quint16 port, const QHostAddress& from, int delayMs = 0, int dripMs = 0)
+        : port(port), from(from), delayMs(delayMs) {
         QObject::connect(&socket, &QTcpSocket::disconnected, [this] { again(); });
         QObject::connect(&socket, &QTcpSocket::errorOccurred, [this] {
             if (socket.state() == QAbstractSocket::UnconnectedState)
                 again();
         });
         QObject::connect(&socket, &QTcpSocket::readyRead, [this] { socket.readAll(); });
+        if (dripMs > 0) {
+            QObject::connect(&drip, &QTimer::timeout, [this] {
+                if (socket.state() == QAbstractSocket::ConnectedState)
+                    socket.write("L");
+            });
+            drip.start(dripMs);
+        }
         connectOnce();
     }
     ~Reconnector() {
@@ -31,7 +40,7 @@ public:
     void again() {
         if (!stopped && !pending) {
             pending = true;
-            QTimer::singleShot(0, &socket, [this] {
+            QTimer::singleShot(delayMs, &socket, [this] {
                 pending = false;
                 if (!stopped && socket.state() == QAbstractSocket::UnconnectedState)
                     connectOnce();
@@ -40,7 +49,9 @@ public:
     }
     const quint16 port;
     const QHostAddress from;
+    const int delayMs;
     QTcpSocket socket;
+    QTimer drip;
     int connections = 0;
     bool stopped = false;
     bool pending = false;
@@ -90,53 +101,6 @@ public:
     bool answered = false;
     bool stopped = false;
 };
-
-// A connection from `from` that sends one byte every 2 s and never logs on; closed or
-// refused, it connects again 2 s later, until it is stopped.
-class Dripper {
-public:
-    Dripper(quint16 port, const QHostAddress& from) : port(port), from(from) {
-        QObject::connect(&socket, &QTcpSocket::readyRead, [this] { socket.readAll(); });
-        QObject::connect(&socket, &QTcpSocket::disconnected, [this] { again(); });
-        QObject::connect(&socket, &QTcpSocket::errorOccurred, [this] {
-            if (socket.state() == QAbstractSocket::UnconnectedState)
-                again();
-        });
-        QObject::connect(&drip, &QTimer::timeout, [this] {
-            if (socket.state() == QAbstractSocket::ConnectedState)
-                socket.write("L");
-        });
-        drip.start(2000);
-        connectOnce();
-    }
-    ~Dripper() {
-        stopped = true;
-        socket.abort();
-    }
-    void connectOnce() {
-        ++connections;
-        socket.bind(from);
-        socket.connectToHost(QHostAddress::LocalHost, port);
-    }
-    void again() {
-        if (stopped || pending)
-            return;
-        pending = true;
-        QTimer::singleShot(2000, &socket, [this] {
-            pending = false;
-            if (!stopped && socket.state() == QAbstractSocket::UnconnectedState)
-                connectOnce();
-        });
-    }
-    const quint16 port;
-    const QHostAddress from;
-    QTcpSocket socket;
-    QTimer drip;
-    int connections = 0;
-    bool stopped = false;
-    bool pending = false;
-};
-
 } // namespace
 
 class OwnerGetsInTest : public QObject {
@@ -215,9 +179,10 @@ void OwnerGetsInTest::guesserWithANewAddressForEveryGuess() {
 // until he is in, and is in within seconds every time he tries.
 void OwnerGetsInTest::strangersHoldingEveryPlaceWithADrip() {
     ConsoleStation s;
-    std::vector<std::unique_ptr<Dripper>> strangers;
+    std::vector<std::unique_ptr<Reconnector>> strangers;
     for (quint32 i = 0; i < 40; ++i)
-        strangers.push_back(std::make_unique<Dripper>(s.port(), loopback(0x100u + i)));
+        strangers.push_back(
+            std::make_unique<Reconnector>(s.port(), loopback(0x100u + i), 2000, 2000));
     QTRY_COMPARE_WITH_TIMEOUT(s.console().openSessionCount(), TelnetServer::maxOpenSessions, 20000);
     // Past the time a new session keeps its place.
     QTest::qWait(int(TelnetServer::defaultGraceBeforeReplace.count()) + 500);
