@@ -1,5 +1,6 @@
 // The tarnby program itself: its options, running headless until SIGTERM or SIGINT (with
 // its browser page for --web-port), and refusing plainly when there is no display.
+#include "program_run.h"
 #include "temp_folder.h"
 
 #include <QDeadlineTimer>
@@ -11,61 +12,14 @@
 #include <csignal>
 #include <memory>
 
+using programrun::Run;
+using programrun::startStation;
+using programrun::stopStation;
+using programrun::withoutDisplay;
+
 namespace {
-struct Run {
-    int exitCode = -1;
-    QProcess::ExitStatus status = QProcess::CrashExit;
-    QByteArray out, err;
-};
-
 Run runTarnby(const QStringList& arguments, const QProcessEnvironment& env) {
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(TARNBY_BINARY), arguments);
-    Run r;
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.exitCode = p.exitCode();
-    r.status = p.exitStatus();
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
-}
-
-QProcessEnvironment withoutDisplay() {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        env.remove(QLatin1String(name));
-    return env;
-}
-// A station started on `folder` (headless, or the window on the offscreen platform),
-// waited for until it holds its data folder.
-std::unique_ptr<QProcess> startStation(const QString& folder, bool headless) {
-    auto p = std::make_unique<QProcess>();
-    QProcessEnvironment env = withoutDisplay();
-    if (!headless)
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    p->setProcessEnvironment(env);
-    QStringList arguments{"--data-dir", folder};
-    if (headless)
-        arguments.prepend(QStringLiteral("--headless"));
-    p->start(QStringLiteral(TARNBY_BINARY), arguments);
-    if (!p->waitForStarted(30000))
-        return nullptr;
-    QDeadlineTimer deadline(60000);
-    while (!QFile::exists(folder + QStringLiteral("/tarnby.lock")) && !deadline.hasExpired() &&
-           p->state() == QProcess::Running)
-        QTest::qWait(50);
-    return p;
-}
-
-void stopStation(QProcess& p) {
-    p.terminate();
-    if (!p.waitForFinished(30000))
-        p.kill();
+    return programrun::run(arguments, env);
 }
 } // namespace
 

@@ -1,36 +1,19 @@
 // tarnby --set and --show-settings, run as the program itself on a real data folder.
 #include "base/settings.h"
+#include "program_run.h"
 #include "temp_folder.h"
 
 #include <QProcess>
 #include <QTest>
 
 namespace {
-struct Run {
-    int exitCode = -1;
-    QByteArray out, err;
-};
+using programrun::Run;
 
 Run tarnby(const QString& folder, QStringList arguments) {
     arguments << QStringLiteral("--data-dir") << folder;
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        env.remove(QLatin1String(name));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(TARNBY_BINARY), arguments);
-    Run r;
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    if (p.exitStatus() == QProcess::NormalExit)
-        r.exitCode = p.exitCode();
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
+    return programrun::run(arguments);
 }
+
 Run tarnby(const TempFolder& tmp, const QStringList& arguments) {
     return tarnby(tmp.path(), arguments);
 }
@@ -167,27 +150,22 @@ void TestSettingsCommand::callsignIsCheckedUnderTheTransportItWillHave() {
 // is in use and changes nothing; --show-settings still shows.
 void TestSettingsCommand::setOnTheFolderOfARunningStationChangesNothing() {
     TempFolder tmp;
-    QProcess station;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        env.remove(QLatin1String(name));
-    station.setProcessEnvironment(env);
-    station.start(QStringLiteral(TARNBY_BINARY), {"--headless", "--data-dir", tmp.path()});
-    QVERIFY(station.waitForStarted(30000));
+    const std::unique_ptr<QProcess> station = programrun::startStation(tmp.path(), true);
+    QVERIFY(station);
     QTRY_VERIFY_WITH_TIMEOUT(tmp.exists("tarnby.lock") && tmp.exists("tarnby.ini"), 60000);
     const QByteArray before = tmp.read("tarnby.ini");
 
     const Run set = tarnby(tmp, {"--set", "HOME_CALLSIGN=G4XYZ"});
     QCOMPARE(set.exitCode, 1);
     QVERIFY2(set.err.contains("in use by another Tarnby, process " +
-                              QByteArray::number(station.processId())) &&
+                              QByteArray::number(station->processId())) &&
                  set.err.contains("nothing was changed"),
              set.err.constData());
     QCOMPARE(tmp.read("tarnby.ini"), before);
     QCOMPARE(tarnby(tmp, {"--show-settings"}).exitCode, 0);
 
-    station.terminate();
-    QVERIFY(station.waitForFinished(30000));
+    programrun::stopStation(*station);
+    QCOMPARE(station->state(), QProcess::NotRunning);
     QCOMPARE(tarnby(tmp, {"--set", "HOME_CALLSIGN=G4XYZ"}).exitCode, 0);
     QVERIFY(tmp.read("tarnby.ini").contains("HOME_CALLSIGN=G4XYZ"));
     QVERIFY(!tmp.exists("tarnby.lock"));
