@@ -3,6 +3,7 @@
 #include "station/source_address.h"
 #include "station/station.h"
 #include "web/request_head.h"
+#include "web/web_answer.h"
 #include "web/web_connection.h"
 
 #include <QFile>
@@ -66,14 +67,6 @@ QByteArray contentTypeOf(const QByteArray& path) {
         if (path.endsWith(suffix))
             return type;
     return "application/octet-stream";
-}
-
-QByteArray errorJson(const char* sentence) {
-    return QByteArray("{\"error\":\"") + sentence + "\"}";
-}
-
-QByteArray errorJson(const QString& sentence) {
-    return errorJson(sentence.toUtf8().constData());
 }
 
 // This computer's host names and addresses, as a Host header may name them.
@@ -206,7 +199,7 @@ bool WebServer::hostAllowed(const QByteArray& host) {
 void WebServer::handle(WebConnection* connection, const webrequest::RequestHead& head,
                        const QByteArray& body) {
     if (head.status != 0) {
-        answer(connection, {head.status, errorJson(head.error), {}, {}}, true, false, true);
+        answer(connection, webanswer::error(head.status, head.error), true, false, true);
         return;
     }
     WebCall call;
@@ -222,22 +215,22 @@ void WebServer::handle(WebConnection* connection, const webrequest::RequestHead&
     call.body = body;
     call.remote = connection->socket()->peerAddress();
     call.tls = tls.has_value();
-    const QByteArray host = webrequest::header(call.headers, "host").value_or(QByteArray());
+    const QByteArray host = webanswer::hostOf(call);
     if (loopbackOnly && !webrequest::isLoopbackHost(host)) {
         answer(
             connection,
-            {421, errorJson("This page answers this computer only: open it as 127.0.0.1."), {}, {}},
+            webanswer::error(
+                421, QStringLiteral("This page answers this computer only: open it as 127.0.0.1.")),
             true, headOnly, true);
         return;
     }
     if (!hostAllowed(host)) {
         // A name pointed at this computer by another site (DNS rebinding) reaches nothing.
         answer(connection,
-               {421,
-                errorJson("This page answers under this computer's own names only: add the "
-                          "name to WEB_ALLOWED_HOSTS to reach it under another."),
-                {},
-                {}},
+               webanswer::error(
+                   421,
+                   QStringLiteral("This page answers under this computer's own names only: "
+                                  "add the name to WEB_ALLOWED_HOSTS to reach it under another.")),
                true, headOnly, true);
         return;
     }
@@ -246,7 +239,8 @@ void WebServer::handle(WebConnection* connection, const webrequest::RequestHead&
         return;
     }
     if (call.path == "/ws") {
-        answer(connection, {426, errorJson("Use a WebSocket"), {}, {}}, true, headOnly);
+        answer(connection, webanswer::error(426, QStringLiteral("Use a WebSocket")), true,
+               headOnly);
         return;
     }
     if (call.path.startsWith("/api/")) {
@@ -282,10 +276,9 @@ void WebServer::upgrade(WebConnection* connection, const WebCall& call) {
     const int status = call.path != "/ws" ? 404 : api.admitEvents(call, token);
     if (status != 0 || call.method != "GET") {
         answer(connection,
-               {status == 0 ? 400 : status,
-                errorJson(status == 401 ? "Not logged on" : "Refused"),
-                {},
-                {}},
+               status == 401
+                   ? webanswer::notLoggedOn()
+                   : webanswer::error(status == 0 ? 400 : status, QStringLiteral("Refused")),
                true, false, true);
         return;
     }
@@ -308,18 +301,21 @@ void WebServer::upgrade(WebConnection* connection, const WebCall& call) {
 }
 
 WebReply WebServer::staticFile(const QByteArray& method, const QByteArray& path) const {
-    if (method != "GET")
-        return {
-            405, errorJson("Only GET and HEAD are answered here."), {{"Allow", "GET, HEAD"}}, {}};
+    if (method != "GET") {
+        WebReply refused =
+            webanswer::error(405, QStringLiteral("Only GET and HEAD are answered here."));
+        refused.headers.append(qMakePair(QByteArray("Allow"), QByteArray("GET, HEAD")));
+        return refused;
+    }
     QByteArray name = path == "/" ? QByteArray("/index.html") : path;
     // Only the page's own files: no climbing out of its folder, no encoded characters.
     if (name.contains("..") || name.contains('%') || name.contains('\\') || name.contains("//") ||
         name.endsWith('/'))
-        return {404, errorJson("No such file."), {}, {}};
+        return webanswer::error(404, QStringLiteral("No such file."));
     QFile file(QStringLiteral(":/web") + QString::fromUtf8(name));
     // A folder of the page's files opens as an empty file: only files are served.
     if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
-        return {404, errorJson("No such file."), {}, {}};
+        return webanswer::error(404, QStringLiteral("No such file."));
     WebReply reply{200, file.readAll(), {{"Content-Type", contentTypeOf(name)}}, {}};
     return reply;
 }
