@@ -75,8 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         check(request.body.trimmed().isEmpty() || QJsonDocument::fromJson(request.body).isObject());
         // Every reader takes any object without a crash; what one lets through is sound.
         const webrequest::Send send = webrequest::readSend(body.object);
+        // The addressee's rules are the station's (one check for every face); the page's
+        // reader only bounds the field.
         if (send.error.isEmpty())
-            check(!send.to.isEmpty() && send.to.size() <= 9 && !send.to.contains(QLatin1Char(':')));
+            check(send.to.size() <= 64);
         webrequest::readLogon(body.object);
         webrequest::readDeliveryId(body.object);
         webrequest::readPeer(body.object);

@@ -122,6 +122,9 @@ QByteArray hostName(QByteArrayView host) {
         if (end < 0)
             return {};
         name = text.mid(1, end - 1);
+        // Brackets hold an IPv6 address and nothing else.
+        if (QHostAddress(QString::fromLatin1(name)).protocol() != QAbstractSocket::IPv6Protocol)
+            return {};
         const QByteArray rest = text.mid(end + 1);
         if (!rest.isEmpty() && !rest.startsWith(':'))
             return {};
@@ -140,6 +143,9 @@ QByteArray hostName(QByteArrayView host) {
         }
         if (name.endsWith('.'))
             name.chop(1);
+        // A name's labels are never empty (one trailing dot, the root, is allowed above).
+        if (name.startsWith('.') || name.endsWith('.') || name.contains(".."))
+            return {};
     }
     if (name.isEmpty() || port.size() > 5 ||
         !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }))

@@ -132,6 +132,11 @@ void TestWebRequest::hostNames_data() {
     QTest::newRow("port not a number") << QByteArray("shack:80a") << QByteArray() << false;
     QTest::newRow("with a path") << QByteArray("shack/x") << QByteArray() << false;
     QTest::newRow("missing") << QByteArray() << QByteArray() << false;
+    // A name that could not be compared the same way twice is no name at all.
+    QTest::newRow("brackets around no address")
+        << QByteArray("[a:.]:8073") << QByteArray() << false;
+    QTest::newRow("empty labels") << QByteArray(".0..") << QByteArray() << false;
+    QTest::newRow("two final dots") << QByteArray("shack..") << QByteArray() << false;
 }
 
 void TestWebRequest::hostNames() {
