@@ -201,7 +201,8 @@ int runStation(QCoreApplication& app, bool headless, const QString& dataDir,
         station.Form_Load();
         // A first start says what is missing and where to set it: there is no Setup
         // window to open.
-        if (const QString needed = setupNeeded(station.settings()); !needed.isEmpty())
+        if (const QString needed = setupNeeded(station.settings(), SetupReader::Headless);
+            !needed.isEmpty())
             HeadlessFace::writeLine(needed);
         console.start();
         web.start();

@@ -1,5 +1,6 @@
 #include "app/settings_command.h"
 
+#include "base/aprs_is_port_hint.h"
 #include "base/data_folder.h"
 #include "base/data_folder_lock.h"
 #include "base/settings_file.h"
@@ -14,7 +15,9 @@ SettingsOptions::SettingsOptions(QCommandLineParser& parser)
                 QStringLiteral("Change settings in tarnby.ini and exit: --set KEY=VALUE "
                                "[KEY=VALUE ...]. Each value is checked as Setup checks it; "
                                "when one is refused nothing is changed. Use it while Tarnby is "
-                               "not running: a running Tarnby does not read the change."),
+                               "not running: a running Tarnby does not read the change. "
+                               "NET_PORT: ") +
+                    QLatin1String(aprsIsPortHint),
                 QStringLiteral("KEY=VALUE")),
       showOption(QStringLiteral("show-settings"),
                  QStringLiteral("Print the settings (passwords masked) and exit.")) {

@@ -1,5 +1,6 @@
 #include "ui/setup_dialog.h"
 
+#include "base/aprs_is_port_hint.h"
 #include "base/callsign.h"
 #include "messaging/link_kind.h"
 #include "station/settings_checks.h"
@@ -185,6 +186,9 @@ void SetupDialog::buildPanels() {
     auto* internetForm = new QFormLayout(internet);
     internetForm->addRow(QStringLiteral("IP/Host Name"), netHost);
     internetForm->addRow(QStringLiteral("Port"), netPort);
+    auto* portHint = named(new QLabel(QLatin1String(aprsIsPortHint)), "net_port_hint");
+    portHint->setWordWrap(true);
+    internetForm->addRow(portHint);
     internetForm->addRow(QStringLiteral("Validation Code "),
                          withShowToggle(validationCode, validationCodeShow, "net_val_code_show"));
     internetForm->addRow(QStringLiteral("Filter Param"), netFilter);

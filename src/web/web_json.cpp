@@ -112,7 +112,7 @@ QJsonObject state(const Station& station, int bulletinsUnread) {
     QJsonArray talks;
     for (const QString& peer : store.peers())
         talks.append(conversation(station, peer));
-    const QString needed = setupNeeded(station.settings());
+    const QString needed = setupNeeded(station.settings(), SetupReader::Page);
     return QJsonObject{
         {QStringLiteral("callsign"), station.settings().HOME_CALLSIGN},
         {QStringLiteral("setupNeeded"), needed.isEmpty() ? QJsonValue() : QJsonValue(needed)},

@@ -44,6 +44,8 @@ void TestCommandLine::versionAndHelp() {
     QCOMPARE(help.exitCode, 0);
     for (const char* option : {"--headless", "--data-dir", "--version", "--help"})
         QVERIFY2(help.out.contains(option), option);
+    // The APRS-IS port is chosen with --set too: its help says when to take 14580.
+    QVERIFY2(help.out.simplified().contains("choose 14580 with a filter"), help.out.constData());
 
     // --help-all adds Qt's own options; those are taken, one dash or two, before any
     // display is opened.
@@ -146,10 +148,14 @@ void TestCommandLine::headlessFirstStartSaysWhatIsMissingAndServesThePage() {
         QVERIFY2(p.waitForReadyRead(30000), err.constData());
         err += p.readAllStandardError();
     }
-    // No window to open Setup in: standard error says what is missing and where to set it.
-    QVERIFY2(err.contains("Setup needed: set your call sign (HOME_CALLSIGN is NOCALL)"),
+    // No window to open Setup in: standard error says what is missing and the command
+    // that sets it, and sends nobody to a Setup this station has not.
+    QVERIFY2(err.contains("Settings needed: your call sign (HOME_CALLSIGN is NOCALL) and the "
+                          "link (COMMS_TYPE is NONE)"),
              err.constData());
-    QVERIFY(err.contains("tarnby --set"));
+    QVERIFY2(err.contains("tarnby --set HOME_CALLSIGN=YOURCALL COMMS_TYPE=Internet"),
+             err.constData());
+    QVERIFY2(!err.contains("Setup"), err.constData());
     // The built-in password: this computer only, and said so.
     QVERIFY2(err.contains("Browser face: this computer only"), err.constData());
 

@@ -134,6 +134,11 @@ private Q_SLOTS:
             QCOMPARE(panelOf(edit), QLatin1String(expected.panel));
             QCOMPARE(captionOf(edit), QLatin1String(expected.caption));
         }
+        // The port's hint stands in the same panel and says when to choose 14580.
+        auto* portHint = f.field<QLabel>("net_port_hint");
+        QCOMPARE(panelOf(portHint), QStringLiteral("Internet APRS Server"));
+        QVERIFY2(portHint->text().contains(QLatin1String("choose 14580 with a filter")),
+                 qPrintable(portHint->text()));
         QCOMPARE(f.combo()->currentText(), QStringLiteral("NONE"));
         QCOMPARE(captionOf(f.combo()), QStringLiteral("Communication Type"));
         QStringList items;
