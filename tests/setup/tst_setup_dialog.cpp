@@ -569,7 +569,8 @@ private Q_SLOTS:
         f.click("Command2");
         QVERIFY(QTest::qWaitForWindowExposed(f.dialog));
         const auto checkWhole = [&f] {
-            for (const char* name : {"firstStartNote", "builtInPasswordNote", "problem"}) {
+            for (const char* name :
+                 {"firstStartNote", "builtInPasswordNote", "net_port_hint", "problem"}) {
                 auto* note = f.field<QLabel>(name);
                 QVERIFY2(note->isVisible(), name);
                 QTRY_VERIFY2_WITH_TIMEOUT(note->height() >= note->heightForWidth(note->width()),
