@@ -12,11 +12,12 @@
 
 SettingsOptions::SettingsOptions(QCommandLineParser& parser)
     : setOption(QStringLiteral("set"),
-                QStringLiteral("Change settings in tarnby.ini and exit: --set KEY=VALUE "
-                               "[KEY=VALUE ...]. Each value is checked as Setup checks it; "
-                               "when one is refused nothing is changed. Use it while Tarnby is "
-                               "not running: a running Tarnby does not read the change. "
-                               "NET_PORT: ") +
+                QStringLiteral(
+                    "Change settings in tarnby.ini and exit: --set KEY=VALUE "
+                    "[KEY=VALUE ...]. Each value gets the checks the window and the page give it; "
+                    "when one is refused nothing is changed. Use it while Tarnby is "
+                    "not running: a running Tarnby does not read the change. "
+                    "NET_PORT: ") +
                     QLatin1String(aprsIsPortHint),
                 QStringLiteral("KEY=VALUE")),
       showOption(QStringLiteral("show-settings"),
