@@ -172,6 +172,9 @@ int runStation(QCoreApplication& app, bool headless, const QString& dataDir,
         std::fprintf(stderr, "tarnby: %s\n", qPrintable(error));
         return 1;
     }
+    // Watched before the lock is taken: a stop asked for as soon as the lock file shows
+    // ends the station cleanly instead of killing it.
+    QuitOnSignal quitOnSignal;
     // One station per data folder: a second one would write the same files and send the
     // same messages. A second window shows the first one instead.
     DataFolderLock lock(folder);
@@ -186,7 +189,6 @@ int runStation(QCoreApplication& app, bool headless, const QString& dataDir,
         std::fprintf(stderr, "tarnby: %s; not started\n", qPrintable(lock.error()));
         return 1;
     }
-    QuitOnSignal quitOnSignal;
     // The station first, then its faces over it: the window or the headless face, and
     // the console, which listens once the station has started.
     Station station{DataFolder(folder)};
