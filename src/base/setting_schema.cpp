@@ -331,7 +331,7 @@ const std::array<SettingKey, 34> table{{
      .defaultValue = "",
      .caption = "Position",
      .panel = Panel::Beacon,
-     .faces = Page,
+     .faces = Window | Page,
      .restarts = Beacon,
      .hint = "Without a position Tarnby sends no beacon, and iGates stop passing messages "
              "from APRS-IS to you over the radio. Such as 49.0583,-72.0292 or FN31pr"},
@@ -341,7 +341,7 @@ const std::array<SettingKey, 34> table{{
      .defaultValue = "house",
      .caption = "Symbol",
      .panel = Panel::Beacon,
-     .faces = Page,
+     .faces = Window | Page,
      .restarts = Beacon,
      .choices = beaconSymbols},
     {.text = "BEACON_COMMENT=",
@@ -350,7 +350,7 @@ const std::array<SettingKey, 34> table{{
      .defaultValue = "",
      .caption = "Beacon comment",
      .panel = Panel::Beacon,
-     .faces = Page,
+     .faces = Window | Page,
      .restarts = Beacon,
      .hint = "at most 43 characters"},
     {.text = "POSITION_AMBIGUITY=",
@@ -359,7 +359,7 @@ const std::array<SettingKey, 34> table{{
      .defaultValue = "0",
      .caption = "Position ambiguity",
      .panel = Panel::Beacon,
-     .faces = Page,
+     .faces = Window | Page,
      .restarts = Beacon,
      .lowest = 0,
      .highest = 4,
@@ -370,7 +370,7 @@ const std::array<SettingKey, 34> table{{
      .defaultValue = "",
      .caption = "Status text",
      .panel = Panel::Beacon,
-     .faces = Page,
+     .faces = Window | Page,
      .restarts = Beacon,
      .hint = "sent beside the beacon; at most 62 characters"},
     {.text = "GPSD=",
@@ -379,9 +379,10 @@ const std::array<SettingKey, 34> table{{
      .defaultValue = "",
      .caption = "gpsd",
      .panel = Panel::Beacon,
-     .faces = Page,
+     .faces = Window | Page,
      .restarts = Beacon,
-     .hint = "host:port of a gpsd, such as localhost:2947; empty: the position above"},
+     .hint = "host:port of a gpsd, such as localhost:2947 (not read yet: the position above "
+             "is used)"},
 }};
 
 } // namespace

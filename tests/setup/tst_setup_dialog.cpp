@@ -272,6 +272,12 @@ private Q_SLOTS:
                                     "WEB_KEY=",
                                     "SEND_PATH=RF_FIRST",
                                     "TACTICAL_CALLS=",
+                                    "POSITION=",
+                                    "BEACON_SYMBOL=house",
+                                    "BEACON_COMMENT=",
+                                    "POSITION_AMBIGUITY=0",
+                                    "STATUS_TEXT=",
+                                    "GPSD=",
                                 }));
         const Settings& settings = f.window->station().settings();
         QCOMPARE(settings.HOME_CALLSIGN, QStringLiteral("N0CALL-9"));
