@@ -226,6 +226,12 @@ private Q_SLOTS:
                                    "WEB_KEY=",
                                    "SEND_PATH=RF_FIRST",
                                    "TACTICAL_CALLS=",
+                                   "POSITION=",
+                                   "BEACON_SYMBOL=house",
+                                   "BEACON_COMMENT=",
+                                   "POSITION_AMBIGUITY=0",
+                                   "STATUS_TEXT=",
+                                   "GPSD=",
                                }));
         QTRY_VERIFY_WITH_TIMEOUT(!f.dialog, 10000); // closed and gone
     }
