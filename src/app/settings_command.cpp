@@ -141,6 +141,12 @@ int runSettingsCommand(const SettingsRequest& request, const QString& dataDir) {
         }
         std::fprintf(stderr, "tarnby: %lld setting(s) written to %s\n",
                      static_cast<long long>(changes.size()), qPrintable(file.path()));
+        // Why a position matters, told where the link or the position was just set.
+        const SettingKey& position = settingschema::of(&Settings::POSITION);
+        if (wanted.POSITION.trimmed().isEmpty() &&
+            (changes.contains(&position) ||
+             changes.contains(&settingschema::of(&Settings::COMMS_TYPE))))
+            printError(QStringLiteral("POSITION is empty. %1.").arg(QLatin1String(position.hint)));
     }
     if (request.show)
         printSettings(settings);

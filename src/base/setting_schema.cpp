@@ -20,6 +20,7 @@ constexpr PanelInfo panelTable[] = {
     {Panel::Remote, "Remote access", {}},
     {Panel::Bulletins, "Bulletin groups", {}},
     {Panel::Nets, "Nets", {}},
+    {Panel::Beacon, "Beacon", {}},
     {Panel::Internal, "Kept by the program", {}},
 };
 
@@ -36,10 +37,18 @@ constexpr Choice sendPaths[] = {
     {"BOTH", "Radio and APRS-IS for every copy (BOTH)"},
 };
 
+// The beacon's symbols (messaging/position_report gives each its APRS table and code).
+constexpr Choice beaconSymbols[] = {
+    {"house", "House"},
+    {"car", "Car"},
+    {"portable", "Portable (tent)"},
+    {"handheld", "Handheld (person)"},
+};
+
 using S = Settings;
 
 // The Setup dialog's keys first, in the order its Save writes them.
-const std::array<SettingKey, 28> table{{
+const std::array<SettingKey, 34> table{{
     {.text = "COMMS_TYPE=",
      .field = &S::COMMS_TYPE,
      .type = Type::Enum,
@@ -314,6 +323,66 @@ const std::array<SettingKey, 28> table{{
      .faces = Page,
      .restarts = RemoteAccess,
      .hint = "a reverse proxy's, such as shack.example.org"},
+    // Where the station is: without a position it never beacons, and an iGate then no
+    // longer passes messages from APRS-IS to it over the radio.
+    {.text = "POSITION=",
+     .field = &S::POSITION,
+     .type = Type::Text,
+     .defaultValue = "",
+     .caption = "Position",
+     .panel = Panel::Beacon,
+     .faces = Window | Page,
+     .restarts = Beacon,
+     .hint = "Without a position Tarnby sends no beacon, and iGates stop passing messages "
+             "from APRS-IS to you over the radio. Such as 49.0583,-72.0292 or FN31pr"},
+    {.text = "BEACON_SYMBOL=",
+     .field = &S::BEACON_SYMBOL,
+     .type = Type::Enum,
+     .defaultValue = "house",
+     .caption = "Symbol",
+     .panel = Panel::Beacon,
+     .faces = Window | Page,
+     .restarts = Beacon,
+     .choices = beaconSymbols},
+    {.text = "BEACON_COMMENT=",
+     .field = &S::BEACON_COMMENT,
+     .type = Type::Text,
+     .defaultValue = "",
+     .caption = "Beacon comment",
+     .panel = Panel::Beacon,
+     .faces = Window | Page,
+     .restarts = Beacon,
+     .hint = "at most 43 characters"},
+    {.text = "POSITION_AMBIGUITY=",
+     .field = &S::POSITION_AMBIGUITY,
+     .type = Type::Number,
+     .defaultValue = "0",
+     .caption = "Position ambiguity",
+     .panel = Panel::Beacon,
+     .faces = Window | Page,
+     .restarts = Beacon,
+     .lowest = 0,
+     .highest = 4,
+     .hint = "digits of the position blanked, for privacy: 0 none, 4 about 60 nautical miles"},
+    {.text = "STATUS_TEXT=",
+     .field = &S::STATUS_TEXT,
+     .type = Type::Text,
+     .defaultValue = "",
+     .caption = "Status text",
+     .panel = Panel::Beacon,
+     .faces = Window | Page,
+     .restarts = Beacon,
+     .hint = "sent beside the beacon; at most 62 characters"},
+    {.text = "GPSD=",
+     .field = &S::GPSD,
+     .type = Type::Text,
+     .defaultValue = "",
+     .caption = "gpsd",
+     .panel = Panel::Beacon,
+     .faces = Window | Page,
+     .restarts = Beacon,
+     .hint = "host:port of a gpsd, such as localhost:2947 (not read yet: the position above "
+             "is used)"},
 }};
 
 } // namespace

@@ -41,10 +41,11 @@ enum Restart : unsigned {
     Nets = 4,         // the faces show the tactical calls, nets and ignored stations anew
     RemoteAccess = 8, // the console and the browser page listen anew; their sessions end
     NextStart = 16,   // read at the program's next start
+    Beacon = 32,      // the beacon starts its schedule again
 };
 
 // The panel of the Setup forms a key belongs to.
-enum class Panel { General, Internet, Agw, UiView32, Remote, Bulletins, Nets, Internal };
+enum class Panel { General, Internet, Agw, UiView32, Remote, Bulletins, Nets, Beacon, Internal };
 
 struct PanelInfo {
     Panel panel;

@@ -39,6 +39,12 @@ struct Settings {
     QString WEB_CERT;
     QString WEB_KEY;
     QString WEB_ALLOWED_HOSTS;
+    QString POSITION;
+    QString BEACON_SYMBOL;
+    QString BEACON_COMMENT;
+    QString POSITION_AMBIGUITY;
+    QString STATUS_TEXT;
+    QString GPSD;
     qint16 sequenceNumber = 0;
 
     using Key = settingschema::SettingKey;

@@ -11,6 +11,12 @@ using LinkRoute = QList<LinkKind>;
 // COMMS_TYPE of the station that runs its radio (AGW) and an APRS-IS link at once.
 inline constexpr const char* agwAndInternetCommsType = "AGW+Internet";
 
+// True for a link that transmits on the radio (digipeaters, beacons decaying to every 30
+// minutes, the UNPROTO path); APRS-IS and the other program's link are not.
+inline bool isRadio(LinkKind kind) {
+    return kind == LinkKind::AGW;
+}
+
 // The transport a single-link COMMS_TYPE names; None for two links or an unknown name.
 inline LinkKind linkKindFor(const QString& commsType) {
     if (commsType == QLatin1String("UI-View32"))

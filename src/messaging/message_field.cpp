@@ -99,7 +99,8 @@ MessageField readMessageField(QStringView info, QStringView destination) {
 }
 
 ReceivedPacket readReceivedPacket(QByteArrayView from, QByteArrayView info,
-                                  QByteArrayView destination, const QString& homeCall) {
+                                  QByteArrayView destination, const QString& homeCall,
+                                  QByteArrayView path) {
     ReceivedPacket packet;
     if (!isReceivedCallsign(from))
         return packet;
@@ -107,6 +108,15 @@ ReceivedPacket readReceivedPacket(QByteArrayView from, QByteArrayView info,
     // A call sign is ASCII, and the network reads it without regard to case: "k0xss" is
     // K0XSS's conversation, and the ack goes to K0XSS (its number as it came).
     packet.from = QString::fromLatin1(from).toUpper();
+    packet.own = packet.from == homeCall;
+    packet.generalQuery = !packet.own && info.startsWith("?APRS?");
+    const auto keepRoute = [&] {
+        packet.route = fromBytes(destination);
+        if (!path.isEmpty())
+            packet.route += QLatin1Char(',') + fromBytes(path);
+    };
+    if (packet.own)
+        keepRoute();
     if (info.isEmpty() || (info.front() != ':' && info.front() != '~'))
         return packet;
     const QString to = info.front() == '~' ? fromBytes(destination) : QString();
@@ -121,6 +131,8 @@ ReceivedPacket readReceivedPacket(QByteArrayView from, QByteArrayView info,
         packet.overheard = !packet.show;
         if (toHomeExactly)
             packet.replyAck = field.replyAck;
+        if (packet.show && packet.route.isEmpty())
+            keepRoute();
         break;
     case MessageField::Kind::Ack:
         packet.ackForUser = toHomeExactly;
@@ -128,7 +140,9 @@ ReceivedPacket readReceivedPacket(QByteArrayView from, QByteArrayView info,
     case MessageField::Kind::Bulletin:
         packet.bulletin = true;
         break;
-    case MessageField::Kind::Reject: // the station keeps retrying until it gives up
+    case MessageField::Kind::Reject:
+        packet.rejectForUser = toHomeExactly;
+        break;
     case MessageField::Kind::None:
         break;
     }

@@ -38,17 +38,24 @@ MessageField readMessageField(QStringView info, QStringView destination);
 
 // What the user's station does with a received packet, in the order the link acts.
 struct ReceivedPacket {
-    bool heard = false;      // the sender is a call sign: the station was heard
-    QString from;            // the sender, upper-cased
-    MessageField field;      // what the information field holds
-    QString autoAck;         // the ack to send through the same link, empty for none
-    bool show = false;       // show field.text from `from` to the user
-    bool ackForUser = false; // field.text is an ack of one of the user's messages
-    QString replyAck;        // the user's message a reply-ack acknowledges ("ackAA"), or empty
-    bool bulletin = false;   // a bulletin: report it, never ack it
+    bool heard = false;         // the sender is a call sign: the station was heard
+    QString from;               // the sender, upper-cased
+    MessageField field;         // what the information field holds
+    QString autoAck;            // the ack to send through the same link, empty for none
+    bool show = false;          // show field.text from `from` to the user
+    bool ackForUser = false;    // field.text is an ack of one of the user's messages
+    bool rejectForUser = false; // field.text ("rej" and a number) refuses one of them
+    QString replyAck;           // the user's message a reply-ack acknowledges ("ackAA"), or empty
+    bool bulletin = false;      // a bulletin: report it, never ack it
     // A message to another addressee (a tactical call, another station): reported so
     // that the station can show what its user listens to; never acked.
     bool overheard = false;
+    bool own = false;          // the sender is the user's call exactly: our own packet back
+    bool generalQuery = false; // "?APRS?": every station is asked for its beacon
+    // The destination and the path as received ("APRS,N0ABC-1*,WIDE1*,WIDE2-1" on the
+    // radio, "APRS,TCPIP*,qAC,T2TEST" from APRS-IS), kept only for a message to the user
+    // (a query's answer names it) and for the user's own packet (who repeated it).
+    QString route;
 };
 
 // Reads a packet from `from` for the station whose call sign is `homeCall`: messages to
@@ -58,5 +65,7 @@ struct ReceivedPacket {
 // bytes as received, read as UTF-8 when valid, else Latin-1 (base/text_bytes); only an
 // information field that may hold a message is made text at all, since most packets are
 // positions and weather that the station needs nothing of but their sender.
+// `path` is what follows the destination in the header (comma-separated, "*" marks kept).
 ReceivedPacket readReceivedPacket(QByteArrayView from, QByteArrayView info,
-                                  QByteArrayView destination, const QString& homeCall);
+                                  QByteArrayView destination, const QString& homeCall,
+                                  QByteArrayView path = {});

@@ -51,6 +51,54 @@ void Outbox::ackReceived(const QString& station, const QString& ackText) {
     Q_EMIT waitingChanged();
 }
 
+void Outbox::replyReceived(const QString& station) {
+    QList<OutgoingMessage> delivered;
+    for (int i = 0; i < PendingQueue::slotCount; ++i) {
+        PendingMessage& message = table.slot(i);
+        if (!message.inUse || message.tries < 1 || message.toCall != station)
+            continue;
+        message.inUse = false;
+        delivered.append(outgoing(message, OutgoingMessage::State::Delivered));
+    }
+    if (delivered.isEmpty())
+        return;
+    updatePendingCount();
+    for (const OutgoingMessage& message : delivered)
+        Q_EMIT outgoingChanged(message);
+    Q_EMIT waitingChanged();
+}
+
+int Outbox::resendTo(const QString& station) {
+    const qint64 now = clock.monotonicMs();
+    int due = 0;
+    for (int i = 0; i < PendingQueue::slotCount; ++i) {
+        PendingMessage& message = table.slot(i);
+        if (message.inUse && message.toCall == station) {
+            message.dueMs = qMin(message.dueMs, now);
+            ++due;
+        }
+    }
+    if (due > 0)
+        serveDue();
+    return due;
+}
+
+void Outbox::rejectReceived(const QString& station, const QString& rejectText) {
+    if (!rejectText.startsWith(QLatin1String("rej")))
+        return;
+    QList<PendingMessage> rejected;
+    table.ackReceived(station, QStringLiteral("ack") + rejectText.mid(3),
+                      [&](const PendingMessage& message) { rejected.append(message); });
+    if (rejected.isEmpty())
+        return;
+    updatePendingCount();
+    for (const PendingMessage& message : rejected) {
+        Q_EMIT gaveUp(outgoing(message, OutgoingMessage::State::Rejected));
+        finish(message, OutgoingMessage::State::Rejected);
+    }
+    Q_EMIT waitingChanged();
+}
+
 bool Outbox::cancel(quint64 id) {
     const int index = id == 0 ? -1 : table.find(id);
     if (index < 0)

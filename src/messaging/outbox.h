@@ -44,6 +44,15 @@ public:
     quint64 queuePendingMessage(const QString& toCall, const QString& message,
                                 const QString& ackKey, qint16 seqNum, int tries = 0);
     void ackReceived(const QString& station, const QString& ackText);
+    // A message from `station`: its reply implies our messages to it arrived; every one
+    // already sent at least once ends Delivered.
+    void replyReceived(const QString& station);
+    // The waiting messages to `station` are due at once (a copy each, as the pacing
+    // allows): it asked for them ("?APRSM"). Returns how many.
+    int resendTo(const QString& station);
+    // A reject ("rej" and a number) from `station`: the message it names, matched like its
+    // ack, is retried no more and ends Rejected (told through gaveUp, like one given up).
+    void rejectReceived(const QString& station, const QString& rejectText);
     // A message that went out once and is never acked (to a tactical call): told as Sent
     // under an id of its own, never queued, with the links it left by. Returns its id.
     quint64 recordSentOnce(const QString& toCall, const QString& message, const LinkRoute& via);
@@ -66,7 +75,8 @@ Q_SIGNALS:
     void pendingCountChanged(int count);
     // Every slot is in use; the message just sent goes untracked.
     void tableFull();
-    // A message got no ack after all its sendings and is no longer retried (NotDelivered).
+    // A message got no ack after all its sendings and is no longer retried (NotDelivered),
+    // or its addressee rejected it (Rejected).
     void gaveUp(const OutgoingMessage& message);
     // A message was queued, sent, delivered, given up or cancelled.
     void outgoingChanged(const OutgoingMessage& message);

@@ -10,7 +10,8 @@
 #include <QString>
 
 struct OutgoingMessage {
-    enum class State { Waiting, Delivered, NotDelivered, Cancelled, Sent };
+    // Rejected: the addressee refused it ("rej"); it is no longer retried.
+    enum class State { Waiting, Delivered, NotDelivered, Cancelled, Sent, Rejected };
 
     quint64 id = 0;     // unique for the run; 0 is never used
     QString toCall;     // the addressee

@@ -19,5 +19,6 @@ struct ReceivedMessage {
     QString replyAck = {}; // the ack a reply-ack in it stands for ("ackAA"), empty when none
     LinkKind via = LinkKind::None;
     QDateTime time = {}; // invalid until stamped
+    QString route = {};  // the destination and path it came by (ReceivedPacket::route)
 };
 Q_DECLARE_METATYPE(ReceivedMessage)

@@ -4,6 +4,7 @@
 #include "base/text_bytes.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 static void loadServiceResource() {
     Q_INIT_RESOURCE(services);
@@ -23,6 +24,11 @@ QList<ServiceEntry> readServiceLines(const QStringList& lines) {
         ServiceEntry entry{trimmed.left(first).trimmed().toUpper(),
                            trimmed.mid(first + 1, second - first - 1).trimmed(),
                            trimmed.mid(second + 1).trimmed()};
+        static const QRegularExpression noAck(QStringLiteral("\\s*\\|\\s*no ack$"));
+        if (const QRegularExpressionMatch mark = noAck.match(entry.how); mark.hasMatch()) {
+            entry.how.chop(mark.capturedLength());
+            entry.noAck = true;
+        }
         if (!addresseeProblem(entry.call).isEmpty() || entry.what.isEmpty() || entry.how.isEmpty())
             continue;
         entries.append(entry);

@@ -85,6 +85,11 @@ void LinkSlots::relayReceived(Link* link, LinkKind kind) {
                 Q_EMIT messageOverheard(byThisLink(message));
             });
     connect(link, &Link::ackForUser, this, &LinkSlots::ackForUser);
+    connect(link, &Link::rejectForUser, this, &LinkSlots::rejectForUser);
+    connect(link, &Link::ownPacketHeard, this,
+            [this, kind](const QString& route) { Q_EMIT ownPacketHeard(kind, route); });
+    connect(link, &Link::generalQuery, this,
+            [this, kind](const QString& sender) { Q_EMIT generalQuery(kind, sender); });
     connect(link, &Link::bulletinReceived, this, &LinkSlots::bulletinReceived);
 }
 
@@ -117,11 +122,14 @@ Link* LinkSlots::link(LinkKind kind) const {
     return nullptr;
 }
 
-bool LinkSlots::sendThroughLink(LinkKind kind, const QString& payload) {
+bool LinkSlots::sendThroughLink(LinkKind kind, const QString& payload,
+                                const std::optional<QString>& path) {
     // Only the links COMMS_TYPE named when they last started are connected; a transport
     // chosen since then is not, and a send through it fails.
     Link* target = link(kind);
-    return target && target->sendPayload(payload);
+    if (!target)
+        return false;
+    return path ? target->sendPayloadVia(payload, path) : target->sendPayload(payload);
 }
 
 bool LinkSlots::isUp(LinkKind kind) const {

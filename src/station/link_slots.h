@@ -50,7 +50,9 @@ public:
     Link* link(LinkKind kind) const;
     // Hands a payload to the running link of `kind`; false when there is none or it did
     // not take it.
-    bool sendThroughLink(LinkKind kind, const QString& payload);
+    // `path`: a digipeater path of its own on the radio (see Link::sendPayloadVia).
+    bool sendThroughLink(LinkKind kind, const QString& payload,
+                         const std::optional<QString>& path = std::nullopt);
     // True when COMMS_TYPE names the radio and APRS-IS at once: what a message came by is
     // worth showing.
     bool twoLinks() const { return linkKindsFor(settings.COMMS_TYPE).size() > 1; }
@@ -86,6 +88,11 @@ Q_SIGNALS:
     void messageForUser(const ReceivedMessage& message);
     void messageOverheard(const ReceivedMessage& message);
     void ackForUser(const QString& sender, const QString& ackText);
+    void rejectForUser(const QString& sender, const QString& rejectText);
+    // The user's own packet came back by the link of `kind` (Link::ownPacketHeard).
+    void ownPacketHeard(LinkKind kind, const QString& route);
+    // A general query ("?APRS?") heard by the link of `kind`.
+    void generalQuery(LinkKind kind, const QString& sender);
     void bulletinReceived(const QString& sender, const QString& addressee, const QString& text);
     // One link came up or went down.
     void connectedChanged(bool connected);

@@ -4,9 +4,11 @@
 #include "base/line_file.h"
 #include "messaging/aprs_text.h"
 #include "messaging/compose.h"
+#include "messaging/directed_query.h"
 #include "messaging/send_path.h"
 #include "messaging/waiting_file.h"
 #include "station/archive_writer.h"
+#include "station/conversation_paths.h"
 #include "station/link_slots.h"
 #include "station/settings_store.h"
 #include "station/status_board.h"
@@ -46,6 +48,7 @@ MessageDesk::MessageDesk(SettingsStore& settings, LinkSlots& links, StatusBoard&
 
     connect(&links, &LinkSlots::messageForUser, this, &MessageDesk::messageReceived);
     connect(&links, &LinkSlots::ackForUser, this, &MessageDesk::ackReceived);
+    connect(&links, &LinkSlots::rejectForUser, &pending, &Outbox::rejectReceived);
     connect(&links, &LinkSlots::linkAttached, this, [this] {
         // On the radio one transmission every couple of seconds spares the channel; a
         // server takes a short burst.
@@ -130,7 +133,7 @@ quint64 MessageDesk::sendMessage(const QString& toCall, const QString& message) 
     const LinkRoute numbered = numberedLinks();
     if (numbered.isEmpty())
         return 0;
-    if (router && router->isTacticalCall(toCall))
+    if ((router && router->isTacticalCall(toCall)) || (paths && paths->sendsOnce(toCall)))
         return sendOnce(toCall, message);
     qint16 seqNum = 0;
     const QString payload = constructMessage(toCall, message, seqNum);
@@ -141,7 +144,7 @@ quint64 MessageDesk::sendMessage(const QString& toCall, const QString& message) 
         PendingMessage once;
         once.tries = 1;
         for (const LinkKind kind : routeFor(once))
-            links.sendThroughLink(kind, payload);
+            links.sendThroughLink(kind, payload, radioPathFor(kind, toCall));
         return 0;
     }
     const int slot = pending.pendingMessages().find(id);
@@ -176,7 +179,7 @@ quint64 MessageDesk::sendOnce(const QString& toCall, const QString& message) {
         const Link* link = links.link(kind);
         if (link && !link->sendRefusal().isEmpty())
             continue; // a server that would drop it (an unverified log-on)
-        if (links.sendThroughLink(kind, payload)) {
+        if (links.sendThroughLink(kind, payload, radioPathFor(kind, toCall))) {
             taken << kind;
             continue;
         }
@@ -230,13 +233,19 @@ LinkRoute MessageDesk::routeFor(const PendingMessage& message) {
     return route;
 }
 
+std::optional<QString> MessageDesk::radioPathFor(LinkKind kind, const QString& toCall) const {
+    if (!paths || !isRadio(kind))
+        return std::nullopt;
+    return paths->pathFor(toCall);
+}
+
 LinkRoute MessageDesk::transmitPending(const PendingMessage& message) {
     if (message.seqNum < 0)
         return {}; // the other program repeats its messages itself: the slot only ages
     const QString payload = constructMessageRetry(message.toCall, message.message, message.seqNum);
     LinkRoute taken;
     for (const LinkKind kind : routeFor(message)) {
-        if (links.sendThroughLink(kind, payload)) {
+        if (links.sendThroughLink(kind, payload, radioPathFor(kind, message.toCall))) {
             taken << kind;
             continue;
         }
@@ -256,8 +265,15 @@ void MessageDesk::displayMessage(const QString& sender, const QString& text,
 
 void MessageDesk::messageReceived(const ReceivedMessage& message) {
     const QString& sender = message.sender;
+    // A query in a message without a number is answered, never shown.
+    if (message.number.isEmpty() && directedQueryOf(message.text) != DirectedQuery::None) {
+        Q_EMIT queryReceived(message);
+        return;
+    }
     if (droppedAsIgnored(sender, message.text, message.number))
         return;
+    // A reply implies the addressee has our message, whether or not its ack arrives.
+    pending.replyReceived(sender);
     const QDateTime time = message.time.isValid() ? message.time : clock.now();
     const GroupTraffic net = router ? router->groupTrafficOf(sender, message.text) : GroupTraffic();
     const bool notice = net.kind == GroupTraffic::Kind::Notice;
@@ -316,7 +332,8 @@ bool MessageDesk::cancelOutgoing(quint64 id) {
 bool MessageDesk::sendAgain(quint64 id) {
     const std::optional<OutgoingMessage> ended = pending.finished(id);
     if (!ended || (ended->state != OutgoingMessage::State::NotDelivered &&
-                   ended->state != OutgoingMessage::State::Cancelled))
+                   ended->state != OutgoingMessage::State::Cancelled &&
+                   ended->state != OutgoingMessage::State::Rejected))
         return false;
     if (refuseSending())
         return false;

@@ -16,6 +16,7 @@
 #include <optional>
 
 class ArchiveWriter;
+class ConversationPaths;
 class LinkSlots;
 class SettingsStore;
 class StatusBoard;
@@ -66,6 +67,8 @@ public:
 
     // The nets and ignored stations messages are routed by; none until it is set.
     void setRouting(MessageRouting* routing) { router = routing; }
+    // The digipeater path of each conversation on the radio; UNPROTO for all until set.
+    void setPaths(const ConversationPaths* conversationPaths) { paths = conversationPaths; }
     // A message overheard for a tactical call the user listens to: shown in the call's
     // group conversation under its sender, never acked.
     void groupMessageReceived(const ReceivedMessage& message, const QString& group);
@@ -101,6 +104,8 @@ Q_SIGNALS:
     void messageAnnounced(const QString& sender, const QString& text);
     // How many messages wait for their ack.
     void pendingCountChanged(int count);
+    // A directed query ("?APRSP" and the like, without a number): answered, never shown.
+    void queryReceived(const ReceivedMessage& query);
     // A message of the user's was queued or its delivery changed (tries, ack, given up,
     // cancelled). Emitted once as Waiting when queued, before its conversationMessage.
     void outgoingChanged(const OutgoingMessage& message);
@@ -111,6 +116,9 @@ private:
     // The links a copy goes by: with two links as SEND_PATH says, among those up.
     LinkRoute routeFor(const PendingMessage& message);
     LinkRoute transmitPending(const PendingMessage& message);
+    // The conversation's own digipeater path for a copy on the link of `kind`, or nothing
+    // for the link's own.
+    std::optional<QString> radioPathFor(LinkKind kind, const QString& toCall) const;
     bool retryLinkDown() const;
     bool refuseSending();
     // Refuses an addressee that would be cut or break the message line; says why.
@@ -136,4 +144,5 @@ private:
     ShownMessages shownMessages;
     qint16 quietTicks = 0;
     MessageRouting* router = nullptr;
+    const ConversationPaths* paths = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "messaging/group_calls.h"
 #include "messaging/link_kind.h"
+#include "messaging/position_report.h"
 #include "messaging/service_directory.h"
 #include "transport/agw/agw_frame.h"
 
@@ -79,8 +80,27 @@ QStringList choiceValues(const SettingKey& key) {
     return values;
 }
 
+// GPSD: empty, or a host and a port ("localhost:2947").
+QString gpsdProblem(const QString& caption, const QString& value) {
+    if (value.isEmpty())
+        return {};
+    const qsizetype colon = value.lastIndexOf(QLatin1Char(':'));
+    if (colon <= 0)
+        return QStringLiteral("%1 must be empty or a host and a port, such as localhost:2947 "
+                              "(it reads \"%2\").")
+            .arg(caption, value);
+    if (const QString problem = hostName(caption, value.left(colon)); !problem.isEmpty())
+        return problem;
+    return port(caption, value.mid(colon + 1));
+}
+
 QString typeProblem(const SettingKey& key, const QString& value, const QString& commsType,
                     const QString& caption, const QString& homeCall) {
+    // Two texts with a form of their own.
+    if (key.field == &Settings::POSITION)
+        return positionProblem(caption, value);
+    if (key.field == &Settings::GPSD)
+        return gpsdProblem(caption, value);
     switch (key.type) {
     case Type::Callsign:
         return callsign(value, callsignRuleFor(commsType));

@@ -14,6 +14,10 @@ Station::Station(DataFolder folder, const Clock* clock, QObject* parent)
       messageDesk(settingsStore, linkSlots, statusLine, archive, dataFolder, *clockSource),
       bulletinDesk(settingsStore.settings(), *clockSource, linkSlots, statusLine, archive),
       stationNets(settingsStore, linkSlots, messageDesk, statusLine),
+      stationBeacon(settingsStore.settings(), *clockSource, linkSlots),
+      heard(settingsStore.settings(), *clockSource, linkSlots, statusLine),
+      queries(settingsStore.settings(), *clockSource, linkSlots, stationBeacon, messageDesk),
+      conversationPaths(dataFolder, statusLine),
       outgoingDesk(settingsStore, messageDesk, bulletinDesk, stationNets, statusLine),
       access(settingsStore, systemClock) {
     // The store hears of a line before any face does: a face that shows it can mark it
@@ -29,6 +33,8 @@ Station::Station(DataFolder folder, const Clock* clock, QObject* parent)
     conversationStore.setArchive({[this] { return archive.path(); },
                                   [this](const ArchiveRecord& record) { return lineOf(record); }});
     connect(&linkSlots, &LinkSlots::stationHeard, &contactBook, &ContactBook::stationHeard);
+    connect(&stationBeacon, &Beacon::beaconSent, &heard, &HeardWatch::transmitted);
+    messageDesk.setPaths(&conversationPaths);
     // The other program is closing: end at once, as File > Exit does, without the
     // window's close-down.
     connect(&linkSlots, &LinkSlots::uiView32Closing, this, [] { QCoreApplication::exit(0); });
@@ -43,8 +49,10 @@ Station::~Station() = default;
 void Station::Form_Load() {
     settingsStore.load();
     contactBook.loadContacts();
+    conversationPaths.load();
     linkSlots.connectComms();
     messageDesk.loadWaitingMessages();
+    stationBeacon.restart();
     restoreHistory();
     if (const QString error = registerAddOn(settings(), QCoreApplication::applicationFilePath());
         !error.isEmpty())
@@ -90,6 +98,7 @@ void Station::Timer1_Timer() {
     contactBook.saveIfUnsaved();
     archive.writeWaiting();
     messageDesk.quietTick();
+    heard.tick();
     contactRefreshTicks = qint16(contactRefreshTicks + 1);
     if (contactRefreshTicks >= 20) {
         contactRefreshTicks = 0;

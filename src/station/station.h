@@ -8,11 +8,15 @@
 #include "base/data_folder.h"
 #include "base/settings.h"
 #include "station/archive_writer.h"
+#include "station/beacon.h"
 #include "station/contact_book.h"
+#include "station/conversation_paths.h"
 #include "station/conversation_store.h"
+#include "station/heard_watch.h"
 #include "station/link_slots.h"
 #include "station/message_desk.h"
 #include "station/outgoing.h"
+#include "station/query_answers.h"
 #include "station/remote_access.h"
 #include "station/settings_store.h"
 #include "station/station_bulletins.h"
@@ -58,6 +62,16 @@ public:
     const MessageDesk& messages() const { return messageDesk; }
     StationBulletins& bulletins() { return bulletinDesk; }
     const StationBulletins& bulletins() const { return bulletinDesk; }
+    // The beacon: position and status reports on the links' schedule.
+    Beacon& beacon() { return stationBeacon; }
+    const Beacon& beacon() const { return stationBeacon; }
+    // Whether digipeaters and iGates carry the station's packets.
+    HeardWatch& heardWatch() { return heard; }
+    const HeardWatch& heardWatch() const { return heard; }
+    QueryAnswers& queryAnswers() { return queries; }
+    // The digipeater path of each conversation on the radio.
+    ConversationPaths& paths() { return conversationPaths; }
+    const ConversationPaths& paths() const { return conversationPaths; }
     StationNets& nets() { return stationNets; }
     const StationNets& nets() const { return stationNets; }
     // Everything a person writes, from any face: what it is, checked once, sent.
@@ -103,6 +117,10 @@ private:
     MessageDesk messageDesk;
     StationBulletins bulletinDesk;
     StationNets stationNets;
+    Beacon stationBeacon;
+    HeardWatch heard;
+    QueryAnswers queries;
+    ConversationPaths conversationPaths;
     Outgoing outgoingDesk;
     ConversationStore conversationStore;
     RemoteAccess access;

@@ -22,6 +22,9 @@ void Station::applySettings(const Settings& before) {
         linkSlots.restartLink();
     else if (restarts & settingschema::Filter)
         linkSlots.refreshFilters(); // asked anew on the open connection
+    // A new link starts its beacons afresh, as a new position does.
+    if (restarts & (settingschema::Link | settingschema::Beacon))
+        stationBeacon.restart();
     if (restarts & settingschema::Nets)
         Q_EMIT stationNets.netsChanged();
     if (remoteChanged)

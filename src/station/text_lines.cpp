@@ -38,6 +38,8 @@ QString deliveryLine(const OutgoingMessage& message) {
         return QStringLiteral("No Ack Received: %1> %2").arg(message.toCall, message.text);
     case OutgoingMessage::State::Cancelled:
         return QStringLiteral("Cancelled: %1> %2").arg(message.toCall, message.text);
+    case OutgoingMessage::State::Rejected:
+        return QStringLiteral("Rejected by %1: %2").arg(message.toCall, message.text);
     case OutgoingMessage::State::Waiting:
     case OutgoingMessage::State::Sent:
         break;
@@ -71,6 +73,8 @@ QString deliveryMark(const OutgoingMessage& message) {
         return QStringLiteral("not delivered: No Ack Received");
     case OutgoingMessage::State::Cancelled:
         return QStringLiteral("cancelled");
+    case OutgoingMessage::State::Rejected:
+        return QStringLiteral("rejected");
     case OutgoingMessage::State::Sent:
         return QStringLiteral("sent");
     }

@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QString>
+#include <optional>
 
 class Link : public QObject {
     Q_OBJECT
@@ -22,6 +23,13 @@ public:
     // Sends one APRS information field (a message, retry or ack text) from the user's
     // station. Returns false when it could not be handed over (link down).
     virtual bool sendPayload(const QString& payload) = 0;
+    // The same through a digipeater path of its own on the radio: `path` empty for none
+    // (direct), else comma-separated addresses; nothing for the link's own (UNPROTO). A
+    // link that has no digipeaters (APRS-IS) sends as sendPayload does.
+    virtual bool sendPayloadVia(const QString& payload, const std::optional<QString>& path) {
+        Q_UNUSED(path);
+        return sendPayload(payload);
+    }
     // Why the last sendPayload failed, in words; empty when it succeeded.
     const QString& lastSendProblem() const { return sendProblem; }
     // Why a message sent now would not reach anyone although the link is up (a server
@@ -35,6 +43,11 @@ public:
 Q_SIGNALS:
     // A station was heard (the sender of any decoded packet).
     void stationHeard(const QString& callsign);
+    // A packet from the user's own call came back (repeated by a digipeater, gated to
+    // APRS-IS, or our own transmission echoed): its destination and path ("*" marks kept).
+    void ownPacketHeard(const QString& route);
+    // A station asked every station for its beacon ("?APRS?").
+    void generalQuery(const QString& sender);
     // A message for the user, addressed as the station displays it (the user's call
     // sign); its number tells a retry from a new message with the same text.
     void messageForUser(const ReceivedMessage& message);
@@ -44,6 +57,9 @@ Q_SIGNALS:
     // An ack addressed to the user: the acknowledging station and the ack text ("ack" and
     // the number). A message carrying a reply-ack gives one of these after the message.
     void ackForUser(const QString& sender, const QString& ackText);
+    // A reject addressed to the user: the refusing station and the reject text ("rej" and
+    // the number of the user's message it refuses).
+    void rejectForUser(const QString& sender, const QString& rejectText);
     // A bulletin or announcement (addressee "BLN..."): sender, addressee as received
     // (blanks trimmed) and text without a "{" tail. Never acknowledged.
     void bulletinReceived(const QString& sender, const QString& addressee, const QString& text);

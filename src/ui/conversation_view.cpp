@@ -225,7 +225,8 @@ void ConversationDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
         const int width = metrics.horizontalAdvance(mark) + 8;
         const QVariant state = index.data(ConversationModel::DeliveryStateRole);
         QColor markColour = quietColour;
-        if (!selected && state.toInt() == int(OutgoingMessage::State::NotDelivered))
+        if (!selected && (state.toInt() == int(OutgoingMessage::State::NotDelivered) ||
+                          state.toInt() == int(OutgoingMessage::State::Rejected)))
             markColour = senderColour(palette, true);
         painter->setPen(markColour);
         painter->drawText(QRect(area.right() - width, area.top(), width, area.height()),

@@ -111,6 +111,9 @@ private:
     // Who a reply to `line` goes to: the poster of a net's post, else its conversation.
     QString replyAddressee(const QModelIndex& line) const;
     void addIgnoreActions(QMenu* menu, const QModelIndex& line);
+    // The conversation's digipeater path on the radio (UNPROTO, direct or its own) and
+    // whether its messages go out once, no ack expected.
+    void addPathMenu(QMenu* menu, const QString& peer);
     void connectContactControls();
     void connectComposeControls();
     void connectKeyboard();

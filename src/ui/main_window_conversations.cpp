@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputDialog>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -232,7 +233,8 @@ void MainWindow::conversationMenu(const QPoint& at) {
                 core.statusBoard().setStatus(QStringLiteral("That message is no longer waiting"));
         });
     if (state.isValid() && (state.toInt() == int(OutgoingMessage::State::NotDelivered) ||
-                            state.toInt() == int(OutgoingMessage::State::Cancelled)))
+                            state.toInt() == int(OutgoingMessage::State::Cancelled) ||
+                            state.toInt() == int(OutgoingMessage::State::Rejected)))
         menu->addAction(QStringLiteral("Send again"), this, [this, id] {
             if (!core.messages().sendAgain(id))
                 core.statusBoard().setStatus(QStringLiteral("That message cannot be sent again"));
@@ -244,9 +246,57 @@ void MainWindow::conversationMenu(const QPoint& at) {
             addShownStationAsContact();
         });
     addIgnoreActions(menu, line);
+    if (!ofGroup)
+        addPathMenu(menu, peer);
     menu->addAction(QStringLiteral("Copy"), this,
                     [text] { QApplication::clipboard()->setText(text); });
     menu->popup(conversationView->viewport()->mapToGlobal(at));
+}
+
+void MainWindow::addPathMenu(QMenu* menu, const QString& peer) {
+    // The conversation's digipeater path on the radio, ticked where it stands.
+    QMenu* pathMenu = menu->addMenu(QStringLiteral("Path on the radio"));
+    pathMenu->setObjectName(QStringLiteral("pathMenu"));
+    const QString current = core.paths().choice(peer);
+    const auto choose = [this, peer](const QString& choice) {
+        if (const QString refused = core.paths().set(peer, choice); !refused.isEmpty())
+            core.statusBoard().setStatus(refused);
+        else
+            core.statusBoard().setStatus(
+                QStringLiteral("Messages to %1 go by %2").arg(peer, core.paths().choice(peer)));
+    };
+    const auto add = [&](const QString& label, const QString& choice) {
+        QAction* action = pathMenu->addAction(label, this, [choose, choice] { choose(choice); });
+        action->setCheckable(true);
+        action->setChecked(current == choice);
+    };
+    add(QStringLiteral("UNPROTO (%1)").arg(core.settings().UNPROTO),
+        QLatin1String(ConversationPaths::unprotoChoice));
+    add(QStringLiteral("Direct (no digipeaters)"), QLatin1String(ConversationPaths::directChoice));
+    const bool custom = current != QLatin1String(ConversationPaths::unprotoChoice) &&
+                        current != QLatin1String(ConversationPaths::directChoice);
+    QAction* other = pathMenu->addAction(
+        custom ? QStringLiteral("Custom: %1...").arg(current) : QStringLiteral("Custom..."), this,
+        [this, peer, choose, custom, current] {
+            // Shown without waiting: the event loop runs on meanwhile.
+            auto* ask = new QInputDialog(this);
+            ask->setObjectName(QStringLiteral("pathDialog"));
+            ask->setAttribute(Qt::WA_DeleteOnClose);
+            ask->setWindowTitle(QStringLiteral("Path to %1").arg(peer));
+            ask->setLabelText(QStringLiteral("Digipeaters, comma-separated (such as WIDE1-1):"));
+            ask->setTextValue(custom ? current : QString());
+            connect(ask, &QInputDialog::textValueSelected, this, choose);
+            ask->open();
+        });
+    other->setCheckable(true);
+    other->setChecked(custom);
+
+    QAction* once = menu->addAction(QStringLiteral("Send once, no ack expected"));
+    once->setObjectName(QStringLiteral("sendOnceAction"));
+    once->setCheckable(true);
+    once->setChecked(core.paths().sendsOnce(peer));
+    connect(once, &QAction::toggled, this,
+            [this, peer](bool on) { core.paths().setSendsOnce(peer, on); });
 }
 
 void MainWindow::restoreHistory() {

@@ -112,6 +112,19 @@ void SetupDialog::buildPanels() {
     webKey = named(new QLineEdit, "web_key");
     webCert->setPlaceholderText(QStringLiteral("PEM file, for HTTPS"));
     webKey->setPlaceholderText(QStringLiteral("PEM file, for HTTPS"));
+    position = named(new QLineEdit, "position");
+    position->setPlaceholderText(QStringLiteral("such as 49.0583,-72.0292 or FN31pr"));
+    position->setToolTip(QLatin1String(settingschema::of(&Settings::POSITION).hint));
+    beaconSymbol = named(new QComboBox, "beacon_symbol");
+    beaconComment = named(new QLineEdit, "beacon_comment");
+    beaconComment->setMaxLength(43);
+    positionAmbiguity = named(new QLineEdit, "position_ambiguity");
+    positionAmbiguity->setToolTip(
+        QLatin1String(settingschema::of(&Settings::POSITION_AMBIGUITY).hint));
+    statusText = named(new QLineEdit, "status_text");
+    statusText->setMaxLength(62);
+    gpsd = named(new QLineEdit, "gpsd");
+    gpsd->setPlaceholderText(QStringLiteral("host:port, empty: off"));
     bindings = {
         {&Settings::HOME_CALLSIGN, callsign},
         {&Settings::AGW_HOST, agwHost},
@@ -131,6 +144,12 @@ void SetupDialog::buildPanels() {
         {&Settings::WEB_PORT, webPort},
         {&Settings::WEB_CERT, webCert},
         {&Settings::WEB_KEY, webKey},
+        {&Settings::POSITION, position},
+        {&Settings::BEACON_SYMBOL, beaconSymbol},
+        {&Settings::BEACON_COMMENT, beaconComment},
+        {&Settings::POSITION_AMBIGUITY, positionAmbiguity},
+        {&Settings::STATUS_TEXT, statusText},
+        {&Settings::GPSD, gpsd},
     };
     for (const Binding& binding : bindings)
         binding.widget->setProperty("settingKey", QString(settingschema::of(binding.field).name()));
@@ -193,6 +212,22 @@ void SetupDialog::buildPanels() {
                          withShowToggle(validationCode, validationCodeShow, "net_val_code_show"));
     internetForm->addRow(QStringLiteral("Filter Param"), netFilter);
 
+    // Why it matters is the position's tool tip and the note under the fields.
+    QGroupBox* beacon = panel(QStringLiteral("Beacon"));
+    auto* beaconForm = new QFormLayout(beacon);
+    beaconForm->addRow(QStringLiteral("Position"), position);
+    auto* why = named(new QLabel(QStringLiteral("Without a position Tarnby sends no beacon, and "
+                                                "iGates stop passing messages from APRS-IS to "
+                                                "you over the radio.")),
+                      "beacon_why");
+    why->setWordWrap(true);
+    beaconForm->addRow(why);
+    beaconForm->addRow(QStringLiteral("Symbol"), beaconSymbol);
+    beaconForm->addRow(QStringLiteral("Comment"), beaconComment);
+    beaconForm->addRow(QStringLiteral("Ambiguity (0-4)"), positionAmbiguity);
+    beaconForm->addRow(QStringLiteral("Status text"), statusText);
+    beaconForm->addRow(QStringLiteral("gpsd"), gpsd);
+
     QGroupBox* action = panel(QStringLiteral("Action"));
     auto* actionLayout = new QVBoxLayout(action);
     actionLayout->addWidget(saveButton);
@@ -217,7 +252,8 @@ void SetupDialog::buildPanels() {
     grid->addWidget(telnet, 2, 1);
     grid->addWidget(internet, 3, 0);
     grid->addWidget(action, 3, 1);
-    grid->addWidget(problemNote, 4, 0, 1, 2);
+    grid->addWidget(beacon, 4, 0, 1, 2);
+    grid->addWidget(problemNote, 5, 0, 1, 2);
     // The buttons have their dialog now: a default set before that would not take.
     saveButton->setDefault(true);
 }
@@ -246,11 +282,20 @@ void SetupDialog::fill() {
     if (sendPath->findData(settings.SEND_PATH) < 0)
         sendPath->addItem(settings.SEND_PATH, settings.SEND_PATH);
     sendPath->setCurrentIndex(sendPath->findData(settings.SEND_PATH));
+    beaconSymbol->clear();
+    for (const settingschema::Choice& choice : settingschema::of(&Settings::BEACON_SYMBOL).choices)
+        beaconSymbol->addItem(QLatin1String(choice.label), QLatin1String(choice.value));
     for (const Binding& binding : bindings) {
         if (auto* box = qobject_cast<QCheckBox*>(binding.widget))
             box->setChecked(settings.isOn(binding.field));
         else if (auto* edit = qobject_cast<QLineEdit*>(binding.widget))
             edit->setText(settings.*binding.field);
+        else if (auto* list = qobject_cast<QComboBox*>(binding.widget)) {
+            // A value the file holds that is none of the choices is shown, and refused.
+            if (list->findData(settings.*binding.field) < 0)
+                list->addItem(settings.*binding.field, settings.*binding.field);
+            list->setCurrentIndex(list->findData(settings.*binding.field));
+        }
     }
     telnetPasswordShow->setChecked(false);
     validationCodeShow->setChecked(false);
@@ -270,6 +315,8 @@ Settings SetupDialog::wanted() const {
             wanted.*binding.field = flagText(box);
         else if (const auto* edit = qobject_cast<const QLineEdit*>(binding.widget))
             wanted.*binding.field = edit->text();
+        else if (const auto* list = qobject_cast<const QComboBox*>(binding.widget))
+            wanted.*binding.field = list->currentData().toString();
     }
     // Stored as the schema stores them: the call sign trimmed and upper-cased, the
     // tactical calls in one spelling; the password as typed.

@@ -96,6 +96,13 @@ private:
     QLineEdit* webPort = nullptr;
     QLineEdit* webCert = nullptr;
     QLineEdit* webKey = nullptr;
+    // The beacon: the symbol as the item's data.
+    QLineEdit* position = nullptr;
+    QComboBox* beaconSymbol = nullptr;
+    QLineEdit* beaconComment = nullptr;
+    QLineEdit* positionAmbiguity = nullptr;
+    QLineEdit* statusText = nullptr;
+    QLineEdit* gpsd = nullptr;
     QPushButton* autoSetupButton = nullptr;
     QPushButton* saveButton = nullptr;
     QPushButton* cancelButton = nullptr;

@@ -20,6 +20,19 @@ WebReply WebConversationsController::earlierLines(const WebCall& call) {
                                                          query.before, query.limit));
 }
 
+WebReply WebConversationsController::setPath(const QJsonObject& body) {
+    const webrequest::ConversationPath request = webrequest::readConversationPath(body);
+    if (WebReply refusal; webanswer::refused(request.error, refusal))
+        return refusal;
+    if (!request.path.isEmpty())
+        if (const QString refused = station.paths().set(request.peer, request.path);
+            !refused.isEmpty())
+            return webanswer::error(400, refused);
+    if (request.once)
+        station.paths().setSendsOnce(request.peer, *request.once);
+    return webanswer::noContent();
+}
+
 WebReply WebConversationsController::markRead(const QJsonObject& body) {
     const webrequest::Peer request = webrequest::readPeer(body);
     if (WebReply refusal; webanswer::refused(request.error, refusal))

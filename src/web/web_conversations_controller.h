@@ -15,6 +15,8 @@ public:
     WebReply earlierLines(const WebCall& call);
     // POST /api/read
     WebReply markRead(const QJsonObject& body);
+    // POST /api/path
+    WebReply setPath(const QJsonObject& body);
 
 private:
     Station& station;

@@ -54,6 +54,9 @@ WebEvents::WebEvents(Station& station, QObject* parent) : QObject(parent), stati
     connect(&board, &StatusBoard::noticeWithdrawn, this, [this](const QString& text) {
         broadcast(webjson::event("noticeWithdrawn", {{QStringLiteral("text"), text}}));
     });
+    connect(&station.heardWatch(), &HeardWatch::changed, this, [this](const QString& text) {
+        broadcast(webjson::event("heard", {{QStringLiteral("text"), webjson::heardValue(text)}}));
+    });
     connect(&station.messages(), &MessageDesk::pendingCountChanged, this, [this](int count) {
         broadcast(webjson::event("pending", {{QStringLiteral("count"), count}}));
     });

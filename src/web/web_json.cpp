@@ -31,6 +31,8 @@ QString stateName(OutgoingMessage::State state) {
         return QStringLiteral("cancelled");
     case OutgoingMessage::State::Sent:
         return QStringLiteral("sent");
+    case OutgoingMessage::State::Rejected:
+        return QStringLiteral("rejected");
     }
     return QStringLiteral("waiting");
 }
@@ -77,7 +79,9 @@ QJsonObject conversation(const Station& station, const QString& peer) {
     return QJsonObject{{QStringLiteral("peer"), peer},
                        {QStringLiteral("unread"), talk ? talk->unread : 0},
                        {QStringLiteral("last"), time(talk ? talk->last : QDateTime())},
-                       {QStringLiteral("contact"), station.contacts().findContact(peer) >= 0}};
+                       {QStringLiteral("contact"), station.contacts().findContact(peer) >= 0},
+                       {QStringLiteral("path"), station.paths().choice(peer)},
+                       {QStringLiteral("once"), station.paths().sendsOnce(peer)}};
 }
 
 QJsonValue contacts(const ContactBook& book) {
@@ -107,6 +111,10 @@ QJsonObject bulletins(const Station& station, int unread) {
     return QJsonObject{{QStringLiteral("bulletins"), list}, {QStringLiteral("unread"), unread}};
 }
 
+QJsonValue heardValue(const QString& text) {
+    return text.isEmpty() ? QJsonValue() : QJsonValue(text);
+}
+
 QJsonObject state(const Station& station, int bulletinsUnread) {
     const ConversationStore& store = station.conversations();
     QJsonArray talks;
@@ -120,6 +128,7 @@ QJsonObject state(const Station& station, int bulletinsUnread) {
          QJsonObject{{QStringLiteral("status"), station.status()},
                      {QStringLiteral("connected"), station.statusBoard().indicator()}}},
         {QStringLiteral("pending"), station.messages().pendingCount()},
+        {QStringLiteral("heard"), heardValue(station.heardWatch().text())},
         {QStringLiteral("unreadTotal"), store.unreadTotal()},
         {QStringLiteral("conversations"), talks},
         {QStringLiteral("contacts"), contacts(station.contacts())},

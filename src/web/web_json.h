@@ -23,6 +23,8 @@ QJsonObject conversation(const Station& station, const QString& peer);
 QJsonValue contacts(const ContactBook& book);
 QJsonObject bulletinCounts(const Station& station, int unread);
 QJsonObject bulletins(const Station& station, int unread);
+// The heard-by text for the page: null while nothing is known.
+QJsonValue heardValue(const QString& text);
 QJsonObject state(const Station& station, int bulletinsUnread);
 // The tactical calls, the group server and its joined nets, the ignored stations and how
 // many of their messages were dropped, and the check-in suggestion (null once joined).

@@ -340,6 +340,19 @@ Peer readPeer(const QJsonObject& body) {
     return peer;
 }
 
+ConversationPath readConversationPath(const QJsonObject& body) {
+    Fields fields(body);
+    ConversationPath request;
+    request.peer = fields.addressee(QStringLiteral("peer"));
+    request.path = fields.text(QStringLiteral("path"), 100, false);
+    if (fields.has(QStringLiteral("once")))
+        request.once = fields.flag(QStringLiteral("once"));
+    request.error = fields.finish();
+    if (request.error.isEmpty() && request.path.isEmpty() && !request.once)
+        request.error = QStringLiteral("Give \"path\", \"once\" or both.");
+    return request;
+}
+
 Bulletin readBulletin(const QJsonObject& body, bool withText) {
     Fields fields(body);
     Bulletin bulletin;

@@ -119,6 +119,14 @@ struct Peer {
     QString peer, error; // empty peer: every conversation
 };
 Peer readPeer(const QJsonObject& body);
+// POST /api/path: a conversation, its path on the radio ("UNPROTO", "DIRECT" or
+// digipeaters; checked by the station) and whether its messages go out once, unnumbered;
+// either may be left out, not both.
+struct ConversationPath {
+    QString peer, path, error;
+    std::optional<bool> once;
+};
+ConversationPath readConversationPath(const QJsonObject& body);
 struct Bulletin {
     QString id, text, error;
 };

@@ -32,6 +32,8 @@ constexpr WebRoute routes[] = {
      [](C& c, const WebCall&, const B& body) { return c.messages.resend(body); }},
     {"POST", "/api/read", true,
      [](C& c, const WebCall&, const B& body) { return c.conversations.markRead(body); }},
+    {"POST", "/api/path", true,
+     [](C& c, const WebCall&, const B& body) { return c.conversations.setPath(body); }},
     {"POST", "/api/bulletins", true,
      [](C& c, const WebCall&, const B& body) { return c.bulletins.send(body); }},
     {"POST", "/api/bulletins/cancel", true,

@@ -107,6 +107,14 @@ void TestSettingsCommand::refusedValueChangesNothing_data() {
                                     << "ACTUAL_PASSWORD cannot be empty";
     QTest::newRow("certificate without key") << "WEB_CERT=" TARNBY_SOURCE_DIR "/README.md"
                                              << "certificate and key go together";
+    QTest::newRow("position") << "POSITION=FN31"
+                              << "Maidenhead locator of 6 or 8";
+    QTest::newRow("ambiguity") << "POSITION_AMBIGUITY=5"
+                               << "0 to 4";
+    QTest::newRow("symbol") << "BEACON_SYMBOL=boat"
+                            << "house, car, portable, handheld";
+    QTest::newRow("gpsd") << "GPSD=localhost"
+                          << "host and a port";
     QTest::newRow("certificate file missing")
         << "WEB_CERT=/nonexistent/cert.pem"
         << "WEB_CERT: the file /nonexistent/cert.pem does not exist";
@@ -137,7 +145,14 @@ void TestSettingsCommand::callsignIsCheckedUnderTheTransportItWillHave() {
     const Run toBoth = tarnby(tmp, {"--set", "COMMS_TYPE=AGW+Internet"});
     QCOMPARE(toBoth.exitCode, 2);
     QVERIFY2(toBoth.err.contains("HOME_CALLSIGN DL1ABCD-1"), toBoth.err.constData());
-    QCOMPARE(tarnby(tmp, {"--set", "COMMS_TYPE=AGW", "HOME_CALLSIGN=DL1ABC-1"}).exitCode, 0);
+    // Choosing the radio without a position says why a beacon matters; with one, nothing.
+    const Run radio = tarnby(tmp, {"--set", "COMMS_TYPE=AGW", "HOME_CALLSIGN=DL1ABC-1"});
+    QCOMPARE(radio.exitCode, 0);
+    QVERIFY2(radio.err.contains("POSITION is empty. Without a position Tarnby sends no beacon"),
+             radio.err.constData());
+    const Run placed = tarnby(tmp, {"--set", "POSITION=FN31pr", "COMMS_TYPE=AGW"});
+    QCOMPARE(placed.exitCode, 0);
+    QVERIFY2(!placed.err.contains("POSITION is empty"), placed.err.constData());
     QVERIFY(tmp.read("tarnby.ini").contains("HOME_CALLSIGN=DL1ABC-1\r\n"));
     QCOMPARE(tarnby(tmp, {"--set", "COMMS_TYPE=AGW+Internet", "SEND_PATH=both"}).exitCode, 0);
     const QByteArray written = tmp.read("tarnby.ini");

@@ -231,6 +231,12 @@ private Q_SLOTS:
                                    "WEB_KEY=",
                                    "SEND_PATH=RF_FIRST",
                                    "TACTICAL_CALLS=",
+                                   "POSITION=",
+                                   "BEACON_SYMBOL=house",
+                                   "BEACON_COMMENT=",
+                                   "POSITION_AMBIGUITY=0",
+                                   "STATUS_TEXT=",
+                                   "GPSD=",
                                }));
         QTRY_VERIFY_WITH_TIMEOUT(!f.dialog, 10000); // closed and gone
     }
@@ -277,6 +283,12 @@ private Q_SLOTS:
                                     "WEB_KEY=",
                                     "SEND_PATH=RF_FIRST",
                                     "TACTICAL_CALLS=",
+                                    "POSITION=",
+                                    "BEACON_SYMBOL=house",
+                                    "BEACON_COMMENT=",
+                                    "POSITION_AMBIGUITY=0",
+                                    "STATUS_TEXT=",
+                                    "GPSD=",
                                 }));
         const Settings& settings = f.window->station().settings();
         QCOMPARE(settings.HOME_CALLSIGN, QStringLiteral("N0CALL-9"));

@@ -143,7 +143,10 @@ bool AgwLink::handleFrame(const agw::FrameView& frame) {
     // Otherwise only monitored frames matter: "U" heard by the radio, "T" sent by it.
     if (frame.kind != 'U' && frame.kind != 'T')
         return true;
-    const AgwDecoded decoded = decodeRXAGW(frame.data, homeCall);
+    AgwDecoded decoded = decodeRXAGW(frame.data, homeCall);
+    // Our own transmission as the engine reports it is not a copy someone repeated.
+    if (frame.kind == 'T')
+        decoded.packet.own = false;
     if (!decoded.failure.isEmpty()) {
         const QString problem = receiveLog.record(decoded.failure, frame.data.toByteArray());
         if (!problem.isEmpty())
@@ -174,7 +177,7 @@ QString AgwLink::txPortMissing() const {
         .arg(enginePorts);
 }
 
-bool AgwLink::sendViaAGW(const QString& payload) {
+bool AgwLink::sendViaAGW(const QString& payload, const std::optional<QString>& path) {
     QString problem = agw::homeCallProblem(homeCall);
     if (problem.isEmpty() && !isConnected())
         problem =
@@ -185,13 +188,15 @@ bool AgwLink::sendViaAGW(const QString& payload) {
         problem = QStringLiteral("Not sent: ") + txPortMissing();
     if (problem.isEmpty()) {
         const QString to = QStringLiteral("APRS");
-        if (unproto.isEmpty()) {
+        const QString& digipeaters = path ? *path : unproto;
+        if (digipeaters.isEmpty()) {
             problem = agwSendFrame(homeCall, to, toBytes(payload), 'M', transmitPort.port);
         } else {
-            const agw::Built via = agw::buildViaList(unproto);
+            const agw::Built via = agw::buildViaList(digipeaters);
             problem = via.ok() ? agwSendFrame(homeCall, to, toBytes(payload), 'V',
                                               transmitPort.port, via.bytes)
-                               : QStringLiteral("UNPROTO: ") + via.error;
+                               : (path ? QStringLiteral("Path: ") : QStringLiteral("UNPROTO: ")) +
+                                     via.error;
         }
         if (!problem.isEmpty())
             problem.prepend(QStringLiteral("Not sent: "));

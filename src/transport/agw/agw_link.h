@@ -25,11 +25,15 @@ public:
     void start() override;
     bool isConnected() const override;
     bool sendPayload(const QString& payload) override { return sendViaAGW(payload); }
+    bool sendPayloadVia(const QString& payload, const std::optional<QString>& path) override {
+        return sendViaAGW(payload, path);
+    }
 
     void connectAGW();
-    // Sends one payload as an unproto frame from HOME_CALLSIGN to APRS. False, with a
-    // status text, when it could not be handed to the engine.
-    bool sendViaAGW(const QString& payload);
+    // Sends one payload as an unproto frame from HOME_CALLSIGN to APRS, through `path`
+    // (empty: direct) or else UNPROTO. False, with a status text, when it could not be
+    // handed to the engine.
+    bool sendViaAGW(const QString& payload, const std::optional<QString>& path = std::nullopt);
     // Builds one frame and hands it to the socket. Returns an error text, empty on
     // success. "V" and "M" frames carry PID F0, the others 0.
     QString agwSendFrame(const QString& callFrom, const QString& callTo, const QByteArray& data,

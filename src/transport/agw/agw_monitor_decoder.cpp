@@ -116,6 +116,6 @@ AgwDecoded decodeRXAGW(QByteArrayView data, const QString& homeCall) {
 
     d.pathBytes = *via;
     d.relayed = relayed;
-    d.packet = readReceivedPacket(from, info, destination, homeCall);
+    d.packet = readReceivedPacket(from, info, destination, homeCall, *via);
     return d;
 }

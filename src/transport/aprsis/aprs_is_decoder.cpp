@@ -44,6 +44,7 @@ InterNetLine decodeRXInterNet(QByteArrayView line, const QString& homeCallsign) 
     out.destinationBytes = destination;
     if (comma >= 0)
         out.pathBytes = afterSender.sliced(comma + 1);
-    out.packet = readReceivedPacket(header.first(gt), payload, destination, homeCallsign);
+    out.packet =
+        readReceivedPacket(header.first(gt), payload, destination, homeCallsign, out.pathBytes);
     return out;
 }

@@ -17,5 +17,6 @@ set(TARNBY_WEB_PAGE_FILES
     js/message_view.js
     js/nets.js
     js/panels.js
+    js/path_choice.js
     js/setup.js
 )

@@ -8,13 +8,15 @@ import {MessageView} from './message_view.js';
 import {BulletinPanel} from './bulletins.js';
 import {SetupPanel} from './setup.js';
 import {Nets} from './nets.js';
+import {PathChoice} from './path_choice.js';
 import {Compose} from './compose_box.js';
 import {announce, notify, setUnreadTitle, setUpNotifyButton} from './attention.js';
 import {setUpPanels, closePanels} from './panels.js';
 
 const page = {
   callsign: '',
-  conversations: [], // {peer, unread, last, contact}, most recent first
+  conversations: [], // {peer, unread, last, contact, path}, most recent first
+  paths: {}, // paths chosen for conversations not in the list yet
   contacts: [],
   unreadTotal: 0,
   current: '', // the open conversation's peer; '' for All
@@ -51,6 +53,20 @@ const nets = new Nets({
   announce: (text) => announce(text),
   showNotice: (text) => showNotice(text),
 });
+const pathChoice = new PathChoice({
+  showNotice: (text) => showNotice(text),
+  remember: (peer, path, once) => {
+    const entry = page.conversations.find((c) => c.peer === peer);
+    if (entry) Object.assign(entry, {path, once});
+    page.paths[peer] = {path, once};
+  },
+});
+
+// The conversation's path and whether it sends once, as last known.
+function pathOf(peer) {
+  const entry = page.conversations.find((c) => c.peer === peer);
+  return entry && entry.path ? entry : page.paths[peer] || {path: 'UNPROTO'};
+}
 
 async function act(doing) {
   try {
@@ -71,6 +87,12 @@ function showLink(status, connected) {
   $('link-dot').classList.toggle('on', !!connected);
 }
 
+// Whether digipeaters and iGates carry the station: its own small line.
+function showHeard(text) {
+  setText('heard', text || '');
+  $('heard').hidden = !text;
+}
+
 function showPending(count) {
   setText('pending', count > 0 ? `${count} waiting for an ack` : '');
 }
@@ -88,6 +110,7 @@ function applyState(state) {
   banner.hidden = !state.setupNeeded;
   showLink(state.link && state.link.status, state.link && state.link.connected);
   showPending(state.pending || 0);
+  showHeard(state.heard);
   page.conversations = Array.isArray(state.conversations) ? state.conversations : [];
   page.unreadTotal = state.unreadTotal || 0;
   page.contacts = Array.isArray(state.contacts) ? state.contacts : [];
@@ -159,6 +182,8 @@ function openConversation(peer) {
   setText('chat-title', peer === '' ? 'All' : peer);
   compose.setPeer(peer);
   nets.setConversation(peer);
+  const way = pathOf(peer);
+  pathChoice.setConversation(peer, way.path, nets.isGroup(peer), !!way.once);
   $('app-view').dataset.view = 'chat';
   showConversations();
   act(loadMessages);
@@ -182,6 +207,7 @@ function updateConversation(event) {
   const entry = existing || {peer: event.peer, contact: false};
   entry.unread = event.unread || 0;
   entry.last = event.last;
+  if (event.path) Object.assign(entry, {path: event.path, once: event.once});
   page.conversations = page.conversations.filter((c) => c !== existing);
   page.conversations.push(entry);
   page.conversations.sort((a, b) => String(b.last || '').localeCompare(String(a.last || '')));
@@ -214,6 +240,9 @@ function handleEvent(event) {
     break;
   case 'pending':
     showPending(event.count);
+    break;
+  case 'heard':
+    showHeard(event.text);
     break;
   case 'contacts':
     page.contacts = Array.isArray(event.contacts) ? event.contacts : [];

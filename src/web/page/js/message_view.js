@@ -15,6 +15,8 @@ function deliveryText(delivery) {
     return 'Cancelled';
   case 'sent':
     return 'Sent';
+  case 'rejected':
+    return 'Rejected';
   default:
     return '';
   }
@@ -37,7 +39,8 @@ export class MessageView {
     if (delivery.state === 'waiting') {
       box.append(el('button', {type: 'button', className: 'small', text: 'Cancel',
         onclick: () => this.onCancel(delivery.id)}));
-    } else if (delivery.state === 'notDelivered' || delivery.state === 'cancelled') {
+    } else if (delivery.state === 'notDelivered' || delivery.state === 'cancelled' ||
+        delivery.state === 'rejected') {
       box.append(el('button', {type: 'button', className: 'small', text: 'Send again',
         onclick: () => this.onResend(delivery.id)}));
     }
