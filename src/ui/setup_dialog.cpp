@@ -149,9 +149,8 @@ void SetupDialog::buildPanels() {
     generalForm->addRow(QStringLiteral("Communication Type"), commsType);
     generalForm->addRow(QStringLiteral("Send Path"), sendPath);
     // The send path matters only with both links.
-    connect(commsType, &QComboBox::currentTextChanged, this, [this] {
-        sendPath->setEnabled(commsTypeValue() == QLatin1String(agwAndInternetCommsType));
-    });
+    connect(commsType, &QComboBox::currentTextChanged, this,
+            [this] { sendPath->setEnabled(linkKindsFor(commsTypeValue()).size() > 1); });
     generalForm->addRow(QStringLiteral("Tactical Calls"), tacticalCalls);
     generalForm->addRow(tacticalWarning);
     generalForm->addRow(minimizeOnStartup);
