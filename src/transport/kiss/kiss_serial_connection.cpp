@@ -17,14 +17,12 @@ KissSerialConnection::KissSerialConnection(QString device, QString speedText, QO
     serial.setReadBufferSize(serialBufferBytes);
     connect(&serial, &QSerialPort::readyRead, this, &KissConnection::readyRead);
     connect(&serial, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
-        // Opening reports its own failure; afterwards a resource error is the device gone.
-        if (error == QSerialPort::NoError || !serial.isOpen())
+        // Opening reports its own failure; afterwards an error is the device gone
+        // (unplugged, a Bluetooth link dropped: the system words it in many ways).
+        if (error == QSerialPort::NoError || error == QSerialPort::TimeoutError ||
+            !serial.isOpen())
             return;
-        if (error == QSerialPort::ResourceError || error == QSerialPort::PermissionError ||
-            error == QSerialPort::DeviceNotFoundError)
-            lose(connectionwords::lost(name()));
-        else if (error == QSerialPort::WriteError || error == QSerialPort::ReadError)
-            lose(connectionwords::failed(name(), serial.errorString()));
+        lose(connectionwords::lost(name()));
     });
 }
 
