@@ -13,7 +13,10 @@ public:
     ~KissTcpConnection() override;
 
     void open() override;
-    void close() override { socket.abort(); }
+    void close() override {
+        wasOpen = false; // closed on purpose: no "lost" for it
+        socket.abort();
+    }
     bool isOpen() const override { return socket.state() == QAbstractSocket::ConnectedState; }
     QIODevice& device() override { return socket; }
     QString name() const override;
