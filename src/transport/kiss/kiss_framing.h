@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 
 #include <array>
+#include <cstring>
 
 namespace kiss {
 
@@ -77,6 +78,24 @@ template <typename OnFrame> bool KissDeframer::feed(QByteArrayView bytes, OnFram
     const char* at = bytes.data();
     const char* const end = at + bytes.size();
     while (at < end) {
+        if (state == State::Reading && !escaped) {
+            // The plain bytes up to the next FEND or FESC go in as one run.
+            const void* fendAt = std::memchr(at, kiss::fend, size_t(end - at));
+            const char* frameEnd = fendAt ? static_cast<const char*>(fendAt) : end;
+            const void* fescAt = std::memchr(at, kiss::fesc, size_t(frameEnd - at));
+            const char* stop = fescAt ? static_cast<const char*>(fescAt) : frameEnd;
+            const qsizetype run = stop - at;
+            if (size + run > maxFrameBytes) {
+                ++oversized;
+                state = State::Discarding;
+            } else {
+                std::memcpy(buffer.data() + size, at, size_t(run));
+                size += run;
+            }
+            at = stop;
+            if (at == end)
+                break;
+        }
         const char c = *at++;
         if (c == kiss::fend) {
             const bool whole = state == State::Reading && !escaped && size > 0;
