@@ -45,7 +45,7 @@ enum Restart : unsigned {
 };
 
 // The panel of the Setup forms a key belongs to.
-enum class Panel { General, Internet, Agw, UiView32, Remote, Bulletins, Nets, Beacon, Internal };
+enum class Panel { General, Internet, Agw, Kiss, UiView32, Remote, Bulletins, Nets, Beacon, Internal };
 
 struct PanelInfo {
     Panel panel;
@@ -88,6 +88,8 @@ struct SettingKey {
     // CallList: no call of a known service and not the user's own call.
     bool tactical = false;
     const char* hint = nullptr; // an example or a note shown under the field
+    // Number: empty is a value too, and means "not set" (number() gives none).
+    bool emptyAllowed = false;
 
     // The key without its "=".
     QLatin1String name() const;

@@ -24,6 +24,16 @@ struct Settings {
     QString AGW_HOST;
     QString AGW_PORT;
     QString AGW_TX_PORT;
+    QString KISS_HOST;
+    QString KISS_PORT;
+    QString KISS_DEVICE;
+    QString KISS_SPEED;
+    QString KISS_TX_PORT;
+    QString KISS_TXDELAY;
+    QString KISS_PERSIST;
+    QString KISS_SLOTTIME;
+    QString KISS_TXTAIL;
+    QString KISS_FULLDUPLEX;
     QString NET_HOST;
     QString NET_PORT;
     QString NET_VALIDATION_CODE;

@@ -3,13 +3,28 @@
 #include <QString>
 
 // The transport COMMS_TYPE names, compared exactly and case-sensitively.
-enum class LinkKind { None, UIView32, AGW, Internet };
+// AGW and KISS are the radio (a KISS TNC over TCP or a serial line alike).
+enum class LinkKind { None, UIView32, AGW, Internet, KISS };
 
 // The links one copy of a message left by, or a message arrived by, in the order used.
 using LinkRoute = QList<LinkKind>;
 
 // COMMS_TYPE of the station that runs its radio (AGW) and an APRS-IS link at once.
 inline constexpr const char* agwAndInternetCommsType = "AGW+Internet";
+// The same with a KISS TNC as the radio, over TCP or over a serial line.
+inline constexpr const char* kissAndInternetCommsType = "KISS+Internet";
+inline constexpr const char* kissSerialAndInternetCommsType = "KISS-Serial+Internet";
+
+// The COMMS_TYPE values of a KISS TNC over a serial line (alone or with APRS-IS).
+inline bool isSerialKissCommsType(const QString& commsType) {
+    return commsType == QLatin1String("KISS-Serial") ||
+           commsType == QLatin1String(kissSerialAndInternetCommsType);
+}
+
+// True for the links that reach the air: an AGW engine or a KISS TNC.
+inline bool isRadio(LinkKind kind) {
+    return kind == LinkKind::AGW || kind == LinkKind::KISS;
+}
 
 // True for a link that transmits on the radio (digipeaters, beacons decaying to every 30
 // minutes, the UNPROTO path); APRS-IS and the other program's link are not.
@@ -25,6 +40,16 @@ inline LinkKind linkKindFor(const QString& commsType) {
         return LinkKind::AGW;
     if (commsType == QLatin1String("Internet"))
         return LinkKind::Internet;
+    if (commsType == QLatin1String("KISS") || commsType == QLatin1String("KISS-Serial"))
+        return LinkKind::KISS;
+    return LinkKind::None;
+}
+
+// The radio among `route`, or None.
+inline LinkKind radioOf(const LinkRoute& route) {
+    for (LinkKind kind : route)
+        if (isRadio(kind))
+            return kind;
     return LinkKind::None;
 }
 
@@ -32,6 +57,9 @@ inline LinkKind linkKindFor(const QString& commsType) {
 inline LinkRoute linkKindsFor(const QString& commsType) {
     if (commsType == QLatin1String(agwAndInternetCommsType))
         return {LinkKind::AGW, LinkKind::Internet};
+    if (commsType == QLatin1String(kissAndInternetCommsType) ||
+        commsType == QLatin1String(kissSerialAndInternetCommsType))
+        return {LinkKind::KISS, LinkKind::Internet};
     const LinkKind kind = linkKindFor(commsType);
     return kind == LinkKind::None ? LinkRoute{} : LinkRoute{kind};
 }
@@ -41,6 +69,7 @@ inline LinkRoute linkKindsFor(const QString& commsType) {
 inline QString linkTag(LinkKind kind) {
     switch (kind) {
     case LinkKind::AGW:
+    case LinkKind::KISS:
         return QStringLiteral("RF");
     case LinkKind::Internet:
         return QStringLiteral("IS");

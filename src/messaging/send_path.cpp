@@ -25,30 +25,30 @@ SendPath sendPathOrDefault(const QString& name) {
     return sendPathFor(name).value_or(SendPath::RfFirst);
 }
 
-LinkRoute preferredRoute(SendPath path, int copy) {
+LinkRoute preferredRoute(SendPath path, int copy, LinkKind radio) {
     switch (path) {
     case SendPath::RfFirst:
-        return {copy <= radioCopiesFirst ? LinkKind::AGW : LinkKind::Internet};
+        return {copy <= radioCopiesFirst ? radio : LinkKind::Internet};
     case SendPath::RfOnly:
-        return {LinkKind::AGW};
+        return {radio};
     case SendPath::InternetOnly:
         return {LinkKind::Internet};
     case SendPath::Both:
-        return {LinkKind::AGW, LinkKind::Internet};
+        return {radio, LinkKind::Internet};
     }
     return {};
 }
 
-LinkRoute routeForCopy(SendPath path, int copy, bool radioUp, bool internetUp) {
-    const auto up = [&](LinkKind kind) { return kind == LinkKind::AGW ? radioUp : internetUp; };
+LinkRoute routeForCopy(SendPath path, int copy, bool radioUp, bool internetUp, LinkKind radio) {
+    const auto up = [&](LinkKind kind) { return kind == radio ? radioUp : internetUp; };
     LinkRoute route;
-    for (LinkKind kind : preferredRoute(path, copy))
+    for (LinkKind kind : preferredRoute(path, copy, radio))
         if (up(kind))
             route << kind;
     if (!route.isEmpty())
         return route;
     if (radioUp)
-        route << LinkKind::AGW;
+        route << radio;
     if (internetUp)
         route << LinkKind::Internet;
     return route;

@@ -22,9 +22,11 @@ SendPath sendPathOrDefault(const QString& name);
 // Copies on the radio before RF_FIRST turns to APRS-IS.
 inline constexpr int radioCopiesFirst = 2;
 
-// The links the path wants for copy number `copy` (1 for the first).
-LinkRoute preferredRoute(SendPath path, int copy);
+// The links the path wants for copy number `copy` (1 for the first); `radio` is the
+// station's radio link (AGW or KISS).
+LinkRoute preferredRoute(SendPath path, int copy, LinkKind radio = LinkKind::AGW);
 
 // The links copy `copy` goes by with the radio and APRS-IS up or down: the path's choice
 // among the links that are up, else every link that is up; empty when both are down.
-LinkRoute routeForCopy(SendPath path, int copy, bool radioUp, bool internetUp);
+LinkRoute routeForCopy(SendPath path, int copy, bool radioUp, bool internetUp,
+                       LinkKind radio = LinkKind::AGW);

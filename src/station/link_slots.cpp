@@ -122,6 +122,13 @@ Link* LinkSlots::link(LinkKind kind) const {
     return nullptr;
 }
 
+Link* LinkSlots::radio() const {
+    for (const Slot& slot : slots)
+        if (isRadio(slot.kind))
+            return slot.link.get();
+    return nullptr;
+}
+
 bool LinkSlots::sendThroughLink(LinkKind kind, const QString& payload,
                                 const std::optional<QString>& path) {
     // Only the links COMMS_TYPE named when they last started are connected; a transport
@@ -138,13 +145,14 @@ bool LinkSlots::isUp(LinkKind kind) const {
 }
 
 QString LinkSlots::fallbackText() const {
-    if (!link(LinkKind::AGW) || !link(LinkKind::Internet))
+    const Link* radioLink = radio();
+    if (!radioLink || !link(LinkKind::Internet))
         return {};
     // A link making its first connection is not down yet.
     for (const Slot& slot : slots)
         if (!slot.reported)
             return {};
-    const bool radioUp = isUp(LinkKind::AGW);
+    const bool radioUp = radioLink->isConnected();
     const bool internetUp = isUp(LinkKind::Internet);
     if (radioUp && !internetUp)
         return QStringLiteral("APRS-IS link down: sending through the radio only");

@@ -48,6 +48,8 @@ public:
     LinkKind linkKind() const;
     // The running link of `kind`, or nothing.
     Link* link(LinkKind kind) const;
+    // The running radio link (AGW or KISS), or nullptr.
+    Link* radio() const;
     // Hands a payload to the running link of `kind`; false when there is none or it did
     // not take it.
     // `path`: a digipeater path of its own on the radio (see Link::sendPayloadVia).

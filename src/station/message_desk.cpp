@@ -20,7 +20,7 @@
 namespace {
 // The transports through which the program numbers and sends its own messages.
 bool sendsNumberedMessages(LinkKind kind) {
-    return kind == LinkKind::AGW || kind == LinkKind::Internet;
+    return isRadio(kind) || kind == LinkKind::Internet;
 }
 
 // The default call sign: servers drop what it sends and the air needs a real call.
@@ -52,7 +52,7 @@ MessageDesk::MessageDesk(SettingsStore& settings, LinkSlots& links, StatusBoard&
     connect(&links, &LinkSlots::linkAttached, this, [this] {
         // On the radio one transmission every couple of seconds spares the channel; a
         // server takes a short burst.
-        pending.setPacingMs(this->links.link(LinkKind::AGW) ? 2000 : 500);
+        pending.setPacingMs(this->links.radio() ? 2000 : 500);
     });
     connect(&links, &LinkSlots::connectedChanged, this, [this](bool connected) {
         if (connected)
@@ -81,7 +81,7 @@ QString MessageDesk::sendRefusal() const {
     const Settings& config = settingsStore.settings();
     if (linkKindsFor(config.COMMS_TYPE).isEmpty())
         return QStringLiteral("Not sent: no transport is chosen (COMMS_TYPE %1). Choose AGW, "
-                              "Internet or UI-View32 in the settings.")
+                              "KISS, Internet or UI-View32 in the settings.")
             .arg(config.COMMS_TYPE);
     const LinkRoute numbered = numberedLinks();
     if (numbered.isEmpty())
@@ -225,10 +225,12 @@ LinkRoute MessageDesk::routeFor(const PendingMessage& message) {
         return link && link->isConnected() && link->sendRefusal().isEmpty();
     };
     const SendPath path = sendPathOrDefault(settingsStore.settings().SEND_PATH);
+    const LinkKind radio = radioOf(numbered);
     const LinkRoute route =
-        routeForCopy(path, message.tries, carries(LinkKind::AGW), carries(LinkKind::Internet));
+        routeForCopy(path, message.tries, carries(radio), carries(LinkKind::Internet), radio);
     if (const QString fallback = links.fallbackText();
-        !route.isEmpty() && route != preferredRoute(path, message.tries) && !fallback.isEmpty())
+        !route.isEmpty() && route != preferredRoute(path, message.tries, radio) &&
+        !fallback.isEmpty())
         status.setStatus(fallback);
     return route;
 }

@@ -5,6 +5,7 @@
 #include "messaging/position_report.h"
 #include "messaging/service_directory.h"
 #include "transport/agw/agw_frame.h"
+#include "transport/kiss/ax25_frame.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -53,8 +54,8 @@ QString callsign(const QString& typed, CallsignRule rule) {
 }
 
 CallsignRule callsignRuleFor(const QString& commsType) {
-    return linkKindsFor(commsType).contains(LinkKind::AGW) ? CallsignRule::Ax25
-                                                           : CallsignRule::Aprs;
+    return radioOf(linkKindsFor(commsType)) != LinkKind::None ? CallsignRule::Ax25
+                                                              : CallsignRule::Aprs;
 }
 
 namespace {
@@ -62,6 +63,8 @@ namespace {
 using settingschema::Type;
 
 QString wholeNumberProblem(const SettingKey& key, const QString& caption, const QString& value) {
+    if (key.emptyAllowed && value.isEmpty())
+        return {};
     if (wholeNumber(value, key.lowest, key.highest) && value.trimmed() == value)
         return {};
     const QString must =
@@ -130,6 +133,11 @@ QString typeProblem(const SettingKey& key, const QString& value, const QString& 
     case Type::Path: {
         if (value.isEmpty())
             return {};
+        // A KISS TNC sends the path as AX.25 addresses itself: at most 8, of 6 characters.
+        if (radioOf(linkKindsFor(commsType)) == LinkKind::KISS) {
+            const QString problem = ax25::pathProblem(value.toUpper());
+            return problem.isEmpty() ? QString() : QStringLiteral("%1: %2.").arg(caption, problem);
+        }
         const agw::Built via = agw::buildViaList(value.toUpper());
         return via.ok() ? QString() : QStringLiteral("%1: %2").arg(caption, via.error);
     }

@@ -5,6 +5,7 @@
 #include "messaging/link_kind.h"
 #include "station/settings_checks.h"
 #include "station/station.h"
+#include "transport/kiss/kiss_serial_connection.h"
 #include "ui/fonts.h"
 
 #include <QCheckBox>
@@ -103,6 +104,22 @@ void SetupDialog::buildPanels() {
         tacticalWarning->setText(warning);
         tacticalWarning->setVisible(!warning.isEmpty());
     });
+    kissHost = named(new QLineEdit, "kiss_host");
+    kissPort = named(new QLineEdit, "kiss_port");
+    kissDevice = named(new QComboBox, "kiss_device");
+    kissDevice->setEditable(true);
+    kissDevice->lineEdit()->setObjectName(QStringLiteral("kiss_device_text"));
+    kissDevice->lineEdit()->setPlaceholderText(
+        QLatin1String(settingschema::of(&Settings::KISS_DEVICE).hint));
+    kissSpeed = named(new QLineEdit, "kiss_speed");
+    kissTxPort = named(new QLineEdit, "kiss_tx_port");
+    kissTxDelay = named(new QLineEdit, "kiss_txdelay");
+    kissPersist = named(new QLineEdit, "kiss_persist");
+    kissSlotTime = named(new QLineEdit, "kiss_slottime");
+    kissTxTail = named(new QLineEdit, "kiss_txtail");
+    for (QLineEdit* parameter : {kissTxDelay, kissPersist, kissSlotTime, kissTxTail})
+        parameter->setPlaceholderText(QStringLiteral("the TNC's own"));
+    kissFullDuplex = named(new QCheckBox(QStringLiteral("Full duplex")), "kiss_fullduplex");
     telnetPort = named(new QLineEdit, "telnet_port");
     telnetUsername = named(new QLineEdit, "telnet_username");
     telnetPassword = named(new QLineEdit, "telnet_password");
@@ -130,6 +147,16 @@ void SetupDialog::buildPanels() {
         {&Settings::AGW_HOST, agwHost},
         {&Settings::AGW_PORT, agwPort},
         {&Settings::AGW_TX_PORT, agwTxPort},
+        {&Settings::KISS_HOST, kissHost},
+        {&Settings::KISS_PORT, kissPort},
+        {&Settings::KISS_DEVICE, kissDevice->lineEdit()},
+        {&Settings::KISS_SPEED, kissSpeed},
+        {&Settings::KISS_TX_PORT, kissTxPort},
+        {&Settings::KISS_TXDELAY, kissTxDelay},
+        {&Settings::KISS_PERSIST, kissPersist},
+        {&Settings::KISS_SLOTTIME, kissSlotTime},
+        {&Settings::KISS_TXTAIL, kissTxTail},
+        {&Settings::KISS_FULLDUPLEX, kissFullDuplex},
         {&Settings::NET_HOST, netHost},
         {&Settings::NET_PORT, netPort},
         {&Settings::NET_VALIDATION_CODE, validationCode},
@@ -167,11 +194,13 @@ void SetupDialog::buildPanels() {
     auto* generalForm = new QFormLayout(general);
     generalForm->addRow(QStringLiteral("Callsign"), callsign);
     generalForm->addRow(QStringLiteral("Communication Type"), commsType);
+    auto* kissChoice = named(new QLabel(kissChoiceText()), "kiss_choice");
+    kissChoice->setWordWrap(true);
+    generalForm->addRow(kissChoice);
     generalForm->addRow(QStringLiteral("Send Path"), sendPath);
     // The send path matters only with both links.
-    connect(commsType, &QComboBox::currentTextChanged, this, [this] {
-        sendPath->setEnabled(commsTypeValue() == QLatin1String(agwAndInternetCommsType));
-    });
+    connect(commsType, &QComboBox::currentTextChanged, this,
+            [this] { sendPath->setEnabled(linkKindsFor(commsTypeValue()).size() > 1); });
     generalForm->addRow(QStringLiteral("Tactical Calls"), tacticalCalls);
     generalForm->addRow(tacticalWarning);
     generalForm->addRow(minimizeOnStartup);
@@ -186,6 +215,26 @@ void SetupDialog::buildPanels() {
     agwForm->addRow(QStringLiteral("IP/Host Name"), agwHost);
     agwForm->addRow(QStringLiteral("Port"), agwPort);
     agwForm->addRow(QStringLiteral("Port to TX On"), agwTxPort);
+
+    QGroupBox* kiss = panel(QStringLiteral("KISS TNC"));
+    auto* kissForm = new QFormLayout(kiss);
+    kissForm->addRow(QStringLiteral("IP/Host Name"), kissHost);
+    kissForm->addRow(QStringLiteral("Port"), kissPort);
+    kissForm->addRow(QStringLiteral("Serial Device"), kissDevice);
+    kissForm->addRow(QStringLiteral("Serial Speed"), kissSpeed);
+    kissForm->addRow(QStringLiteral("TNC Port to TX On"), kissTxPort);
+    // The TNC's own channel settings, sent only when set.
+    auto* timing = new QGridLayout;
+    timing->addWidget(new QLabel(QStringLiteral("TX Delay")), 0, 0);
+    timing->addWidget(kissTxDelay, 0, 1);
+    timing->addWidget(new QLabel(QStringLiteral("TX Tail")), 0, 2);
+    timing->addWidget(kissTxTail, 0, 3);
+    timing->addWidget(new QLabel(QStringLiteral("Persistence")), 1, 0);
+    timing->addWidget(kissPersist, 1, 1);
+    timing->addWidget(new QLabel(QStringLiteral("Slot Time")), 1, 2);
+    timing->addWidget(kissSlotTime, 1, 3);
+    kissForm->addRow(timing);
+    kissForm->addRow(kissFullDuplex);
 
     // Both remote faces take the same user name and password.
     QGroupBox* telnet = panel(QStringLiteral("Remote access"));
@@ -252,16 +301,24 @@ void SetupDialog::buildPanels() {
     grid->addWidget(telnet, 2, 1);
     grid->addWidget(internet, 3, 0);
     grid->addWidget(action, 3, 1);
-    grid->addWidget(beacon, 4, 0, 1, 2);
+    grid->addWidget(kiss, 4, 0);
+    grid->addWidget(beacon, 4, 1);
     grid->addWidget(problemNote, 5, 0, 1, 2);
     // The buttons have their dialog now: a default set before that would not take.
     saveButton->setDefault(true);
 }
 
+QString SetupDialog::kissChoiceText() {
+    return QStringLiteral(
+        "A sound-card modem such as Dire Wolf: KISS over TCP (or AGW). A hardware TNC on USB "
+        "or Bluetooth: KISS over a serial line. A LoRa APRS iGate: KISS over TCP.");
+}
+
 QString SetupDialog::firstStartText() {
     return QStringLiteral(
-        "Welcome to Tarnby. Enter your call sign, choose the Communication Type (AGW for Dire "
-        "Wolf or another AGW Packet Engine, Internet for an APRS-IS server) and fill in its "
+        "Welcome to Tarnby. Enter your call sign, choose the Communication Type (AGW or KISS "
+        "over TCP for Dire Wolf, KISS over a serial line for a TNC on USB or Bluetooth, "
+        "Internet for an APRS-IS server) and fill in its "
         "panel, then press Save Settings.");
 }
 
@@ -275,6 +332,9 @@ void SetupDialog::fill() {
     // Shown as stored, also when it names none of the transports.
     const int stored = commsType->findData(settings.COMMS_TYPE);
     commsType->setEditText(stored < 0 ? settings.COMMS_TYPE : commsType->itemText(stored));
+    // The serial ports there are now, and the stored device also when it is not there.
+    kissDevice->clear();
+    kissDevice->addItems(KissSerialConnection::availableDevices());
     sendPath->clear();
     for (const settingschema::Choice& choice : settingschema::of(&Settings::SEND_PATH).choices)
         sendPath->addItem(QLatin1String(choice.label), QLatin1String(choice.value));

@@ -30,6 +30,8 @@ public:
     static QString unavailableText();
     // The two sentences shown at the first start, while the call sign is NOCALL.
     static QString firstStartText();
+    // Which KISS choice suits which TNC, in one sentence each.
+    static QString kissChoiceText();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -80,6 +82,16 @@ private:
     QLineEdit* agwHost = nullptr;
     QLineEdit* agwPort = nullptr;
     QLineEdit* agwTxPort = nullptr;
+    QLineEdit* kissHost = nullptr;
+    QLineEdit* kissPort = nullptr;
+    QComboBox* kissDevice = nullptr; // the serial ports found, editable
+    QLineEdit* kissSpeed = nullptr;
+    QLineEdit* kissTxPort = nullptr;
+    QLineEdit* kissTxDelay = nullptr;
+    QLineEdit* kissPersist = nullptr;
+    QLineEdit* kissSlotTime = nullptr;
+    QLineEdit* kissTxTail = nullptr;
+    QCheckBox* kissFullDuplex = nullptr;
     QLineEdit* netHost = nullptr;
     QLineEdit* netPort = nullptr;
     QLineEdit* validationCode = nullptr;

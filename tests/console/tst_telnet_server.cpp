@@ -84,7 +84,7 @@ void TelnetServerTest::greetingLogonAndStatus() {
     // No transport is chosen: the send is refused, and said so.
     c.type("SEND n0call hello there\r\n");
     EXPECT_RECEIVED(c, "SEND n0call hello there\r\n\rNot sent: no transport is chosen (COMMS_TYPE "
-                       "NONE). Choose AGW, Internet or UI-View32 in the settings." +
+                       "NONE). Choose AGW, KISS, Internet or UI-View32 in the settings." +
                            commonEnd);
     for (const QString& status : s.statuses)
         QVERIFY2(!status.contains(QLatin1String("RESETTHISKEYFIRST"), Qt::CaseInsensitive),

@@ -20,7 +20,29 @@ private Q_SLOTS:
     void routeForCopy();
     void namesAreExactAndUnknownMeansRadioFirst();
     void copiesShowInAFewCharacters();
+    void aKissTncIsTheRadioLikeAgw();
 };
+
+// KISS over TCP or a serial line is the radio of the two-link values as AGW is: its
+// copies go where AGW's would, and they show as RF.
+void TestSendPath::aKissTncIsTheRadioLikeAgw() {
+    const LinkRoute kissAndInternet{LinkKind::KISS, LinkKind::Internet};
+    for (const char* commsType : {"KISS+Internet", "KISS-Serial+Internet"})
+        QCOMPARE(linkKindsFor(QLatin1String(commsType)), kissAndInternet);
+    for (const char* commsType : {"KISS", "KISS-Serial"})
+        QCOMPARE(linkKindsFor(QLatin1String(commsType)), LinkRoute{LinkKind::KISS});
+    QCOMPARE(linkKindsFor(QStringLiteral("kiss")), LinkRoute{});
+    QCOMPARE(radioOf(kissAndInternet), LinkKind::KISS);
+    QVERIFY(isSerialKissCommsType(QStringLiteral("KISS-Serial+Internet")));
+    QVERIFY(!isSerialKissCommsType(QStringLiteral("KISS+Internet")));
+
+    const LinkKind kiss = LinkKind::KISS;
+    QCOMPARE(::routeForCopy(SendPath::RfFirst, 1, true, true, kiss), LinkRoute{kiss});
+    QCOMPARE(::routeForCopy(SendPath::RfFirst, 3, true, true, kiss), is);
+    QCOMPARE(::routeForCopy(SendPath::Both, 1, true, true, kiss), kissAndInternet);
+    QCOMPARE(::routeForCopy(SendPath::InternetOnly, 1, true, false, kiss), LinkRoute{kiss});
+    QCOMPARE(copiesTag({LinkRoute{kiss}, kissAndInternet}), QStringLiteral("RF RF+IS"));
+}
 
 void TestSendPath::routeForCopy_data() {
     QTest::addColumn<SendPath>("path");

@@ -144,7 +144,10 @@ private Q_SLOTS:
         QStringList items;
         for (int i = 0; i < f.combo()->count(); ++i)
             items << f.combo()->itemText(i);
-        QCOMPARE(items, (QStringList{"UI-View32", "AGW", "Internet", "AGW and Internet"}));
+        QCOMPARE(items,
+                 (QStringList{"UI-View32", "AGW", "Internet", "AGW and Internet", "KISS over TCP",
+                              "KISS over a serial line", "KISS over TCP and Internet",
+                              "KISS over a serial line and Internet"}));
         QCOMPARE(captionOf(f.field<QComboBox>("send_path")), QStringLiteral("Send Path"));
         QCOMPARE(f.field<QComboBox>("send_path")->currentData().toString(),
                  QStringLiteral("RF_FIRST"));
@@ -216,6 +219,16 @@ private Q_SLOTS:
                                    "AGW_HOST=127.0.0.1",
                                    "AGW_PORT=8000",
                                    "AGW_TX_PORT=1",
+                                   "KISS_HOST=localhost",
+                                   "KISS_PORT=8001",
+                                   "KISS_DEVICE=",
+                                   "KISS_SPEED=9600",
+                                   "KISS_TX_PORT=0",
+                                   "KISS_TXDELAY=",
+                                   "KISS_PERSIST=",
+                                   "KISS_SLOTTIME=",
+                                   "KISS_TXTAIL=",
+                                   "KISS_FULLDUPLEX=false",
                                    QStringLiteral("NET_HOST=") + QLatin1String(defaultNetHost),
                                    "NET_PORT=23",
                                    "NET_VALIDATION_CODE=-1",
@@ -268,6 +281,16 @@ private Q_SLOTS:
                                     "HOME_CALLSIGN=N0CALL-9",
                                     "AGW_HOST=radio.local",
                                     "AGW_TX_PORT=2",
+                                    "KISS_HOST=localhost",
+                                    "KISS_PORT=8001",
+                                    "KISS_DEVICE=",
+                                    "KISS_SPEED=9600",
+                                    "KISS_TX_PORT=0",
+                                    "KISS_TXDELAY=",
+                                    "KISS_PERSIST=",
+                                    "KISS_SLOTTIME=",
+                                    "KISS_TXTAIL=",
+                                    "KISS_FULLDUPLEX=false",
                                     "NET_HOST=euro.aprs2.net",
                                     "NET_PORT=14580",
                                     "NET_VALIDATION_CODE=12345",

@@ -88,6 +88,24 @@ void TestSettingsChecks::refusals_data() {
                                << "WEB_ALLOWED_HOSTS: \"bad host\" is not a host name";
     QTest::newRow("send path in lower case")
         << QStringList{"SEND_PATH=both"} << QStringList{"SEND_PATH"} << "";
+    QTest::newRow("KISS: a path call AX.25 cannot carry")
+        << QStringList{"COMMS_TYPE=KISS", "UNPROTO=WIDE1-1,TOOLONG1"} << QStringList{"UNPROTO"}
+        << "UNPROTO: \"TOOLONG1\": the call sign \"TOOLONG1\" is longer than the 6 characters";
+    QTest::newRow("KISS: nine digipeaters")
+        << QStringList{"COMMS_TYPE=KISS-Serial+Internet", "UNPROTO=A,B,C,D,E,F,G,H,I"}
+        << QStringList{"UNPROTO"} << "UNPROTO: the path has 9 calls, more than 8";
+    QTest::newRow("KISS: TNC port 16")
+        << QStringList{"KISS_TX_PORT=16"} << QStringList{"KISS_TX_PORT"}
+        << "KISS_TX_PORT: a TNC port from 0 to 15";
+    QTest::newRow("KISS: timing left to the TNC, or set")
+        << QStringList{"KISS_TXDELAY=", "KISS_PERSIST=63"}
+        << QStringList{"KISS_TXDELAY", "KISS_PERSIST"} << "";
+    QTest::newRow("KISS: timing out of range")
+        << QStringList{"KISS_SLOTTIME=256"} << QStringList{"KISS_SLOTTIME"}
+        << "KISS_SLOTTIME: empty or a whole number from 0 to 255";
+    QTest::newRow("KISS: the call sign must suit AX.25")
+        << QStringList{"HOME_CALLSIGN=DL1ABCD-1", "COMMS_TYPE=KISS"} << QStringList{"COMMS_TYPE"}
+        << "HOME_CALLSIGN: HOME_CALLSIGN DL1ABCD-1 does not suit COMMS_TYPE KISS";
     QTest::newRow("line break") << QStringList{"NET_FILTER=m/50\nHOME_CALLSIGN=X"}
                                 << QStringList{"NET_FILTER"} << "NET_FILTER: control character";
 }

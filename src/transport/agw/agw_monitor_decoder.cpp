@@ -2,24 +2,13 @@
 
 #include "base/blanks.h"
 #include "base/text_bytes.h"
+#include "transport/received_info.h"
 
 #include <cstring>
 #include <optional>
 #include <string_view>
 
 namespace {
-
-// The information field ends at the first CR or NUL: the engine ends it with CR and NUL,
-// and some radios end their acks with a CR of their own.
-QByteArrayView cutAtLineEnd(QByteArrayView text) {
-    const char* start = text.data();
-    const size_t length = size_t(text.size());
-    const void* cr = length ? std::memchr(start, '\r', length) : nullptr;
-    const size_t beforeCr = cr ? size_t(static_cast<const char*>(cr) - start) : length;
-    const void* nul = beforeCr ? std::memchr(start, '\0', beforeCr) : nullptr;
-    const size_t end = nul ? size_t(static_cast<const char*>(nul) - start) : beforeCr;
-    return text.first(qsizetype(end));
-}
 
 // Where `needle` first stands in `text` from `from` on, or -1. A first-byte scan (memchr)
 // and a compare: much faster than QByteArrayView::indexOf for the short markers of the
@@ -68,8 +57,9 @@ AgwDecoded decodeRXAGW(QByteArrayView data, const QString& homeCall) {
 
     const qsizetype firstCr = text.indexOf('\r');
     const QByteArrayView header = firstCr < 0 ? QByteArrayView() : text.first(firstCr + 1);
-    const QByteArrayView received = cutAtLineEnd(firstCr < 0 ? text : text.sliced(firstCr + 1));
-    const bool relayed = received.size() > 1 && received.front() == '}';
+    const QByteArrayView received =
+        receivedinfo::cutAtLineEnd(firstCr < 0 ? text : text.sliced(firstCr + 1));
+    const bool relayed = receivedinfo::isRelayed(received);
 
     // The information field the message reader looks at: for a relayed frame the inner
     // one, after the inner "SENDER>DEST,PATH:" header.
@@ -77,18 +67,12 @@ AgwDecoded decodeRXAGW(QByteArrayView data, const QString& homeCall) {
     QByteArrayView from;
     QByteArrayView destination;
     if (relayed) {
-        const qsizetype colon = received.indexOf(':');
-        if (colon < 0)
-            return malformed(d, "relayed frame without \":\"");
-        const QByteArrayView inner = received.sliced(1, colon - 1);
-        const qsizetype arrow = inner.indexOf('>');
-        if (arrow < 0)
-            return malformed(d, "relayed frame without \">\"");
-        from = inner.first(arrow);
-        const QByteArrayView afterArrow = inner.sliced(arrow + 1);
-        const qsizetype comma = afterArrow.indexOf(',');
-        destination = comma < 0 ? afterArrow : afterArrow.first(comma);
-        info = received.sliced(colon + 1);
+        const receivedinfo::Relayed inner = receivedinfo::readRelayed(received);
+        if (inner.failure)
+            return malformed(d, inner.failure);
+        from = inner.from;
+        destination = inner.destination;
+        info = inner.info;
     } else {
         const qsizetype fm = find(text, "Fm ");
         if (fm < 0)
