@@ -21,15 +21,11 @@ inline bool isSerialKissCommsType(const QString& commsType) {
            commsType == QLatin1String(kissSerialAndInternetCommsType);
 }
 
-// True for the links that reach the air: an AGW engine or a KISS TNC.
+// True for the links that reach the air, an AGW engine or a KISS TNC: they have
+// digipeaters, beacons decaying to every 30 minutes and the UNPROTO path; APRS-IS and
+// the other program's link do not.
 inline bool isRadio(LinkKind kind) {
     return kind == LinkKind::AGW || kind == LinkKind::KISS;
-}
-
-// True for a link that transmits on the radio (digipeaters, beacons decaying to every 30
-// minutes, the UNPROTO path); APRS-IS and the other program's link are not.
-inline bool isRadio(LinkKind kind) {
-    return kind == LinkKind::AGW;
 }
 
 // The transport a single-link COMMS_TYPE names; None for two links or an unknown name.

@@ -177,12 +177,20 @@ bool KissLink::handleFrame(QByteArrayView frame) {
 }
 
 bool KissLink::sendPayload(const QString& payload) {
+    return sendPayloadVia(payload, std::nullopt);
+}
+
+bool KissLink::sendPayloadVia(const QString& payload, const std::optional<QString>& path) {
     QString problem = frameProblem;
+    const QString digipeaters = path ? path->trimmed().toUpper() : unproto;
+    if (problem.isEmpty() && path)
+        if (const QString pathFault = ax25::pathProblem(digipeaters); !pathFault.isEmpty())
+            problem = QStringLiteral("Not sent: Path: ") + pathFault;
     if (problem.isEmpty() && !isConnected())
         problem = QStringLiteral("Not sent: no connection to the %1").arg(connection->name());
     if (problem.isEmpty()) {
         const ax25::Built frame =
-            ax25::buildUiFrame(homeCall, destination, unproto, toBytes(payload));
+            ax25::buildUiFrame(homeCall, destination, digipeaters, toBytes(payload));
         if (!frame.ok())
             problem = QStringLiteral("Not sent: ") + frame.error;
         else if (!write(kiss::encode(transmitPort, kiss::Data, frame.bytes)))

@@ -27,6 +27,8 @@ public:
     void start() override;
     bool isConnected() const override;
     bool sendPayload(const QString& payload) override;
+    // Through `path` (empty: direct) instead of UNPROTO; checked as an AX.25 path first.
+    bool sendPayloadVia(const QString& payload, const std::optional<QString>& path) override;
     QString sendRefusal() const override;
 
     // The TNC port frames are sent on (KISS_TX_PORT).

@@ -35,6 +35,8 @@ KissReceived decodeKissFrame(QByteArrayView frame, const QString& homeCall) {
         info = inner.info;
     }
     r.outcome = KissReceived::Outcome::Read;
-    r.packet = readReceivedPacket(from, info, destination, homeCall);
+    // The path the frame came by, as monitors write it: what tells our own packet heard.
+    const QByteArray path = r.frame.path().toLatin1();
+    r.packet = readReceivedPacket(from, info, destination, homeCall, path);
     return r;
 }
