@@ -107,13 +107,27 @@ QJsonObject bulletins(const Station& station, int unread) {
     return QJsonObject{{QStringLiteral("bulletins"), list}, {QStringLiteral("unread"), unread}};
 }
 
+QJsonObject links(const LinkSlots& slots) {
+    QJsonArray list;
+    for (const LinkState& link : slots.states()) {
+        const char* phase = link.phase == LinkState::Phase::Up           ? "up"
+                            : link.phase == LinkState::Phase::Connecting ? "connecting"
+                                                                         : "down";
+        list.append(QJsonObject{{QStringLiteral("name"), link.name},
+                                {QStringLiteral("state"), QLatin1String(phase)},
+                                {QStringLiteral("detail"), link.detail}});
+    }
+    return QJsonObject{{QStringLiteral("links"), list},
+                       {QStringLiteral("canSend"), slots.canCarry()}};
+}
+
 QJsonObject state(const Station& station, int bulletinsUnread) {
     const ConversationStore& store = station.conversations();
     QJsonArray talks;
     for (const QString& peer : store.peers())
         talks.append(conversation(station, peer));
     const QString needed = setupNeeded(station.settings());
-    return QJsonObject{
+    QJsonObject answer{
         {QStringLiteral("callsign"), station.settings().HOME_CALLSIGN},
         {QStringLiteral("setupNeeded"), needed.isEmpty() ? QJsonValue() : QJsonValue(needed)},
         {QStringLiteral("link"),
@@ -124,6 +138,10 @@ QJsonObject state(const Station& station, int bulletinsUnread) {
         {QStringLiteral("conversations"), talks},
         {QStringLiteral("contacts"), contacts(station.contacts())},
         {QStringLiteral("bulletins"), bulletinCounts(station, bulletinsUnread)}};
+    const QJsonObject linkStates = links(station.links());
+    for (auto it = linkStates.begin(); it != linkStates.end(); ++it)
+        answer.insert(it.key(), it.value());
+    return answer;
 }
 
 QJsonObject nets(const Station& station) {

@@ -9,6 +9,7 @@
 
 class ConversationStore;
 class ContactBook;
+class LinkSlots;
 class Station;
 struct OutgoingMessage;
 
@@ -24,6 +25,8 @@ QJsonValue contacts(const ContactBook& book);
 QJsonObject bulletinCounts(const Station& station, int unread);
 QJsonObject bulletins(const Station& station, int unread);
 QJsonObject state(const Station& station, int bulletinsUnread);
+// {"links": [{"name", "state": "up"|"connecting"|"down", "detail"}], "canSend": bool}
+QJsonObject links(const LinkSlots& slots);
 // The tactical calls, the group server and its joined nets, the ignored stations and how
 // many of their messages were dropped, and the check-in suggestion (null once joined).
 QJsonObject nets(const Station& station);

@@ -13,6 +13,7 @@ set(TARNBY_WEB_PAGE_FILES
     js/conversation_list.js
     js/dom.js
     js/events.js
+    js/link_status.js
     js/logon.js
     js/message_view.js
     js/nets.js

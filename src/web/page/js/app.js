@@ -11,6 +11,7 @@ import {Nets} from './nets.js';
 import {Compose} from './compose_box.js';
 import {announce, notify, setUnreadTitle, setUpNotifyButton} from './attention.js';
 import {setUpPanels, closePanels} from './panels.js';
+import {showLinks, logEvent, clearLog} from './link_status.js';
 
 const page = {
   callsign: '',
@@ -35,7 +36,7 @@ const logon = new LogonForm(() => enter());
 const events = new EventStream({
   onEvent: (event) => handleEvent(event),
   onOpen: () => refreshAll(),
-  onDown: () => showLink('Connection to the station lost: trying again', false),
+  onDown: () => logEvent('Connection to the station lost: trying again'),
   checkSession: async () => {
     try {
       await api.state();
@@ -66,11 +67,6 @@ function showNotice(text) {
   notice.hidden = !text;
 }
 
-function showLink(status, connected) {
-  setText('link-status', status || '');
-  $('link-dot').classList.toggle('on', !!connected);
-}
-
 function showPending(count) {
   setText('pending', count > 0 ? `${count} waiting for an ack` : '');
 }
@@ -86,7 +82,8 @@ function applyState(state) {
   const banner = $('setup-banner');
   banner.textContent = state.setupNeeded || '';
   banner.hidden = !state.setupNeeded;
-  showLink(state.link && state.link.status, state.link && state.link.connected);
+  showLinks(state.links, state.canSend);
+  if (state.link) logEvent(state.link.status);
   showPending(state.pending || 0);
   page.conversations = Array.isArray(state.conversations) ? state.conversations : [];
   page.unreadTotal = state.unreadTotal || 0;
@@ -210,7 +207,10 @@ function handleEvent(event) {
     updateConversation(event);
     break;
   case 'status':
-    showLink(event.status, event.connected);
+    logEvent(event.status);
+    break;
+  case 'links':
+    showLinks(event.links, event.canSend);
     break;
   case 'pending':
     showPending(event.count);
@@ -228,6 +228,7 @@ function handleEvent(event) {
     nets.apply(event);
     break;
   case 'notice':
+    logEvent(event.text);
     showNotice(event.text);
     announce(event.text);
     break;
@@ -253,9 +254,10 @@ function leave(message) {
   closePanels();
   // Nothing of the station stays in the page for the next person at this browser.
   for (const id of ['message-list', 'conversation-list', 'contact-list', 'bulletin-list',
-    'setup-form', 'tactical-list', 'net-list', 'ignored-list'])
+    'setup-form', 'tactical-list', 'net-list', 'ignored-list', 'links'])
     $(id).replaceChildren();
   $('compose-text').value = '';
+  clearLog();
   showNotice('');
   setUnreadTitle(0);
   logon.show(message);
@@ -311,6 +313,7 @@ setUpPanels({
   },
   'nets-panel': {opened: () => nets.refresh(), closed: () => {}},
   'setup-panel': {opened: () => setup.open(), closed: () => {}},
+  'log-panel': {opened: () => {}, closed: () => {}},
 });
 setUpNotifyButton();
 
