@@ -128,6 +128,10 @@ const StaticFile* StaticFiles::find(const QByteArray& path) {
         return nullptr;
     StaticFile made;
     made.body = file.readAll();
+    // The service worker names its cache after the program's version: a new Tarnby's
+    // worker differs from the old one, so browsers take it and drop the old cache.
+    if (path == "/sw.js")
+        made.body.replace("@TARNBY_VERSION@", version);
     made.type = staticfiles::contentTypeOf(path);
     // Images are compressed already.
     if (!made.type.startsWith("image/png")) {

@@ -4,6 +4,11 @@ set(TARNBY_WEB_PAGE_FILES
     index.html
     style.css
     icon.svg
+    icon-192.png
+    icon-512.png
+    icon-maskable-512.png
+    manifest.webmanifest
+    sw.js
     js/api.js
     js/app.js
     js/attention.js

@@ -61,6 +61,13 @@ class PageFiles(unittest.TestCase):
         self.assertEqual(sorted(modules - named), [], "modules not preloaded")
         self.assertEqual(sorted(named - modules), [], "preloaded files that are not there")
 
+    def test_the_service_worker_keeps_every_file(self):
+        with open(os.path.join(PAGE, "sw.js"), encoding="utf-8") as worker:
+            code = worker.read()
+        shell = re.search(r"const shell = \[(.*?)\];", code, re.S).group(1)
+        kept = {"index.html" if name == "/" else name for name in re.findall(r"'([^']+)'", shell)}
+        self.assertEqual(sorted(set(listed()) - {"sw.js"}), sorted(kept))
+
     def test_scripts_never_write_markup(self):
         for name in listed():
             if not name.endswith(".js"):

@@ -9,7 +9,8 @@ import {BulletinPanel} from './bulletins.js';
 import {SetupPanel} from './setup.js';
 import {Nets} from './nets.js';
 import {Compose} from './compose_box.js';
-import {announce, notify, setUnreadTitle, setUpNotifyButton} from './attention.js';
+import {announce, notify, setUnreadTitle, setUpNotifyButton, setUpServiceWorker} from
+  './attention.js';
 import {setUpPanels, closePanels} from './panels.js';
 import {showLinks, logEvent, clearLog} from './link_status.js';
 
@@ -192,7 +193,7 @@ function arrived(line) {
   if (shown) messages.append(line, page.current === '');
   if (line.own) return;
   announce(`Message from ${line.sender}: ${line.text}`);
-  notify(`Tarnby: ${line.sender}`, line.text, () => openConversation(line.peer));
+  notify(`Tarnby: ${line.sender}`, line.text, () => openConversation(line.peer), line.peer);
 }
 
 function handleEvent(event) {
@@ -316,6 +317,9 @@ setUpPanels({
   'log-panel': {opened: () => {}, closed: () => {}},
 });
 setUpNotifyButton();
+setUpServiceWorker((peer) => {
+  if (page.loggedOn) openConversation(peer);
+});
 
 (async () => {
   try {
