@@ -3,6 +3,7 @@
 #include "app/headless_face.h"
 #include "app/parent_console.h"
 #include "app/quit_on_signal.h"
+#include "app/certificate_command.h"
 #include "app/settings_command.h"
 #include "base/data_folder.h"
 #include "base/data_folder_lock.h"
@@ -25,6 +26,7 @@ struct Options {
     bool headless = false;
     bool platformGiven = false; // -platform: Qt opens what it names
     bool reportFirstFrame = false;
+    bool makeCertificate = false; // --make-certificate
     QString dataDir;
     std::optional<quint16> webPort; // --web-port: the browser face on this port, this run
     SettingsRequest settings;       // --set, --show-settings
@@ -117,7 +119,13 @@ std::optional<int> parseOptions(const QStringList& arguments, Options& options) 
         QStringLiteral("Serve the browser page on port <port> for this run, whatever "
                        "WEB_ENABLED and WEB_PORT say."),
         QStringLiteral("port"));
+    const QCommandLineOption makeCertificateOption(
+        QStringLiteral("make-certificate"),
+        QStringLiteral("Make a key and a self-signed certificate for this computer's names and "
+                       "addresses in the data folder, set WEB_CERT and WEB_KEY to them, print "
+                       "the certificate's SHA-256 fingerprint and exit."));
     parser.addOption(versionOption);
+    parser.addOption(makeCertificateOption);
     parser.addOption(headlessOption);
     parser.addOption(webPortOption);
     parser.addOption(dataDirOption);
@@ -156,6 +164,7 @@ std::optional<int> parseOptions(const QStringList& arguments, Options& options) 
         options.webPort = quint16(port);
     }
     options.reportFirstFrame = parser.isSet(firstFrameOption);
+    options.makeCertificate = parser.isSet(makeCertificateOption);
     options.settings = settingsOptions.read(parser);
     return std::nullopt;
 }
@@ -226,6 +235,10 @@ int main(int argc, char** argv) {
     if (const auto code = parseOptions(arguments, options))
         return *code;
 
+    if (options.makeCertificate) {
+        QCoreApplication app(argc, argv);
+        return runMakeCertificate(options.dataDir);
+    }
     if (options.settings.wanted()) {
         QCoreApplication app(argc, argv);
         return runSettingsCommand(options.settings, options.dataDir);

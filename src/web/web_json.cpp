@@ -5,7 +5,11 @@
 #include "station/conversation_store.h"
 #include "station/setup_needed.h"
 #include "station/station.h"
+#include "web/self_signed_certificate.h"
 #include "web/settings_form.h"
+
+#include <QFile>
+#include <QSslCertificate>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -169,6 +173,17 @@ QJsonObject services() {
     return QJsonObject{{QStringLiteral("services"), list}};
 }
 
+QJsonValue certificateFingerprint(const Settings& values) {
+    if (values.WEB_CERT.isEmpty())
+        return QJsonValue::Null;
+    QFile file(values.WEB_CERT);
+    // A PEM file of a few KB; a far larger one is not one.
+    const QList<QSslCertificate> chain =
+        file.open(QIODevice::ReadOnly) ? QSslCertificate::fromData(file.read(1024 * 1024))
+                                       : QList<QSslCertificate>();
+    return chain.isEmpty() ? QJsonValue::Null : QJsonValue(fingerprintOf(chain.first()));
+}
+
 QJsonObject settings(const Station& station) {
     QJsonObject fields;
     const Settings& values = station.settings();
@@ -177,6 +192,7 @@ QJsonObject settings(const Station& station) {
             fields.insert(QString(key.name()), values.*key.field);
     fields.insert(QStringLiteral("passwordSet"), !values.ACTUAL_PASSWORD.isEmpty());
     fields.insert(QStringLiteral("form"), settingsForm(values));
+    fields.insert(QStringLiteral("certificateFingerprint"), certificateFingerprint(values));
     return fields;
 }
 

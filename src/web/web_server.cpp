@@ -4,11 +4,10 @@
 #include "station/station.h"
 #include "web/request_head.h"
 #include "web/web_answer.h"
+#include "web/own_addresses.h"
 #include "web/web_connection.h"
 
 #include <QFile>
-#include <QHostInfo>
-#include <QNetworkInterface>
 #include <QSslSocket>
 #include <QWebSocket>
 
@@ -50,22 +49,6 @@ QByteArray reasonPhrase(int status) {
     default:
         return "Error";
     }
-}
-
-// This computer's host names and addresses, as a Host header may name them.
-QStringList namesOfThisComputer() {
-    QStringList names{QStringLiteral("localhost")};
-    const QString host = QHostInfo::localHostName();
-    if (!host.isEmpty()) {
-        names.append(host);
-        if (const QString domain = QHostInfo::localDomainName(); !domain.isEmpty())
-            names.append(host + QLatin1Char('.') + domain);
-    }
-    for (QHostAddress address : QNetworkInterface::allAddresses()) {
-        address.setScopeId({});
-        names.append(address.toString());
-    }
-    return names;
 }
 
 } // namespace
