@@ -1,12 +1,13 @@
 // Tarnby: picks the window or the headless face, the data folder, and runs the event loop.
+#include "app/certificate_command.h"
 #include "app/first_frame_probe.h"
 #include "app/headless_face.h"
 #include "app/parent_console.h"
 #include "app/quit_on_signal.h"
-#include "app/certificate_command.h"
 #include "app/settings_command.h"
 #include "base/data_folder.h"
 #include "base/data_folder_lock.h"
+#include "base/qr_code.h"
 #include "console/remote_console.h"
 #include "station/setup_needed.h"
 #include "station/station.h"
@@ -214,6 +215,10 @@ int runStation(QCoreApplication& app, bool headless, const QString& dataDir,
             HeadlessFace::writeLine(needed);
         console.start();
         web.start();
+        // The first address again as a QR code, for a phone's camera.
+        if (const QStringList where = web.addresses(); !where.isEmpty())
+            for (const QString& line : qrTextLines(qrCodeOf(where.first())))
+                std::fprintf(stderr, "%s\n", line.toUtf8().constData());
         const int code = app.exec();
         HeadlessFace::writeLine(QStringLiteral("Tarnby stopped"));
         return code;
