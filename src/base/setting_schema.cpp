@@ -29,6 +29,11 @@ constexpr Choice commsTypes[] = {
     {"AGW+Internet", "AGW and Internet"}, {"NONE", "None"},
 };
 
+constexpr Choice timeFormats[] = {
+    {"24h", "24-hour (15:04)"},
+    {"12h", "12-hour (3:04 PM)"},
+};
+
 constexpr Choice sendPaths[] = {
     {"RF_FIRST", "Radio first, then APRS-IS (RF_FIRST)"},
     {"RF_ONLY", "Radio only (RF_ONLY)"},
@@ -39,7 +44,7 @@ constexpr Choice sendPaths[] = {
 using S = Settings;
 
 // The Setup dialog's keys first, in the order its Save writes them.
-const std::array<SettingKey, 28> table{{
+const std::array<SettingKey, 29> table{{
     {.text = "COMMS_TYPE=",
      .field = &S::COMMS_TYPE,
      .type = Type::Enum,
@@ -314,6 +319,15 @@ const std::array<SettingKey, 28> table{{
      .faces = Page,
      .restarts = RemoteAccess,
      .hint = "a reverse proxy's, such as shack.example.org"},
+    // How the browser page shows the time of day.
+    {.text = "TIME_FORMAT=",
+     .field = &S::TIME_FORMAT,
+     .type = Type::Enum,
+     .defaultValue = "24h",
+     .caption = "Time of day",
+     .panel = Panel::General,
+     .faces = Page,
+     .choices = timeFormats},
 }};
 
 } // namespace

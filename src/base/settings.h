@@ -39,6 +39,7 @@ struct Settings {
     QString WEB_CERT;
     QString WEB_KEY;
     QString WEB_ALLOWED_HOSTS;
+    QString TIME_FORMAT;
     qint16 sequenceNumber = 0;
 
     using Key = settingschema::SettingKey;

@@ -113,8 +113,9 @@ void WebFace::start() {
     running = std::move(server);
     secure = tls.has_value();
     thisComputerOnly = loopbackOnly;
-    certificateFingerprint =
-        tls && !tls->localCertificate().isNull() ? fingerprintOf(tls->localCertificate()) : QString();
+    certificateFingerprint = tls && !tls->localCertificate().isNull()
+                                 ? fingerprintOf(tls->localCertificate())
+                                 : QString();
     QString started = loopbackOnly
                           ? RemoteAccess::thisComputerOnlyText(RemoteAccess::Face::Browser)
                           : QStringLiteral("Browser face on port %1 (%2)")
@@ -124,6 +125,7 @@ void WebFace::start() {
         started += QStringLiteral(": open ") + where.join(QStringLiteral(" or ")) +
                    QStringLiteral(" on a phone or computer of this network");
     station.statusBoard().setStatus(started);
+    station.setPageAddresses(addresses(), certificateFingerprint);
     if (!certificateFingerprint.isEmpty())
         station.statusBoard().setStatus(
             QStringLiteral("Browser face certificate SHA-256 fingerprint: ") +
@@ -140,7 +142,8 @@ QStringList WebFace::addresses() const {
     for (const QHostAddress& address : lanAddresses())
         if (listened.isEqual(QHostAddress::Any, QHostAddress::TolerantConversion) ||
             listened == QHostAddress::AnyIPv6 || listened == address ||
-            (listened == QHostAddress::AnyIPv4 && address.protocol() == QAbstractSocket::IPv4Protocol))
+            (listened == QHostAddress::AnyIPv4 &&
+             address.protocol() == QAbstractSocket::IPv4Protocol))
             list << pageAddress(address, listening, secure);
     return list;
 }
@@ -156,5 +159,6 @@ void WebFace::restart() {
         QTimer::singleShot(2000, old, &QObject::deleteLater);
     }
     listening = 0;
+    station.setPageAddresses({}, {});
     start();
 }

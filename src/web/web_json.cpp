@@ -137,6 +137,9 @@ QJsonObject state(const Station& station, int bulletinsUnread) {
         {QStringLiteral("link"),
          QJsonObject{{QStringLiteral("status"), station.status()},
                      {QStringLiteral("connected"), station.statusBoard().indicator()}}},
+        {QStringLiteral("timeFormat"), station.settings().TIME_FORMAT == QLatin1String("12h")
+                                           ? QStringLiteral("12h")
+                                           : QStringLiteral("24h")},
         {QStringLiteral("pending"), station.messages().pendingCount()},
         {QStringLiteral("unreadTotal"), store.unreadTotal()},
         {QStringLiteral("conversations"), talks},
@@ -178,9 +181,9 @@ QJsonValue certificateFingerprint(const Settings& values) {
         return QJsonValue::Null;
     QFile file(values.WEB_CERT);
     // A PEM file of a few KB; a far larger one is not one.
-    const QList<QSslCertificate> chain =
-        file.open(QIODevice::ReadOnly) ? QSslCertificate::fromData(file.read(1024 * 1024))
-                                       : QList<QSslCertificate>();
+    const QList<QSslCertificate> chain = file.open(QIODevice::ReadOnly)
+                                             ? QSslCertificate::fromData(file.read(1024 * 1024))
+                                             : QList<QSslCertificate>();
     return chain.isEmpty() ? QJsonValue::Null : QJsonValue(fingerprintOf(chain.first()));
 }
 

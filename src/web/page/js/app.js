@@ -1,5 +1,5 @@
 // The page's start: log on, then one page over the station, kept in step by its events.
-import {$, setText} from './dom.js';
+import {$, setText, setTimeFormat} from './dom.js';
 import {api, whenLoggedOut} from './api.js';
 import {EventStream} from './events.js';
 import {LogonForm} from './logon.js';
@@ -78,6 +78,7 @@ function showConversations() {
 }
 
 function applyState(state) {
+  setTimeFormat(state.timeFormat);
   page.callsign = state.callsign || '';
   setText('own-call', page.callsign);
   const banner = $('setup-banner');
