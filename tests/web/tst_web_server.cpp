@@ -644,8 +644,11 @@ void TestWebServer::settingsFormComesFromTheSchema() {
     for (const QJsonValue panel : settings.value("form").toArray())
         for (const QJsonValue field : panel.toObject().value("fields").toArray())
             fields.insert(field.toObject().value("key").toString(), field.toObject());
+    // This station runs without a window (as a headless one): the window's own setting
+    // is not offered.
+    QVERIFY(!fields.contains(QStringLiteral("MINIMIZE_ON_STARTUP")));
     for (const Settings::Key& key : Settings::keys())
-        if (key.faces & settingschema::Window)
+        if ((key.faces & settingschema::Window) && key.name() != "MINIMIZE_ON_STARTUP")
             QVERIFY2(fields.contains(key.name()), key.text);
     QStringList transports;
     for (const QJsonValue choice : fields.value("COMMS_TYPE").value("choices").toArray())
