@@ -1,4 +1,5 @@
 // Tarnby: picks the window or the headless face, the data folder, and runs the event loop.
+#include "app/certificate_command.h"
 #include "app/first_frame_probe.h"
 #include "app/headless_face.h"
 #include "app/parent_console.h"
@@ -6,6 +7,7 @@
 #include "app/settings_command.h"
 #include "base/data_folder.h"
 #include "base/data_folder_lock.h"
+#include "base/qr_code.h"
 #include "console/remote_console.h"
 #include "station/setup_needed.h"
 #include "station/station.h"
@@ -25,6 +27,7 @@ struct Options {
     bool headless = false;
     bool platformGiven = false; // -platform: Qt opens what it names
     bool reportFirstFrame = false;
+    bool makeCertificate = false; // --make-certificate
     QString dataDir;
     std::optional<quint16> webPort; // --web-port: the browser face on this port, this run
     SettingsRequest settings;       // --set, --show-settings
@@ -117,7 +120,13 @@ std::optional<int> parseOptions(const QStringList& arguments, Options& options) 
         QStringLiteral("Serve the browser page on port <port> for this run, whatever "
                        "WEB_ENABLED and WEB_PORT say."),
         QStringLiteral("port"));
+    const QCommandLineOption makeCertificateOption(
+        QStringLiteral("make-certificate"),
+        QStringLiteral("Make a key and a self-signed certificate for this computer's names and "
+                       "addresses in the data folder, set WEB_CERT and WEB_KEY to them, print "
+                       "the certificate's SHA-256 fingerprint and exit."));
     parser.addOption(versionOption);
+    parser.addOption(makeCertificateOption);
     parser.addOption(headlessOption);
     parser.addOption(webPortOption);
     parser.addOption(dataDirOption);
@@ -156,6 +165,7 @@ std::optional<int> parseOptions(const QStringList& arguments, Options& options) 
         options.webPort = quint16(port);
     }
     options.reportFirstFrame = parser.isSet(firstFrameOption);
+    options.makeCertificate = parser.isSet(makeCertificateOption);
     options.settings = settingsOptions.read(parser);
     return std::nullopt;
 }
@@ -208,6 +218,10 @@ int runStation(QCoreApplication& app, bool headless, const QString& dataDir,
             HeadlessFace::writeLine(needed);
         console.start();
         web.start();
+        // The first address again as a QR code, for a phone's camera.
+        if (const QStringList where = web.addresses(); !where.isEmpty())
+            for (const QString& line : qrTextLines(qrCodeOf(where.first())))
+                std::fprintf(stderr, "%s\n", line.toUtf8().constData());
         const int code = app.exec();
         HeadlessFace::writeLine(QStringLiteral("Tarnby stopped"));
         return code;
@@ -229,6 +243,10 @@ int main(int argc, char** argv) {
     if (const auto code = parseOptions(arguments, options))
         return *code;
 
+    if (options.makeCertificate) {
+        QCoreApplication app(argc, argv);
+        return runMakeCertificate(options.dataDir);
+    }
     if (options.settings.wanted()) {
         QCoreApplication app(argc, argv);
         return runSettingsCommand(options.settings, options.dataDir);

@@ -41,6 +41,11 @@ constexpr Choice commsTypes[] = {
     {"KISS-Serial+Internet", "KISS over a serial line and Internet"},
 };
 
+constexpr Choice timeFormats[] = {
+    {"24h", "24-hour (15:04)"},
+    {"12h", "12-hour (3:04 PM)"},
+};
+
 constexpr Choice sendPaths[] = {
     {"RF_FIRST", "Radio first, then APRS-IS (RF_FIRST)"},
     {"RF_ONLY", "Radio only (RF_ONLY)"},
@@ -59,7 +64,7 @@ constexpr Choice beaconSymbols[] = {
 using S = Settings;
 
 // The Setup dialog's keys first, in the order its Save writes them.
-const std::array<SettingKey, 44> table{{
+const std::array<SettingKey, 45> table{{
     {.text = "COMMS_TYPE=",
      .field = &S::COMMS_TYPE,
      .type = Type::Enum,
@@ -505,6 +510,15 @@ const std::array<SettingKey, 44> table{{
      .restarts = Beacon,
      .hint = "host:port of a gpsd, such as localhost:2947 (not read yet: the position above "
              "is used)"},
+    // How the browser page shows the time of day.
+    {.text = "TIME_FORMAT=",
+     .field = &S::TIME_FORMAT,
+     .type = Type::Enum,
+     .defaultValue = "24h",
+     .caption = "Time of day",
+     .panel = Panel::General,
+     .faces = Page,
+     .choices = timeFormats},
 }};
 
 } // namespace

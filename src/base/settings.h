@@ -55,6 +55,7 @@ struct Settings {
     QString POSITION_AMBIGUITY;
     QString STATUS_TEXT;
     QString GPSD;
+    QString TIME_FORMAT;
     qint16 sequenceNumber = 0;
 
     using Key = settingschema::SettingKey;

@@ -211,3 +211,7 @@ void TelnetClient::displayMessage(const QString& sender, const QString& text,
                                   const QString& addressee) {
     station.messages().displayMessage(sender, text, addressee);
 }
+
+QStringList TelnetClient::pageAddresses() const {
+    return station.pageAddresses();
+}

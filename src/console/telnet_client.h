@@ -51,6 +51,7 @@ public:
     void writeToClient(const QByteArray& bytes) override;
     void closeFromServer() override;
     const Settings& settings() const override;
+    QStringList pageAddresses() const override;
     QDateTime now() const override;
     QString write(const QString& to, const QString& typed) override;
     void displayMessage(const QString& sender, const QString& text,

@@ -216,7 +216,11 @@ void TelnetSession::telnetLogon(const QString& line) {
     logon = accepted;
     // On a line of its own: the echoed CR only took the cursor back to the line's start.
     if (accepted) {
-        send(texts.telnetNewline + QStringLiteral("Logged On"));
+        QString greeting = texts.telnetNewline + QStringLiteral("Logged On");
+        if (const QStringList page = host.pageAddresses(); !page.isEmpty())
+            greeting += texts.telnetNewline + QStringLiteral("Browser page: ") +
+                        page.join(QStringLiteral(" or "));
+        send(greeting);
         return;
     }
     // Told first: the host may hold the answer back.

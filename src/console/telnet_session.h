@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 struct Settings;
 
@@ -55,6 +56,8 @@ public:
     // (its address failed a logon a short while ago); the host then calls
     // TelnetSession::resume() when the wait is over.
     virtual bool logonMustWait() { return false; }
+    // The browser page's addresses on this network, told to the owner at log-on.
+    virtual QStringList pageAddresses() const { return {}; }
     // A LOGON of this session has failed; called before the answer is sent, which the
     // host may hold back.
     virtual void logonFailed() {}

@@ -6,6 +6,21 @@
 #include "transport/uiview32/uiview32_automation_factory.h"
 #include "transport/uiview32/uiview32_link.h"
 
+QString linkName(LinkKind kind) {
+    switch (kind) {
+    case LinkKind::AGW:
+        return QStringLiteral("AGW");
+    case LinkKind::KISS:
+        return QStringLiteral("KISS TNC");
+    case LinkKind::Internet:
+        return QStringLiteral("APRS-IS");
+    case LinkKind::UIView32:
+        return QStringLiteral("UI-View32");
+    default:
+        return linkTag(kind);
+    }
+}
+
 LinkSlots::LinkSlots(const Settings& settings, const DataFolder& folder, StatusBoard& status,
                      QObject* parent)
     : QObject(parent), settings(settings), folder(folder), status(status), linkFactory(createLink),
@@ -32,14 +47,18 @@ void LinkSlots::attachLink(std::unique_ptr<Link> newLink, LinkKind kind) {
     if (!newLink)
         return;
     Link* added = newLink.get();
-    slots.push_back({kind, std::move(newLink)});
-    connect(added, &Link::statusText, this, [this](const QString& text) {
+    slots.push_back({kind, std::move(newLink), false, {}});
+    connect(added, &Link::statusText, this, [this, added](const QString& text) {
+        for (Slot& slot : slots)
+            if (slot.link.get() == added)
+                slot.lastText = text;
         // While one of two links is down, whatever a link says keeps saying which one
         // carries everything.
         const QString fallback = fallbackText();
         status.setStatus(fallback.isEmpty() || text == fallback
                              ? text
                              : text + QStringLiteral(" \u2014 ") + fallback);
+        Q_EMIT statesChanged();
     });
     connect(added, &Link::connectedChanged, this,
             [this, added](bool connected) { linkConnectedChanged(added, connected); });
@@ -47,6 +66,7 @@ void LinkSlots::attachLink(std::unique_ptr<Link> newLink, LinkKind kind) {
     if (listenedCalls)
         added->setListenedCalls(listenedCalls());
     Q_EMIT linkAttached(kind);
+    Q_EMIT statesChanged();
     added->start();
 }
 
@@ -69,6 +89,7 @@ void LinkSlots::linkConnectedChanged(const Link* from, bool connected) {
         status.withdraw(toldFallback);
     toldFallback = fallback;
     Q_EMIT connectedChanged(connected);
+    Q_EMIT statesChanged();
 }
 
 void LinkSlots::relayReceived(Link* link, LinkKind kind) {
@@ -102,9 +123,11 @@ void LinkSlots::restartLink() {
     status.setIndicator(false);
     if (linkKindFor(settings.COMMS_TYPE) == LinkKind::UIView32 && uiView32Link) {
         status.setIndicator(true);
+        Q_EMIT statesChanged();
         return;
     }
     connectComms();
+    Q_EMIT statesChanged();
 }
 
 Link* LinkSlots::link() const {
@@ -161,6 +184,29 @@ QString LinkSlots::fallbackText() const {
     return {};
 }
 
+QList<LinkState> LinkSlots::states() const {
+    QList<LinkState> list;
+    // The attachment to the other program is up while it lasts.
+    if (uiView32Link)
+        list.append({LinkKind::UIView32, linkName(LinkKind::UIView32), LinkState::Phase::Up, {}});
+    for (const Slot& slot : slots) {
+        const LinkState::Phase phase = slot.link->isConnected() ? LinkState::Phase::Up
+                                       : slot.reported          ? LinkState::Phase::Down
+                                                                : LinkState::Phase::Connecting;
+        list.append({slot.kind, linkName(slot.kind), phase, slot.lastText});
+    }
+    return list;
+}
+
+bool LinkSlots::canCarry() const {
+    if (uiView32Link)
+        return true;
+    for (const Slot& slot : slots)
+        if (slot.link->isConnected())
+            return true;
+    return false;
+}
+
 void LinkSlots::refreshFilters() {
     const QStringList calls = listenedCalls ? listenedCalls() : QStringList();
     for (Slot& slot : slots)
@@ -177,6 +223,7 @@ bool LinkSlots::startupUI_View32() {
     relayReceived(attached, LinkKind::UIView32);
     connect(attached, &UiView32Link::closing, this, &LinkSlots::uiView32Closing);
     status.setIndicator(true);
+    Q_EMIT statesChanged();
     return true;
 }
 

@@ -20,6 +20,19 @@ class StatusBoard;
 class UiView32Automation;
 class UiView32Link;
 
+// One running link as the faces show it: its name, whether it is up, still making its
+// first connection or down, and what it said last (why it is down, when it tries again).
+struct LinkState {
+    enum class Phase { Connecting, Up, Down };
+    LinkKind kind = LinkKind::None;
+    QString name;
+    Phase phase = Phase::Connecting;
+    QString detail;
+};
+
+// A link's name for the user: "APRS-IS", "AGW", "UI-View32".
+QString linkName(LinkKind kind);
+
 class LinkSlots : public QObject {
     Q_OBJECT
 public:
@@ -64,6 +77,10 @@ public:
     // other carries everything; empty when both are up or down, or one link runs, and
     // while the other is still making its first connection.
     QString fallbackText() const;
+    // Every running link with its state, the radio first.
+    QList<LinkState> states() const;
+    // True when at least one running link can carry a message now.
+    bool canCarry() const;
     // Where the calls the user listens to besides their own come from (the tactical
     // calls of the station's nets); every link is handed them as it starts.
     using ListenedCalls = std::function<QStringList()>;
@@ -98,6 +115,8 @@ Q_SIGNALS:
     void bulletinReceived(const QString& sender, const QString& addressee, const QString& text);
     // One link came up or went down.
     void connectedChanged(bool connected);
+    // A link's state or what it said last changed, or the links were replaced.
+    void statesChanged();
     // A link of `kind` was attached and is starting.
     void linkAttached(LinkKind kind);
     // The other program is closing: the program ends with it.
@@ -108,6 +127,7 @@ private:
         LinkKind kind;
         std::unique_ptr<Link> link;
         bool reported = false; // it said once whether it is up: no longer connecting first
+        QString lastText;      // what it said last on the status line
     };
     void attachLink(std::unique_ptr<Link> newLink, LinkKind kind);
     // What a link receives becomes the slots' own signals.

@@ -105,3 +105,11 @@ void Station::Timer1_Timer() {
         contactBook.refreshPresence();
     }
 }
+
+void Station::setPageAddresses(const QStringList& addresses, const QString& fingerprint) {
+    if (addresses == pageAt && fingerprint == pageCertificate)
+        return;
+    pageAt = addresses;
+    pageCertificate = fingerprint;
+    Q_EMIT pageAddressesChanged();
+}

@@ -93,7 +93,16 @@ public:
     // Housekeeping timer ticks.
     void Timer1_Timer();
 
+    // Where the browser page can be reached from this network, as the browser face
+    // tells it ("http://192.168.1.20:8073/"), with its certificate's SHA-256 fingerprint
+    // (empty without HTTPS); empty while the page is off or answers this computer only.
+    void setPageAddresses(const QStringList& addresses, const QString& fingerprint);
+    QStringList pageAddresses() const { return pageAt; }
+    QString pageFingerprint() const { return pageCertificate; }
+
 Q_SIGNALS:
+    // The page's addresses or fingerprint changed.
+    void pageAddressesChanged();
     // The remote access settings changed: the console opens again with them (open
     // sessions end: they logged on with the old user name and password).
     void remoteAccessChanged();
@@ -106,6 +115,8 @@ private:
     ConversationEntry lineOf(const ArchiveRecord& record) const;
 
     DataFolder dataFolder;
+    QStringList pageAt;
+    QString pageCertificate;
     Clock systemClock;
     const Clock* clockSource;
 

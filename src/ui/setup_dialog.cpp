@@ -2,6 +2,7 @@
 
 #include "base/aprs_is_port_hint.h"
 #include "base/callsign.h"
+#include "base/qr_code.h"
 #include "messaging/link_kind.h"
 #include "station/settings_checks.h"
 #include "station/station.h"
@@ -14,8 +15,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
@@ -249,6 +252,14 @@ void SetupDialog::buildPanels() {
     telnetForm->addRow(QStringLiteral("Browser Port"), webPort);
     telnetForm->addRow(QStringLiteral("Certificate"), webCert);
     telnetForm->addRow(QStringLiteral("Private Key"), webKey);
+    pageAddress = named(new QLabel, "pageAddress");
+    pageAddress->setWordWrap(true);
+    pageAddress->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    pageQrCode = named(new QLabel, "pageQrCode");
+    telnetForm->addRow(pageAddress);
+    telnetForm->addRow(pageQrCode);
+    connect(&station, &Station::pageAddressesChanged, this, &SetupDialog::showPageAddress);
+    showPageAddress();
 
     QGroupBox* internet = panel(QStringLiteral("Internet APRS Server"));
     auto* internetForm = new QFormLayout(internet);
@@ -452,6 +463,41 @@ void SetupDialog::addBuiltInPasswordNote(QFormLayout* telnetForm) {
     builtInPasswordNote->setWordWrap(true);
     telnetForm->addRow(builtInPasswordNote);
     connect(telnetPassword, &QLineEdit::textChanged, this, &SetupDialog::showBuiltInPasswordNote);
+}
+
+void SetupDialog::showPageAddress() {
+    const QStringList addresses = station.pageAddresses();
+    QString text;
+    if (!addresses.isEmpty())
+        text =
+            QStringLiteral("Open the page on a phone at ") + addresses.join(QStringLiteral(" or "));
+    if (!station.pageFingerprint().isEmpty())
+        text += QStringLiteral("\nCertificate SHA-256 fingerprint: ") + station.pageFingerprint();
+    pageAddress->setText(text);
+    pageAddress->setVisible(!text.isEmpty());
+    const QrCode code = addresses.isEmpty() ? QrCode{} : qrCodeOf(addresses.first());
+    if (code.size == 0) {
+        pageQrCode->clear();
+        pageQrCode->hide();
+        return;
+    }
+    // Four modules of quiet zone around dark modules on white, 4 pixels a module.
+    const int quiet = 4;
+    const int scale = 4;
+    QImage image(code.size + 2 * quiet, code.size + 2 * quiet, QImage::Format_Mono);
+    image.setColorCount(2);
+    image.setColor(0, qRgb(255, 255, 255));
+    image.setColor(1, qRgb(0, 0, 0));
+    image.fill(0);
+    for (int y = 0; y < code.size; ++y)
+        for (int x = 0; x < code.size; ++x)
+            if (code.at(x, y))
+                image.setPixel(x + quiet, y + quiet, 1);
+    pageQrCode->setPixmap(
+        QPixmap::fromImage(image.scaled(image.width() * scale, image.height() * scale,
+                                        Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    pageQrCode->setAccessibleName(QStringLiteral("QR code of ") + addresses.first());
+    pageQrCode->show();
 }
 
 void SetupDialog::showBuiltInPasswordNote() {

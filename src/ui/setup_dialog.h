@@ -62,6 +62,8 @@ private:
     // browser page serve this computer only.
     void addBuiltInPasswordNote(QFormLayout* telnetForm);
     void showBuiltInPasswordNote();
+    // The browser page's addresses on this network, the first as a QR code.
+    void showPageAddress();
 
     Station& station;
     // Told without blocking: the rest of the program keeps running meanwhile.
@@ -104,6 +106,8 @@ private:
     QLineEdit* telnetPassword = nullptr;
     QCheckBox* telnetPasswordShow = nullptr;
     QLabel* builtInPasswordNote = nullptr;
+    QLabel* pageAddress = nullptr;
+    QLabel* pageQrCode = nullptr;
     QCheckBox* webEnabled = nullptr;
     QLineEdit* webPort = nullptr;
     QLineEdit* webCert = nullptr;

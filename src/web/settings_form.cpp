@@ -2,6 +2,7 @@
 
 #include "base/settings.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 
 namespace webjson {
@@ -69,6 +70,14 @@ QJsonObject field(const settingschema::SettingKey& key, const Settings& settings
     return described;
 }
 
+// A setting only the window acts on, offered only where a window runs (a headless
+// station runs without Qt's GUI application).
+bool shownHere(const settingschema::SettingKey& key) {
+    static const bool windowRuns =
+        QCoreApplication::instance() && QCoreApplication::instance()->inherits("QGuiApplication");
+    return windowRuns || QLatin1String(key.text) != QLatin1String("MINIMIZE_ON_STARTUP=");
+}
+
 } // namespace
 
 QJsonArray settingsForm(const Settings& settings) {
@@ -76,7 +85,7 @@ QJsonArray settingsForm(const Settings& settings) {
     for (const settingschema::PanelInfo& panel : settingschema::panels()) {
         QJsonArray fields;
         for (const settingschema::SettingKey& key : Settings::keys())
-            if (key.panel == panel.panel && (key.faces & settingschema::Page))
+            if (key.panel == panel.panel && (key.faces & settingschema::Page) && shownHere(key))
                 fields.append(field(key, settings));
         if (fields.isEmpty())
             continue;

@@ -48,6 +48,9 @@ WebEvents::WebEvents(Station& station, QObject* parent) : QObject(parent), stati
     };
     connect(&board, &StatusBoard::statusChanged, this, status);
     connect(&board, &StatusBoard::indicatorChanged, this, status);
+    connect(&station.links(), &LinkSlots::statesChanged, this, [this, &station] {
+        broadcast(webjson::event("links", webjson::links(station.links())));
+    });
     connect(&board, &StatusBoard::notice, this, [this](const QString& text) {
         broadcast(webjson::event("notice", {{QStringLiteral("text"), text}}));
     });

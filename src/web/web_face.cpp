@@ -1,5 +1,8 @@
 #include "web/web_face.h"
 
+#include "web/own_addresses.h"
+#include "web/self_signed_certificate.h"
+
 #include "station/station.h"
 
 #include <QFile>
@@ -108,13 +111,41 @@ void WebFace::start() {
         return;
     }
     running = std::move(server);
-    station.statusBoard().setStatus(
-        loopbackOnly ? RemoteAccess::thisComputerOnlyText(RemoteAccess::Face::Browser)
-                     : QStringLiteral("Browser face on port %1 (%2)")
-                           .arg(listening)
-                           .arg(tls ? QStringLiteral("https") : QStringLiteral("http")));
+    secure = tls.has_value();
+    thisComputerOnly = loopbackOnly;
+    certificateFingerprint = tls && !tls->localCertificate().isNull()
+                                 ? fingerprintOf(tls->localCertificate())
+                                 : QString();
+    QString started = loopbackOnly
+                          ? RemoteAccess::thisComputerOnlyText(RemoteAccess::Face::Browser)
+                          : QStringLiteral("Browser face on port %1 (%2)")
+                                .arg(listening)
+                                .arg(tls ? QStringLiteral("https") : QStringLiteral("http"));
+    if (const QStringList where = addresses(); !where.isEmpty())
+        started += QStringLiteral(": open ") + where.join(QStringLiteral(" or ")) +
+                   QStringLiteral(" on a phone or computer of this network");
+    station.statusBoard().setStatus(started);
+    station.setPageAddresses(addresses(), certificateFingerprint);
+    if (!certificateFingerprint.isEmpty())
+        station.statusBoard().setStatus(
+            QStringLiteral("Browser face certificate SHA-256 fingerprint: ") +
+            certificateFingerprint);
     if (const QString& problem = running->sessions().fileProblem(); !problem.isEmpty())
         station.statusBoard().tell(QStringLiteral("Browser face: ") + problem);
+}
+
+QStringList WebFace::addresses() const {
+    QStringList list;
+    if (!running || thisComputerOnly)
+        return list;
+    const QHostAddress listened = station.remoteAccess().listenAddress();
+    for (const QHostAddress& address : lanAddresses())
+        if (listened.isEqual(QHostAddress::Any, QHostAddress::TolerantConversion) ||
+            listened == QHostAddress::AnyIPv6 || listened == address ||
+            (listened == QHostAddress::AnyIPv4 &&
+             address.protocol() == QAbstractSocket::IPv4Protocol))
+            list << pageAddress(address, listening, secure);
+    return list;
 }
 
 void WebFace::restart() {
@@ -128,5 +159,6 @@ void WebFace::restart() {
         QTimer::singleShot(2000, old, &QObject::deleteLater);
     }
     listening = 0;
+    station.setPageAddresses({}, {});
     start();
 }

@@ -6,6 +6,7 @@
 #include "web/web_server.h"
 
 #include <QObject>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -23,6 +24,11 @@ public:
     // The server while it listens, else nullptr.
     WebServer* server() const { return running.get(); }
     quint16 port() const { return listening; }
+    // The page's addresses on this computer's LAN interfaces ("http://192.168.1.20:8073/"),
+    // empty while it does not listen or answers this computer only.
+    QStringList addresses() const;
+    // The SHA-256 fingerprint of the certificate served, empty without TLS.
+    QString fingerprint() const { return certificateFingerprint; }
 
 private:
     void restart();
@@ -32,4 +38,7 @@ private:
     std::optional<quint16> portOverride;
     std::unique_ptr<WebServer> running;
     quint16 listening = 0;
+    bool secure = false;
+    bool thisComputerOnly = false;
+    QString certificateFingerprint;
 };

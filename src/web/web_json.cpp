@@ -5,7 +5,11 @@
 #include "station/conversation_store.h"
 #include "station/setup_needed.h"
 #include "station/station.h"
+#include "web/self_signed_certificate.h"
 #include "web/settings_form.h"
+
+#include <QFile>
+#include <QSslCertificate>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -115,24 +119,45 @@ QJsonValue heardValue(const QString& text) {
     return text.isEmpty() ? QJsonValue() : QJsonValue(text);
 }
 
+QJsonObject links(const LinkSlots& slots) {
+    QJsonArray list;
+    for (const LinkState& link : slots.states()) {
+        const char* phase = link.phase == LinkState::Phase::Up           ? "up"
+                            : link.phase == LinkState::Phase::Connecting ? "connecting"
+                                                                         : "down";
+        list.append(QJsonObject{{QStringLiteral("name"), link.name},
+                                {QStringLiteral("state"), QLatin1String(phase)},
+                                {QStringLiteral("detail"), link.detail}});
+    }
+    return QJsonObject{{QStringLiteral("links"), list},
+                       {QStringLiteral("canSend"), slots.canCarry()}};
+}
+
 QJsonObject state(const Station& station, int bulletinsUnread) {
     const ConversationStore& store = station.conversations();
     QJsonArray talks;
     for (const QString& peer : store.peers())
         talks.append(conversation(station, peer));
     const QString needed = setupNeeded(station.settings(), SetupReader::Page);
-    return QJsonObject{
+    QJsonObject answer{
         {QStringLiteral("callsign"), station.settings().HOME_CALLSIGN},
         {QStringLiteral("setupNeeded"), needed.isEmpty() ? QJsonValue() : QJsonValue(needed)},
         {QStringLiteral("link"),
          QJsonObject{{QStringLiteral("status"), station.status()},
                      {QStringLiteral("connected"), station.statusBoard().indicator()}}},
+        {QStringLiteral("timeFormat"), station.settings().TIME_FORMAT == QLatin1String("12h")
+                                           ? QStringLiteral("12h")
+                                           : QStringLiteral("24h")},
         {QStringLiteral("pending"), station.messages().pendingCount()},
         {QStringLiteral("heard"), heardValue(station.heardWatch().text())},
         {QStringLiteral("unreadTotal"), store.unreadTotal()},
         {QStringLiteral("conversations"), talks},
         {QStringLiteral("contacts"), contacts(station.contacts())},
         {QStringLiteral("bulletins"), bulletinCounts(station, bulletinsUnread)}};
+    const QJsonObject linkStates = links(station.links());
+    for (auto it = linkStates.begin(); it != linkStates.end(); ++it)
+        answer.insert(it.key(), it.value());
+    return answer;
 }
 
 QJsonObject nets(const Station& station) {
@@ -160,6 +185,17 @@ QJsonObject services() {
     return QJsonObject{{QStringLiteral("services"), list}};
 }
 
+QJsonValue certificateFingerprint(const Settings& values) {
+    if (values.WEB_CERT.isEmpty())
+        return QJsonValue::Null;
+    QFile file(values.WEB_CERT);
+    // A PEM file of a few KB; a far larger one is not one.
+    const QList<QSslCertificate> chain = file.open(QIODevice::ReadOnly)
+                                             ? QSslCertificate::fromData(file.read(1024 * 1024))
+                                             : QList<QSslCertificate>();
+    return chain.isEmpty() ? QJsonValue::Null : QJsonValue(fingerprintOf(chain.first()));
+}
+
 QJsonObject settings(const Station& station) {
     QJsonObject fields;
     const Settings& values = station.settings();
@@ -168,6 +204,7 @@ QJsonObject settings(const Station& station) {
             fields.insert(QString(key.name()), values.*key.field);
     fields.insert(QStringLiteral("passwordSet"), !values.ACTUAL_PASSWORD.isEmpty());
     fields.insert(QStringLiteral("form"), settingsForm(values));
+    fields.insert(QStringLiteral("certificateFingerprint"), certificateFingerprint(values));
     return fields;
 }
 

@@ -9,6 +9,7 @@
 
 class ConversationStore;
 class ContactBook;
+class LinkSlots;
 class Station;
 struct OutgoingMessage;
 
@@ -26,6 +27,8 @@ QJsonObject bulletins(const Station& station, int unread);
 // The heard-by text for the page: null while nothing is known.
 QJsonValue heardValue(const QString& text);
 QJsonObject state(const Station& station, int bulletinsUnread);
+// {"links": [{"name", "state": "up"|"connecting"|"down", "detail"}], "canSend": bool}
+QJsonObject links(const LinkSlots& slots);
 // The tactical calls, the group server and its joined nets, the ignored stations and how
 // many of their messages were dropped, and the check-in suggestion (null once joined).
 QJsonObject nets(const Station& station);

@@ -4,11 +4,10 @@
 #include "station/station.h"
 #include "web/request_head.h"
 #include "web/web_answer.h"
+#include "web/own_addresses.h"
 #include "web/web_connection.h"
 
 #include <QFile>
-#include <QHostInfo>
-#include <QNetworkInterface>
 #include <QSslSocket>
 #include <QWebSocket>
 
@@ -19,6 +18,8 @@ QByteArray reasonPhrase(int status) {
         return "OK";
     case 204:
         return "No Content";
+    case 304:
+        return "Not Modified";
     case 400:
         return "Bad Request";
     case 401:
@@ -50,47 +51,13 @@ QByteArray reasonPhrase(int status) {
     }
 }
 
-QByteArray contentTypeOf(const QByteArray& path) {
-    static const QList<QPair<QByteArray, QByteArray>> types{
-        {".html", "text/html; charset=utf-8"},
-        {".css", "text/css; charset=utf-8"},
-        {".js", "text/javascript; charset=utf-8"},
-        {".mjs", "text/javascript; charset=utf-8"},
-        {".json", "application/json; charset=utf-8"},
-        {".webmanifest", "application/manifest+json; charset=utf-8"},
-        {".svg", "image/svg+xml"},
-        {".png", "image/png"},
-        {".ico", "image/x-icon"},
-        {".txt", "text/plain; charset=utf-8"},
-    };
-    for (const auto& [suffix, type] : types)
-        if (path.endsWith(suffix))
-            return type;
-    return "application/octet-stream";
-}
-
-// This computer's host names and addresses, as a Host header may name them.
-QStringList namesOfThisComputer() {
-    QStringList names{QStringLiteral("localhost")};
-    const QString host = QHostInfo::localHostName();
-    if (!host.isEmpty()) {
-        names.append(host);
-        if (const QString domain = QHostInfo::localDomainName(); !domain.isEmpty())
-            names.append(host + QLatin1Char('.') + domain);
-    }
-    for (QHostAddress address : QNetworkInterface::allAddresses()) {
-        address.setScopeId({});
-        names.append(address.toString());
-    }
-    return names;
-}
-
 } // namespace
 
 WebServer::WebServer(Station& station, const Clock& clock, QObject* parent)
     : QObject(parent), station(station),
       sessionTable(clock, station.folder().file(QStringLiteral("web_sessions.lst"))),
       eventHub(station), api(station, sessionTable, eventHub),
+      pageFiles(QStringLiteral(":/web"), QByteArrayLiteral(TARNBY_VERSION)),
       webSockets(QStringLiteral("Tarnby"), QWebSocketServer::NonSecureMode), clock(clock) {
     connect(&sessionTable, &WebSessions::ended, &eventHub, &WebEvents::endSession);
     connect(&listener, &WebListener::accepted, this, &WebServer::accept);
@@ -247,7 +214,7 @@ void WebServer::handle(WebConnection* connection, const webrequest::RequestHead&
         answerApi(connection, api.handle(call), headOnly);
         return;
     }
-    answer(connection, staticFile(call.method, call.path), false, headOnly);
+    answer(connection, staticFile(call), false, headOnly);
 }
 
 void WebServer::answerApi(WebConnection* connection, const WebReply& reply, bool headOnly) {
@@ -300,23 +267,41 @@ void WebServer::upgrade(WebConnection* connection, const WebCall& call) {
     webSockets.handleConnection(socket);
 }
 
-WebReply WebServer::staticFile(const QByteArray& method, const QByteArray& path) const {
-    if (method != "GET") {
+WebReply WebServer::staticFile(const WebCall& call) {
+    if (call.method != "GET") {
         WebReply refused =
             webanswer::error(405, QStringLiteral("Only GET and HEAD are answered here."));
         refused.headers.append(qMakePair(QByteArray("Allow"), QByteArray("GET, HEAD")));
         return refused;
     }
-    QByteArray name = path == "/" ? QByteArray("/index.html") : path;
+    const QByteArray& path = call.path;
+    const QByteArray name = path == "/" ? QByteArray("/index.html") : path;
     // Only the page's own files: no climbing out of its folder, no encoded characters.
     if (name.contains("..") || name.contains('%') || name.contains('\\') || name.contains("//") ||
         name.endsWith('/'))
         return webanswer::error(404, QStringLiteral("No such file."));
-    QFile file(QStringLiteral(":/web") + QString::fromUtf8(name));
-    // A folder of the page's files opens as an empty file: only files are served.
-    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+    const StaticFile* file = pageFiles.find(name);
+    if (!file)
         return webanswer::error(404, QStringLiteral("No such file."));
-    WebReply reply{200, file.readAll(), {{"Content-Type", contentTypeOf(name)}}, {}};
+    // Asked again each time (a new Tarnby may have new files), answered in a few bytes
+    // while the browser's copy is still the one served.
+    WebReply reply{200, {}, {{"ETag", file->etag}, {"Cache-Control", "no-cache"}}, {}};
+    if (const auto tags = webrequest::header(call.headers, "If-None-Match");
+        tags && staticfiles::matchesEtag(*tags, file->etag)) {
+        reply.status = 304;
+        return reply;
+    }
+    reply.headers.append(qMakePair(QByteArray("Content-Type"), file->type));
+    if (!file->gzipped.isEmpty()) {
+        reply.headers.append(qMakePair(QByteArray("Vary"), QByteArray("Accept-Encoding")));
+        const auto accepted = webrequest::header(call.headers, "Accept-Encoding");
+        if (accepted && staticfiles::acceptsGzip(*accepted)) {
+            reply.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
+            reply.body = file->gzipped;
+            return reply;
+        }
+    }
+    reply.body = file->body;
     return reply;
 }
 

@@ -9,6 +9,7 @@
 // connection frees its place the moment it closes, whatever became of it: an HTTP request
 // socket, an event socket, or one that left during its TLS handshake.
 #include "web/connection_admission.h"
+#include "web/static_files.h"
 #include "web/web_api.h"
 #include "web/web_events.h"
 #include "web/web_sessions.h"
@@ -79,7 +80,7 @@ private:
                 const QByteArray& body);
     bool hostAllowed(const QByteArray& host);
     void upgrade(WebConnection* connection, const WebCall& call);
-    WebReply staticFile(const QByteArray& method, const QByteArray& path) const;
+    WebReply staticFile(const WebCall& call);
     void answer(WebConnection* connection, const WebReply& reply, bool api, bool head = false,
                 bool close = false);
     // An API answer, held or made later as the reply asks.
@@ -91,6 +92,7 @@ private:
     WebEvents eventHub;
     WebApi api;
     WebListener listener;
+    StaticFiles pageFiles;
     QWebSocketServer webSockets;
     QList<Tracked> open; // oldest first
     QTimer sweepTimer;

@@ -27,6 +27,7 @@ private Q_SLOTS:
     void linkDownIsToldOnceItIsDownAndTakenBack();
     void overheardTacticalLinesCarryTheirLink();
     void linksAreHandedTheListenedCalls();
+    void eachLinkStateWithWhatItSaidLast();
 };
 
 void TestLinkSlots::linkDownIsToldOnceItIsDownAndTakenBack() {
@@ -55,6 +56,44 @@ void TestLinkSlots::linkDownIsToldOnceItIsDownAndTakenBack() {
     QCOMPARE(withdrawn.size(), 1);
     QCOMPARE(withdrawn.last().first().toString(), isDown);
     QCOMPARE(told.size(), 1);
+}
+
+void TestLinkSlots::eachLinkStateWithWhatItSaidLast() {
+    MessagingFixture f(
+        {QStringLiteral("HOME_CALLSIGN=N0CALL"), QStringLiteral("COMMS_TYPE=AGW+Internet")});
+    RecordingLink* radio = linkOf(*f.station, LinkKind::AGW);
+    RecordingLink* internet = linkOf(*f.station, LinkKind::Internet);
+    QVERIFY(radio && internet);
+    radio->connected = internet->connected = false;
+    const LinkSlots& links = f.station->links();
+    QSignalSpy changed(&links, &LinkSlots::statesChanged);
+    using Phase = LinkState::Phase;
+    const auto phases = [&] {
+        QList<QPair<QString, Phase>> list;
+        for (const LinkState& state : links.states())
+            list.append({state.name, state.phase});
+        return list;
+    };
+    // Neither has said yet whether it is up: both are connecting, none can carry.
+    QCOMPARE(phases(), (QList<QPair<QString, Phase>>{{"AGW", Phase::Connecting},
+                                                     {"APRS-IS", Phase::Connecting}}));
+    QVERIFY(!links.canCarry());
+
+    report(radio, true);
+    Q_EMIT internet->statusText(QStringLiteral("APRS Server lost; trying again in 5 s"));
+    report(internet, false);
+    QVERIFY(changed.size() >= 2);
+    QCOMPARE(phases(),
+             (QList<QPair<QString, Phase>>{{"AGW", Phase::Up}, {"APRS-IS", Phase::Down}}));
+    QCOMPARE(links.states().at(1).detail, QStringLiteral("APRS Server lost; trying again in 5 s"));
+    QVERIFY(links.canCarry());
+
+    report(radio, false);
+    QVERIFY(!links.canCarry());
+    report(internet, true);
+    QCOMPARE(phases(),
+             (QList<QPair<QString, Phase>>{{"AGW", Phase::Down}, {"APRS-IS", Phase::Up}}));
+    QVERIFY(links.canCarry());
 }
 
 void TestLinkSlots::overheardTacticalLinesCarryTheirLink() {

@@ -150,6 +150,29 @@ void TestWebServer::pageFilesCarryTheSecurityHeaders() {
     QCOMPARE(browser.get(QStringLiteral("/index.html")).body, page.body);
     for (const char* path : {"/nothing.js", "/../tarnby.ini", "/%2e%2e/tarnby.ini", "/api"})
         QCOMPARE(browser.get(QString::fromLatin1(path)).status, 404);
+
+    // Sent gzipped to a browser that takes it, revalidated by its tag.
+    const Answer packed =
+        browser.call("GET", QStringLiteral("/js/app.js"), {}, {{"Accept-Encoding", "gzip"}});
+    QCOMPARE(packed.status, 200);
+    QCOMPARE(packed.header("Content-Encoding"), "gzip");
+    QVERIFY(packed.body.startsWith("\x1f\x8b"));
+    QCOMPARE(packed.header("Cache-Control"), "no-cache");
+    const QByteArray tag = packed.header("ETag");
+    QVERIFY(!tag.isEmpty());
+    const Answer plain =
+        browser.call("GET", QStringLiteral("/js/app.js"), {}, {{"Accept-Encoding", "identity"}});
+    QVERIFY(plain.header("Content-Encoding").isEmpty());
+    QVERIFY(plain.body.startsWith("//"));
+    QCOMPARE(plain.header("ETag"), tag);
+    const Answer same =
+        browser.call("GET", QStringLiteral("/js/app.js"), {}, {{"If-None-Match", tag}});
+    QCOMPARE(same.status, 304);
+    QVERIFY(same.body.isEmpty());
+    QVERIFY(same.header("Content-Security-Policy").contains("script-src 'self';"));
+    QCOMPARE(browser.call("GET", QStringLiteral("/js/app.js"), {}, {{"If-None-Match", "\"old\""}})
+                 .status,
+             200);
 }
 
 void TestWebServer::builtInPasswordAnswersThisComputerOnly() {
@@ -621,8 +644,11 @@ void TestWebServer::settingsFormComesFromTheSchema() {
     for (const QJsonValue panel : settings.value("form").toArray())
         for (const QJsonValue field : panel.toObject().value("fields").toArray())
             fields.insert(field.toObject().value("key").toString(), field.toObject());
+    // This station runs without a window (as a headless one): the window's own setting
+    // is not offered.
+    QVERIFY(!fields.contains(QStringLiteral("MINIMIZE_ON_STARTUP")));
     for (const Settings::Key& key : Settings::keys())
-        if (key.faces & settingschema::Window)
+        if ((key.faces & settingschema::Window) && key.name() != "MINIMIZE_ON_STARTUP")
             QVERIFY2(fields.contains(key.name()), key.text);
     QStringList transports;
     for (const QJsonValue choice : fields.value("COMMS_TYPE").value("choices").toArray())
@@ -956,8 +982,11 @@ void TestWebServer::framingThatCouldBeReadTwoWaysIsRefused() {
 void TestWebServer::headAllowAndFolders() {
     WebStation web;
     Browser browser(web.base());
-    const Answer page = browser.get(QStringLiteral("/"));
-    const Answer head = browser.call("HEAD", QStringLiteral("/"));
+    // As sent, not gzipped: the length is the page's own.
+    const Answer page =
+        browser.call("GET", QStringLiteral("/"), {}, {{"Accept-Encoding", "identity"}});
+    const Answer head =
+        browser.call("HEAD", QStringLiteral("/"), {}, {{"Accept-Encoding", "identity"}});
     QCOMPARE(head.status, 200);
     QVERIFY(head.body.isEmpty());
     QCOMPARE(head.header("Content-Length"), QByteArray::number(page.body.size()));

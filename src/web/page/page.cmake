@@ -4,6 +4,11 @@ set(TARNBY_WEB_PAGE_FILES
     index.html
     style.css
     icon.svg
+    icon-192.png
+    icon-512.png
+    icon-maskable-512.png
+    manifest.webmanifest
+    sw.js
     js/api.js
     js/app.js
     js/attention.js
@@ -13,6 +18,7 @@ set(TARNBY_WEB_PAGE_FILES
     js/conversation_list.js
     js/dom.js
     js/events.js
+    js/link_status.js
     js/logon.js
     js/message_view.js
     js/nets.js

@@ -90,6 +90,18 @@ class AprsIsStandIn:
         raise AssertionError(f"the stand-in got no line as expected in {timeout} s; it got: "
                              + repr(self.lines()[-10:]))
 
+    def drop_clients(self):
+        """Closes every client's connection as a server going away does; the listener stays
+        open for the next log-on."""
+        with self.lock:
+            clients, self.clients = self.clients, []
+        for client in clients:
+            try:
+                client.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
+            client.close()
+
     def close(self):
         self.closed = True
         self.listener.close()

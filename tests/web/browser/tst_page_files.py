@@ -50,6 +50,24 @@ class PageFiles(unittest.TestCase):
         self.assertNotRegex(html, r"\son[a-z]+\s*=", "an inline event handler")
         self.assertNotRegex(html, r"(src|href)\s*=\s*\"(https?:)?//", "a file from elsewhere")
 
+    def test_every_module_is_fetched_at_once(self):
+        # A module the page does not name up front is found only when its importer has
+        # arrived: a chain of round trips.
+        with open(os.path.join(PAGE, "index.html"), encoding="utf-8") as page:
+            html = page.read()
+        named = set(re.findall(r'<link rel="modulepreload" href="([^"]+)">', html))
+        named |= set(re.findall(r'<script type="module" src="([^"]+)">', html))
+        modules = {name for name in listed() if name.startswith("js/")}
+        self.assertEqual(sorted(modules - named), [], "modules not preloaded")
+        self.assertEqual(sorted(named - modules), [], "preloaded files that are not there")
+
+    def test_the_service_worker_keeps_every_file(self):
+        with open(os.path.join(PAGE, "sw.js"), encoding="utf-8") as worker:
+            code = worker.read()
+        shell = re.search(r"const shell = \[(.*?)\];", code, re.S).group(1)
+        kept = {"index.html" if name == "/" else name for name in re.findall(r"'([^']+)'", shell)}
+        self.assertEqual(sorted(set(listed()) - {"sw.js"}), sorted(kept))
+
     def test_scripts_never_write_markup(self):
         for name in listed():
             if not name.endswith(".js"):

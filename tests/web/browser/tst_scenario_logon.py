@@ -26,8 +26,7 @@ class Logon(StationTestCase):
         self.assertEqual(cookie.get("sameSite"), "Strict")
         self.assertIsNone(page.driver.execute_script("return document.cookie || null"))
         self.assertEqual(page.find("#own-call").text, CALL)
-        page.wait(lambda: "on" in page.find("#link-dot").get_attribute("class").split(),
-                  "the link shown up")
+        page.wait(lambda: page.find("#links .link.up"), "the link shown up")
         self.assertEqual(page.console_errors(), [])
 
     def test_a_throttled_answer_keeps_the_typed_password(self):

@@ -1,5 +1,5 @@
 // The page's start: log on, then one page over the station, kept in step by its events.
-import {$, setText} from './dom.js';
+import {$, setText, setTimeFormat} from './dom.js';
 import {api, whenLoggedOut} from './api.js';
 import {EventStream} from './events.js';
 import {LogonForm} from './logon.js';
@@ -10,8 +10,10 @@ import {SetupPanel} from './setup.js';
 import {Nets} from './nets.js';
 import {PathChoice} from './path_choice.js';
 import {Compose} from './compose_box.js';
-import {announce, notify, setUnreadTitle, setUpNotifyButton} from './attention.js';
+import {announce, notify, setUnreadTitle, setUpNotifyButton, setUpServiceWorker} from
+  './attention.js';
 import {setUpPanels, closePanels} from './panels.js';
+import {showLinks, logEvent, clearLog} from './link_status.js';
 
 const page = {
   callsign: '',
@@ -37,7 +39,7 @@ const logon = new LogonForm(() => enter());
 const events = new EventStream({
   onEvent: (event) => handleEvent(event),
   onOpen: () => refreshAll(),
-  onDown: () => showLink('Connection to the station lost: trying again', false),
+  onDown: () => logEvent('Connection to the station lost: trying again'),
   checkSession: async () => {
     try {
       await api.state();
@@ -82,11 +84,6 @@ function showNotice(text) {
   notice.hidden = !text;
 }
 
-function showLink(status, connected) {
-  setText('link-status', status || '');
-  $('link-dot').classList.toggle('on', !!connected);
-}
-
 // Whether digipeaters and iGates carry the station: its own small line.
 function showHeard(text) {
   setText('heard', text || '');
@@ -103,12 +100,14 @@ function showConversations() {
 }
 
 function applyState(state) {
+  setTimeFormat(state.timeFormat);
   page.callsign = state.callsign || '';
   setText('own-call', page.callsign);
   const banner = $('setup-banner');
   banner.textContent = state.setupNeeded || '';
   banner.hidden = !state.setupNeeded;
-  showLink(state.link && state.link.status, state.link && state.link.connected);
+  showLinks(state.links, state.canSend);
+  if (state.link) logEvent(state.link.status);
   showPending(state.pending || 0);
   showHeard(state.heard);
   page.conversations = Array.isArray(state.conversations) ? state.conversations : [];
@@ -221,7 +220,7 @@ function arrived(line) {
   if (shown) messages.append(line, page.current === '');
   if (line.own) return;
   announce(`Message from ${line.sender}: ${line.text}`);
-  notify(`Tarnby: ${line.sender}`, line.text, () => openConversation(line.peer));
+  notify(`Tarnby: ${line.sender}`, line.text, () => openConversation(line.peer), line.peer);
 }
 
 function handleEvent(event) {
@@ -236,7 +235,10 @@ function handleEvent(event) {
     updateConversation(event);
     break;
   case 'status':
-    showLink(event.status, event.connected);
+    logEvent(event.status);
+    break;
+  case 'links':
+    showLinks(event.links, event.canSend);
     break;
   case 'pending':
     showPending(event.count);
@@ -257,6 +259,7 @@ function handleEvent(event) {
     nets.apply(event);
     break;
   case 'notice':
+    logEvent(event.text);
     showNotice(event.text);
     announce(event.text);
     break;
@@ -282,9 +285,10 @@ function leave(message) {
   closePanels();
   // Nothing of the station stays in the page for the next person at this browser.
   for (const id of ['message-list', 'conversation-list', 'contact-list', 'bulletin-list',
-    'setup-form', 'tactical-list', 'net-list', 'ignored-list'])
+    'setup-form', 'tactical-list', 'net-list', 'ignored-list', 'links'])
     $(id).replaceChildren();
   $('compose-text').value = '';
+  clearLog();
   showNotice('');
   setUnreadTitle(0);
   logon.show(message);
@@ -340,8 +344,12 @@ setUpPanels({
   },
   'nets-panel': {opened: () => nets.refresh(), closed: () => {}},
   'setup-panel': {opened: () => setup.open(), closed: () => {}},
+  'log-panel': {opened: () => {}, closed: () => {}},
 });
 setUpNotifyButton();
+setUpServiceWorker((peer) => {
+  if (page.loggedOn) openConversation(peer);
+});
 
 (async () => {
   try {

@@ -36,9 +36,34 @@ export function setUpNotifyButton() {
   refresh();
 }
 
-export function notify(title, body, onClick) {
+// The service worker, once the browser has one for the page (only in a secure context:
+// https, or http on this computer).
+let worker = null;
+
+// Registers the service worker; `openConversation(peer)` is called when the user clicks
+// one of its notifications.
+export function setUpServiceWorker(openConversation) {
+  if (!('serviceWorker' in navigator) || window.isSecureContext === false) return;
+  navigator.serviceWorker.addEventListener('message', (event) => {
+    const message = event.data || {};
+    if (message.type === 'openConversation') openConversation(String(message.peer || ''));
+  });
+  navigator.serviceWorker.register('/sw.js', {scope: '/'}).then(
+    () => navigator.serviceWorker.ready.then((registration) => {
+      worker = registration;
+    }),
+    () => {});
+}
+
+export function notify(title, body, onClick, peer = '') {
   if (!document.hidden || !notificationsAvailable() || Notification.permission !== 'granted')
     return;
+  // Through the service worker where there is one: some phones show no other.
+  if (worker) {
+    worker.showNotification(title, {body, tag: 'tarnby-' + title, icon: 'icon-192.png',
+      data: {peer}}).catch(() => {});
+    return;
+  }
   try {
     const note = new Notification(title, {body, tag: 'tarnby-' + title});
     note.addEventListener('click', () => {

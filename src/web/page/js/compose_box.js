@@ -4,6 +4,11 @@ import {$} from './dom.js';
 import {api} from './api.js';
 import {countText} from './compose_count.js';
 
+// A touch screen without a mouse (a phone): no keyboard shortcuts to tell of.
+function touchOnly() {
+  return window.matchMedia('(hover: none) and (pointer: coarse)').matches;
+}
+
 export class Compose {
   constructor() {
     this.peer = '';
@@ -30,7 +35,7 @@ export class Compose {
     this.text.disabled = off;
     $('send-button').disabled = off;
     this.text.placeholder = off ? 'Choose a conversation to write in' :
-      `Message to ${peer} (Enter sends, Shift+Enter new line)`;
+      touchOnly() ? `Message to ${peer}` : `Message to ${peer} (Enter sends, Shift+Enter new line)`;
     $('compose-error').textContent = '';
     this.count();
   }

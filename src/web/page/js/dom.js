@@ -55,13 +55,20 @@ export function setText(id, text) {
   $(id).textContent = text;
 }
 
+// The station's TIME_FORMAT: the time of day in 24 hours (the default) or 12.
+let hour12 = false;
+
+export function setTimeFormat(format) {
+  hour12 = format === '12h';
+}
+
 // "15:04" today, "Mon 15:04" within a week, else "12 Dec 15:04" (local time).
 export function shortTime(iso) {
   if (!iso) return '';
   const when = new Date(iso);
   if (Number.isNaN(when.getTime())) return '';
   const now = new Date();
-  const time = when.toLocaleTimeString([], {hour: '2-digit', minute: '2-digit'});
+  const time = when.toLocaleTimeString([], {hour: '2-digit', minute: '2-digit', hour12});
   if (when.toDateString() === now.toDateString()) return time;
   if (now - when < 6 * 24 * 3600 * 1000 && now >= when)
     return when.toLocaleDateString([], {weekday: 'short'}) + ' ' + time;
@@ -70,5 +77,5 @@ export function shortTime(iso) {
 
 export function fullTime(iso) {
   const when = new Date(iso);
-  return Number.isNaN(when.getTime()) ? '' : when.toLocaleString();
+  return Number.isNaN(when.getTime()) ? '' : when.toLocaleString([], {hour12});
 }

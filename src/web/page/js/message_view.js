@@ -1,6 +1,7 @@
 // The conversation in the middle: its lines with delivery marks on what we sent, and
 // Cancel / Send again beside a message that is still waiting or was given up.
 import {$, el, isolated, shortTime, fullTime} from './dom.js';
+import {linksRunning} from './link_status.js';
 
 function deliveryText(delivery) {
   if (!delivery) return '';
@@ -61,7 +62,7 @@ export class MessageView {
     el('div', {className: 'meta'},
       el('span', {className: 'who', text: who}),
       // With the radio and APRS-IS both running, the link a message came by.
-      line.via ? el('span', {className: 'via', text: line.via}) : null,
+      line.via && linksRunning() > 1 ? el('span', {className: 'via', text: line.via}) : null,
       el('time', {datetime: line.time || '', title: fullTime(line.time), text: shortTime(line.time)})),
     el('p', {className: 'text', text: isolated(line.text)}));
     if (line.own) item.append(this.deliveryNode(line.delivery));

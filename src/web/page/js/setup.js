@@ -101,7 +101,11 @@ export class SetupPanel {
         'aria-describedby': 'setup-current-error'}),
       el('p', {className: 'error field-error', id: 'setup-current-error', role: 'alert'}));
     current.hidden = true;
-    this.form.replaceChildren(...sections, current,
+    // The certificate the page is served with, to compare with what the browser shows.
+    const fingerprint = this.loaded.certificateFingerprint ?
+      el('p', {className: 'muted fingerprint', id: 'setup-fingerprint',
+        text: `Certificate SHA-256 fingerprint: ${this.loaded.certificateFingerprint}`}) : null;
+    this.form.replaceChildren(...sections, fingerprint || '', current,
       el('div', {className: 'form-end'},
         el('button', {type: 'submit', text: 'Save'}),
         el('p', {className: 'muted', id: 'setup-result', role: 'status', text: this.result})));
