@@ -45,7 +45,18 @@ enum Restart : unsigned {
 };
 
 // The panel of the Setup forms a key belongs to.
-enum class Panel { General, Internet, Agw, Kiss, UiView32, Remote, Bulletins, Nets, Beacon, Internal };
+enum class Panel {
+    General,
+    Internet,
+    Agw,
+    Kiss,
+    UiView32,
+    Remote,
+    Bulletins,
+    Nets,
+    Beacon,
+    Internal
+};
 
 struct PanelInfo {
     Panel panel;

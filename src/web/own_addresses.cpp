@@ -32,8 +32,7 @@ QList<QHostAddress> lanAddresses() {
                 continue;
             if (address.protocol() == QAbstractSocket::IPv4Protocol)
                 four.append(address);
-            else if (address.protocol() == QAbstractSocket::IPv6Protocol &&
-                     address.isGlobal())
+            else if (address.protocol() == QAbstractSocket::IPv6Protocol && address.isGlobal())
                 six.append(address);
         }
     }

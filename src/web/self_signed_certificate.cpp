@@ -79,8 +79,8 @@ MadeCertificate makeSelfSignedCertificate(const QStringList& names) {
     BioPtr keyOut(BIO_new(BIO_s_mem()));
     BioPtr certOut(BIO_new(BIO_s_mem()));
     if (!ok || !keyOut || !certOut ||
-        PEM_write_bio_PrivateKey(keyOut.get(), key.get(), nullptr, nullptr, 0, nullptr,
-                                 nullptr) != 1 ||
+        PEM_write_bio_PrivateKey(keyOut.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr) !=
+            1 ||
         PEM_write_bio_X509(certOut.get(), cert) != 1) {
         made.error = QStringLiteral("OpenSSL could not make the certificate");
         return made;
@@ -91,11 +91,13 @@ MadeCertificate makeSelfSignedCertificate(const QStringList& names) {
 }
 #else
 MadeCertificate makeSelfSignedCertificate(const QStringList&) {
-    return {{}, {}, QStringLiteral("this build of Tarnby cannot make certificates (built without OpenSSL)")};
+    return {
+        {},
+        {},
+        QStringLiteral("this build of Tarnby cannot make certificates (built without OpenSSL)")};
 }
 #endif
 
 QString fingerprintOf(const QSslCertificate& certificate) {
-    return QString::fromLatin1(
-        certificate.digest(QCryptographicHash::Sha256).toHex(':').toUpper());
+    return QString::fromLatin1(certificate.digest(QCryptographicHash::Sha256).toHex(':').toUpper());
 }

@@ -2,9 +2,9 @@
 
 #include "station/source_address.h"
 #include "station/station.h"
+#include "web/own_addresses.h"
 #include "web/request_head.h"
 #include "web/web_answer.h"
-#include "web/own_addresses.h"
 #include "web/web_connection.h"
 
 #include <QFile>

@@ -30,7 +30,8 @@ import tempfile
 import time
 
 SYSTEM_DATA_FOLDER = "/var/lib/tarnby"
-ONE_SHOT_OPTIONS = ("--set", "--show-settings", "--help", "--help-all", "--version")
+ONE_SHOT_OPTIONS = ("--set", "--show-settings", "--make-certificate", "--help", "--help-all",
+                    "--version")
 START_BOUND_S = 60
 STOP_BOUND_S = 30
 

@@ -19,8 +19,7 @@ KissSerialConnection::KissSerialConnection(QString device, QString speedText, QO
     connect(&serial, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
         // Opening reports its own failure; afterwards an error is the device gone
         // (unplugged, a Bluetooth link dropped: the system words it in many ways).
-        if (error == QSerialPort::NoError || error == QSerialPort::TimeoutError ||
-            !serial.isOpen())
+        if (error == QSerialPort::NoError || error == QSerialPort::TimeoutError || !serial.isOpen())
             return;
         lose(connectionwords::lost(name()));
     });
