@@ -11,7 +11,7 @@ const shell = [
   'icon-maskable-512.png', 'js/api.js', 'js/app.js', 'js/attention.js', 'js/bulletins.js',
   'js/compose_box.js', 'js/compose_count.js', 'js/conversation_list.js', 'js/dom.js',
   'js/events.js', 'js/link_status.js', 'js/logon.js', 'js/message_view.js', 'js/nets.js',
-  'js/panels.js', 'js/setup.js',
+  'js/panels.js', 'js/path_choice.js', 'js/setup.js',
 ];
 
 self.addEventListener('install', (event) => {
