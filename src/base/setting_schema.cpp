@@ -508,8 +508,8 @@ const std::array<SettingKey, 45> table{{
      .panel = Panel::Beacon,
      .faces = Window | Page,
      .restarts = Beacon,
-     .hint = "host:port of a gpsd, such as localhost:2947 (not read yet: the position above "
-             "is used)"},
+     .hint = "host:port of a running gpsd, such as localhost:2947: its fix stands in for the "
+             "position above"},
     // How the browser page shows the time of day.
     {.text = "TIME_FORMAT=",
      .field = &S::TIME_FORMAT,

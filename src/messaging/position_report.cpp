@@ -1,6 +1,7 @@
 #include "messaging/position_report.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -140,4 +141,17 @@ QString positionReport(const Position& where, BeaconSymbol symbol, int ambiguity
 QString statusReport(const QString& text) {
     const QString clean = reportText(text, statusTextLimit);
     return clean.isEmpty() ? QString() : QLatin1Char('>') + clean;
+}
+
+double distanceMetres(const Position& from, const Position& to) {
+    // The haversine formula on a sphere of the earth's mean radius: metres off at most
+    // by a few tenths of a percent, plenty to tell whether the station moved.
+    constexpr double earthRadius = 6371008.8;
+    constexpr double radians = 3.14159265358979323846 / 180;
+    const double dLat = (to.latitude - from.latitude) * radians;
+    const double dLon = (to.longitude - from.longitude) * radians;
+    const double a = std::sin(dLat / 2) * std::sin(dLat / 2) +
+                     std::cos(from.latitude * radians) * std::cos(to.latitude * radians) *
+                         std::sin(dLon / 2) * std::sin(dLon / 2);
+    return 2 * earthRadius * std::asin(std::sqrt(std::min(1.0, a)));
 }

@@ -4,6 +4,7 @@
 // the APRS position report without a time stamp that tells other stations the sender
 // takes messages ("=DDMM.mmN/DDDMM.mmW" with a symbol and a comment), and the status
 // report (">text"). Pure: no clock, no link.
+#include <QMetaType>
 #include <QString>
 #include <optional>
 
@@ -11,11 +12,15 @@ struct Position {
     double latitude = 0;  // degrees, north positive, -90 to 90
     double longitude = 0; // degrees, east positive, -180 to 180
 };
+Q_DECLARE_METATYPE(Position)
 
 // A typed position: "lat,lon" in decimal degrees or a Maidenhead locator of 6 or 8
 // characters (the centre of its square), blanks around it aside; nothing when the text is
 // neither or lies outside the globe.
 std::optional<Position> readPosition(const QString& typed);
+
+// The distance between two positions along the earth's surface, in metres.
+double distanceMetres(const Position& from, const Position& to);
 
 // The sentence that says why `typed` is no position (naming the setting `caption`), empty
 // for a position or an empty text (no beacon).

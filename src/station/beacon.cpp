@@ -27,12 +27,42 @@ std::chrono::minutes Beacon::intervalAfter(LinkKind kind, int sent) {
                                   : std::chrono::minutes(30);
 }
 
+std::optional<Position> Beacon::position() const {
+    return live ? live : readPosition(settings.POSITION);
+}
+
 bool Beacon::isOn() const {
-    return readPosition(settings.POSITION).has_value();
+    return position().has_value();
+}
+
+void Beacon::setLivePosition(const Position& where) {
+    const bool wasOn = isOn();
+    live = where;
+    if (!wasOn) {
+        restart();
+        return;
+    }
+    // Nothing sent yet: the first beacon, already due, carries the new position.
+    if (!sentPosition || distanceMetres(*sentPosition, where) <= movedMetres)
+        return;
+    const qint64 now = clock.monotonicMs();
+    for (Track& track : tracks) {
+        const qint64 earliest =
+            track.lastSentMs < 0 ? now : track.lastSentMs + movedSpacing.count() * minuteMs;
+        track.dueMs = qMin(track.dueMs, qMax(now, earliest));
+    }
+    sendDue();
+}
+
+void Beacon::clearLivePosition() {
+    if (!live)
+        return;
+    live.reset();
+    restart();
 }
 
 QString Beacon::positionReport() const {
-    const std::optional<Position> where = readPosition(settings.POSITION);
+    const std::optional<Position> where = position();
     if (!where)
         return {};
     const int ambiguity = settings.number(&Settings::POSITION_AMBIGUITY).value_or(0);
@@ -46,6 +76,7 @@ QString Beacon::statusReport() const {
 
 void Beacon::restart() {
     tracks.clear();
+    sentPosition.reset();
     if (isOn()) {
         const qint64 now = clock.monotonicMs();
         for (LinkKind kind : linkKindsFor(settings.COMMS_TYPE))
@@ -70,7 +101,9 @@ void Beacon::send(Track& track, qint64 now) {
     if (const QString status = statusReport(); !status.isEmpty())
         links.sendThroughLink(track.kind, status);
     track.sent += 1;
+    track.lastSentMs = now;
     track.dueMs = now + intervalAfter(track.kind, track.sent).count() * minuteMs;
+    sentPosition = position();
     Q_EMIT beaconSent(track.kind, report);
 }
 

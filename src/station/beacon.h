@@ -3,10 +3,12 @@
 // and its status report go out on every link that carries raw packets, at start and then
 // on a schedule that decays on the radio (after 1, 2, 4, 8 and 16 minutes, then every 30
 // minutes) and keeps 30 minutes on APRS-IS. Nothing goes out until POSITION holds a
-// position. A link that is down when its beacon is due sends it as soon as it is up.
+// position or gpsd gives a fix. A link that is down when its beacon is due sends it as
+// soon as it is up.
 #include "base/clock.h"
 #include "base/settings.h"
 #include "messaging/link_kind.h"
+#include "messaging/position_report.h"
 
 #include <QObject>
 #include <QTimer>
@@ -37,8 +39,18 @@ public:
     // Sends every beacon that is due now on a link that is up (the timer's work; tests
     // that move the clock call it themselves).
     void sendDue();
-    // True while POSITION holds a position.
+    // True while POSITION holds a position or gpsd has given a fix.
     bool isOn() const;
+
+    // The position from gpsd, which stands in for POSITION while it holds. A first fix
+    // turns the beacon on; a move of more than `movedMetres` from the position last sent
+    // makes the next beacon due at once, yet never sooner than `movedSpacing` after the
+    // previous one on the same link, so a moving station does not fill the channel.
+    void setLivePosition(const Position& where);
+    // gpsd no longer gives the position: POSITION holds again (or the beacon is off).
+    void clearLivePosition();
+    static constexpr double movedMetres = 500;
+    static constexpr std::chrono::minutes movedSpacing{2};
     // The position report and the status report as they go out now; empty when off (the
     // status report also when STATUS_TEXT is empty).
     QString positionReport() const;
@@ -59,7 +71,9 @@ private:
         LinkKind kind;
         int sent = 0;
         qint64 dueMs = 0;
+        qint64 lastSentMs = -1;
     };
+    std::optional<Position> position() const;
     void send(Track& track, qint64 now);
     void armTimer();
 
@@ -68,5 +82,7 @@ private:
     LinkSlots& links;
     std::vector<Track> tracks;
     std::optional<qint64> lastGeneralAnswerMs;
+    std::optional<Position> live;
+    std::optional<Position> sentPosition;
     QTimer timer;
 };

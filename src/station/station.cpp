@@ -15,6 +15,7 @@ Station::Station(DataFolder folder, const Clock* clock, QObject* parent)
       bulletinDesk(settingsStore.settings(), *clockSource, linkSlots, statusLine, archive),
       stationNets(settingsStore, linkSlots, messageDesk, statusLine),
       stationBeacon(settingsStore.settings(), *clockSource, linkSlots),
+      gpsdFeed(settingsStore.settings()),
       heard(settingsStore.settings(), *clockSource, linkSlots, statusLine),
       queries(settingsStore.settings(), *clockSource, linkSlots, stationBeacon, messageDesk),
       conversationPaths(dataFolder, statusLine),
@@ -34,6 +35,9 @@ Station::Station(DataFolder folder, const Clock* clock, QObject* parent)
                                   [this](const ArchiveRecord& record) { return lineOf(record); }});
     connect(&linkSlots, &LinkSlots::stationHeard, &contactBook, &ContactBook::stationHeard);
     connect(&stationBeacon, &Beacon::beaconSent, &heard, &HeardWatch::transmitted);
+    connect(&gpsdFeed, &GpsdFeed::fixed, &stationBeacon, &Beacon::setLivePosition);
+    connect(&gpsdFeed, &GpsdFeed::stopped, &stationBeacon, &Beacon::clearLivePosition);
+    connect(&gpsdFeed, &GpsdFeed::statusText, &statusLine, &StatusBoard::setStatus);
     messageDesk.setPaths(&conversationPaths);
     // The other program is closing: end at once, as File > Exit does, without the
     // window's close-down.
@@ -53,6 +57,7 @@ void Station::Form_Load() {
     linkSlots.connectComms();
     messageDesk.loadWaitingMessages();
     stationBeacon.restart();
+    gpsdFeed.restart();
     restoreHistory();
     if (const QString error = registerAddOn(settings(), QCoreApplication::applicationFilePath());
         !error.isEmpty())

@@ -12,6 +12,7 @@
 #include "station/contact_book.h"
 #include "station/conversation_paths.h"
 #include "station/conversation_store.h"
+#include "station/gpsd_feed.h"
 #include "station/heard_watch.h"
 #include "station/link_slots.h"
 #include "station/message_desk.h"
@@ -65,6 +66,8 @@ public:
     // The beacon: position and status reports on the links' schedule.
     Beacon& beacon() { return stationBeacon; }
     const Beacon& beacon() const { return stationBeacon; }
+    // The position from gpsd (GPSD), which the beacon takes while it gives a fix.
+    GpsdFeed& gpsd() { return gpsdFeed; }
     // Whether digipeaters and iGates carry the station's packets.
     HeardWatch& heardWatch() { return heard; }
     const HeardWatch& heardWatch() const { return heard; }
@@ -129,6 +132,7 @@ private:
     StationBulletins bulletinDesk;
     StationNets stationNets;
     Beacon stationBeacon;
+    GpsdFeed gpsdFeed;
     HeardWatch heard;
     QueryAnswers queries;
     ConversationPaths conversationPaths;

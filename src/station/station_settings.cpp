@@ -25,6 +25,8 @@ void Station::applySettings(const Settings& before) {
     // A new link starts its beacons afresh, as a new position does.
     if (restarts & (settingschema::Link | settingschema::Beacon))
         stationBeacon.restart();
+    if (before.GPSD != settings().GPSD)
+        gpsdFeed.restart();
     if (restarts & settingschema::Nets)
         Q_EMIT stationNets.netsChanged();
     if (remoteChanged)

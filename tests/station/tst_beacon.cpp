@@ -10,6 +10,8 @@
 #include "station/text_lines.h"
 
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 namespace {
@@ -45,6 +47,7 @@ private Q_SLOTS:
     void gatedCopyIsRecognised();
     void queryFloodIsAnsweredOncePerWindow();
     void rejectEndsResendsAndAReplyDelivers();
+    void gpsdFixBeaconsAndAMoveGoesOutSoon();
 };
 
 void TestBeacon::radioScheduleDecays() {
@@ -169,3 +172,34 @@ void TestBeacon::rejectEndsResendsAndAReplyDelivers() {
 
 QTEST_GUILESS_MAIN(TestBeacon)
 #include "tst_beacon.moc"
+
+void TestBeacon::gpsdFixBeaconsAndAMoveGoesOutSoon() {
+    // No POSITION: the beacon waits for gpsd's first fix, then follows it.
+    QTcpServer gpsd;
+    QVERIFY(gpsd.listen(QHostAddress::LocalHost, 0));
+    AprsIsStandIn server;
+    auto home = loggedOn(server, {QStringLiteral("GPSD=127.0.0.1:%1").arg(gpsd.serverPort()),
+                                  "BEACON_COMMENT=Tarnby"});
+    Station& st = *home->station;
+    QVERIFY(!st.beacon().isOn());
+    QTRY_VERIFY_WITH_TIMEOUT(gpsd.hasPendingConnections(), timeout);
+    QTcpSocket* peer = gpsd.nextPendingConnection();
+    const auto fix = [peer](const char* lat, const char* lon) {
+        peer->write(QByteArray(R"({"class":"TPV","mode":3,"lat":)") + lat + ",\"lon\":" + lon +
+                    "}\n");
+    };
+    fix("49.0583", "-72.0292");
+    QTRY_VERIFY_WITH_TIMEOUT(server.bytesFrom(0).contains(beaconLine), timeout);
+
+    // A hundred metres is no move; ten kilometres is, and goes out once the spacing after
+    // the last beacon has passed, long before the 30 minutes of the schedule.
+    QSignalSpy sent(&st.beacon(), &Beacon::beaconSent);
+    fix("49.0592", "-72.0292");
+    home->clock.advanceSecs(std::chrono::seconds(Beacon::movedSpacing).count());
+    st.beacon().sendDue();
+    QCOMPARE(sent.count(), 0);
+    fix("49.15", "-72.0292");
+    QTRY_VERIFY_WITH_TIMEOUT(server.bytesFrom(0).contains("G4XYZ>APRS:=4909.00N/07201.75W-Tarnby"),
+                             timeout);
+    QCOMPARE(sent.count(), 1);
+}
