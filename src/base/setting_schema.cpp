@@ -510,14 +510,14 @@ const std::array<SettingKey, 45> table{{
      .restarts = Beacon,
      .hint = "host:port of a running gpsd, such as localhost:2947: its fix stands in for the "
              "position above"},
-    // How the browser page shows the time of day.
+    // How the window and the browser page write the time of day.
     {.text = "TIME_FORMAT=",
      .field = &S::TIME_FORMAT,
      .type = Type::Enum,
      .defaultValue = "24h",
      .caption = "Time of day",
      .panel = Panel::General,
-     .faces = Page,
+     .faces = Window | Page,
      .choices = timeFormats},
 }};
 

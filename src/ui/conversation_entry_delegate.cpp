@@ -1,5 +1,7 @@
 #include "ui/conversation_entry_delegate.h"
 
+#include "ui/time_style.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <QPainter>
@@ -13,7 +15,7 @@ QString conversationentry::decoration(int unread, const QDateTime& last) {
         const QLocale locale;
         // Today's lines show their time, older ones their date.
         const QString when = local.date() == QDate::currentDate()
-                                 ? locale.toString(local.time(), QLocale::ShortFormat)
+                                 ? timestyle::shortTime(local.time())
                                  : locale.toString(local.date(), QLocale::ShortFormat);
         text += (text.isEmpty() ? QString() : QStringLiteral("  ")) + when;
     }

@@ -1,5 +1,7 @@
 #include "ui/conversation_model.h"
 
+#include "ui/time_style.h"
+
 #include "base/bidi_isolation.h"
 #include "station/conversation_store.h"
 #include "station/text_lines.h"
@@ -192,8 +194,9 @@ QVariant ConversationModel::data(const QModelIndex& index, int role) const {
         // Today's lines show their time; older ones their date too.
         const QDateTime local = line.time.toLocalTime();
         if (local.date() == QDate::currentDate())
-            return QLocale().toString(local.time(), QLocale::ShortFormat);
-        return QLocale().toString(local, QLocale::ShortFormat);
+            return timestyle::shortTime(local.time());
+        return QLocale().toString(local.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+               timestyle::shortTime(local.time());
     }
     default:
         return {};

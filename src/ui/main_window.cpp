@@ -15,6 +15,7 @@
 #include "ui/setup_dialog.h"
 #include "ui/sound_player.h"
 #include "ui/status_line.h"
+#include "ui/time_style.h"
 #include "ui/tray_icon.h"
 
 #include <QApplication>
@@ -87,6 +88,12 @@ MainWindow::MainWindow(Station& station, QWidget* parent) : QMainWindow(parent),
     connectKeyboard();
 
     connect(&core.statusBoard(), &StatusBoard::statusChanged, statusLine, &StatusLine::showEvent);
+    // Times are written as TIME_FORMAT says: the lists and the conversation are drawn anew.
+    connect(&core, &Station::settingsSaved, this, [this] {
+        timestyle::use(core.settings().TIME_FORMAT);
+        conversationView->viewport()->update();
+        contactList->viewport()->update();
+    });
     connect(&core.statusBoard(), &StatusBoard::indicatorChanged, this, &MainWindow::showIndicator);
     Timer2_Minimize.setInterval(3000);
     Timer2_Minimize.setSingleShot(true);
@@ -254,6 +261,7 @@ void MainWindow::buildMenus() {
 
 void MainWindow::Form_Load() {
     core.Form_Load();
+    timestyle::use(core.settings().TIME_FORMAT);
     applicationDir->setText(core.applicationDir());
     restoreHistory();
     restoreWindowLayout();

@@ -136,6 +136,7 @@ void SetupDialog::buildPanels() {
     position->setPlaceholderText(QStringLiteral("such as 49.0583,-72.0292 or FN31pr"));
     position->setToolTip(QLatin1String(settingschema::of(&Settings::POSITION).hint));
     beaconSymbol = named(new QComboBox, "beacon_symbol");
+    timeFormat = named(new QComboBox, "time_format");
     beaconComment = named(new QLineEdit, "beacon_comment");
     beaconComment->setMaxLength(43);
     positionAmbiguity = named(new QLineEdit, "position_ambiguity");
@@ -176,6 +177,7 @@ void SetupDialog::buildPanels() {
         {&Settings::WEB_KEY, webKey},
         {&Settings::POSITION, position},
         {&Settings::BEACON_SYMBOL, beaconSymbol},
+        {&Settings::TIME_FORMAT, timeFormat},
         {&Settings::BEACON_COMMENT, beaconComment},
         {&Settings::POSITION_AMBIGUITY, positionAmbiguity},
         {&Settings::STATUS_TEXT, statusText},
@@ -201,6 +203,7 @@ void SetupDialog::buildPanels() {
     kissChoice->setWordWrap(true);
     generalForm->addRow(kissChoice);
     generalForm->addRow(QStringLiteral("Send Path"), sendPath);
+    generalForm->addRow(QStringLiteral("Time of day"), timeFormat);
     // The send path matters only with both links.
     connect(commsType, &QComboBox::currentTextChanged, this,
             [this] { sendPath->setEnabled(linkKindsFor(commsTypeValue()).size() > 1); });
@@ -353,6 +356,9 @@ void SetupDialog::fill() {
     if (sendPath->findData(settings.SEND_PATH) < 0)
         sendPath->addItem(settings.SEND_PATH, settings.SEND_PATH);
     sendPath->setCurrentIndex(sendPath->findData(settings.SEND_PATH));
+    timeFormat->clear();
+    for (const settingschema::Choice& choice : settingschema::of(&Settings::TIME_FORMAT).choices)
+        timeFormat->addItem(QLatin1String(choice.label), QLatin1String(choice.value));
     beaconSymbol->clear();
     for (const settingschema::Choice& choice : settingschema::of(&Settings::BEACON_SYMBOL).choices)
         beaconSymbol->addItem(QLatin1String(choice.label), QLatin1String(choice.value));

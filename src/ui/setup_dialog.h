@@ -115,6 +115,7 @@ private:
     // The beacon: the symbol as the item's data.
     QLineEdit* position = nullptr;
     QComboBox* beaconSymbol = nullptr;
+    QComboBox* timeFormat = nullptr; // TIME_FORMAT, as the item's data
     QLineEdit* beaconComment = nullptr;
     QLineEdit* positionAmbiguity = nullptr;
     QLineEdit* statusText = nullptr;

@@ -1,5 +1,7 @@
 #include "ui/status_line.h"
 
+#include "ui/time_style.h"
+
 #include <QLocale>
 #include <QTime>
 
@@ -15,8 +17,8 @@ void StatusLine::showEvent(const QString& text) {
     // One line, whatever the text held.
     QString line = text;
     line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    const QString stamped = QLocale().toString(QTime::currentTime(), QLocale::ShortFormat) +
-                            QStringLiteral("  ") + line;
+    const QString stamped =
+        timestyle::shortTime(QTime::currentTime()) + QStringLiteral("  ") + line;
     history.prepend(stamped);
     if (history.size() > remembered)
         history.removeLast();

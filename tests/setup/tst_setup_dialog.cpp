@@ -250,6 +250,7 @@ private Q_SLOTS:
                                    "POSITION_AMBIGUITY=0",
                                    "STATUS_TEXT=",
                                    "GPSD=",
+                                   "TIME_FORMAT=24h",
                                }));
         QTRY_VERIFY_WITH_TIMEOUT(!f.dialog, 10000); // closed and gone
     }
@@ -312,6 +313,7 @@ private Q_SLOTS:
                                     "POSITION_AMBIGUITY=0",
                                     "STATUS_TEXT=",
                                     "GPSD=",
+                                    "TIME_FORMAT=24h",
                                 }));
         const Settings& settings = f.window->station().settings();
         QCOMPARE(settings.HOME_CALLSIGN, QStringLiteral("N0CALL-9"));

@@ -113,16 +113,17 @@ void TestConversations::linesLandInTheirStationsConversation() {
     w.receive(received("PA3QRS", "73 Pieter"));
     QCOMPARE(conversationLines(w.pane()),
              QStringList({"PA3QRS: QSL", "G4XYZ: Thanks", "PA3QRS: 73 Pieter"}));
-    // Every line carries its time in the locale's format (with the date when it is not
-    // today's); own lines their recipient.
+    // Every line carries its time, 24 hours by default (with the locale's date when it is
+    // not today's); own lines their recipient.
     const QModelIndex own = w.pane()->model()->index(1, 0);
     QCOMPARE(own.data(ConversationModel::TimeTextRole).toString(),
-             QLocale().toString(at, QLocale::ShortFormat));
+             QLocale().toString(at.date(), QLocale::ShortFormat) + ' ' +
+                 at.time().toString(QStringLiteral("HH:mm")));
     const QDateTime now = QDateTime::currentDateTime();
     w.receive(
         {QStringLiteral("PA3QRS"), QStringLiteral("G4XYZ"), QStringLiteral("now"), now, false, 0});
     QCOMPARE(w.pane()->model()->index(3, 0).data(ConversationModel::TimeTextRole).toString(),
-             QLocale().toString(now.time(), QLocale::ShortFormat));
+             now.time().toString(QStringLiteral("HH:mm")));
     QCOMPARE(own.data().toString(), QStringLiteral("G4XYZ to PA3QRS: Thanks"));
     // A call sign with an SSID is a station of its own.
     w.receive(received("DL1ABC-9", "mobile"));
