@@ -95,7 +95,7 @@ void KissLinkTest::overTcp() {
     KissReceived back = decodeKissFrame(sent[0], QStringLiteral("K0ABC"));
     QCOMPARE(back.port, quint8(2));
     QCOMPARE(back.frame.source.call(), QByteArrayView("N0CALL"));
-    QCOMPARE(back.frame.path(), QStringLiteral("WIDE1-1"));
+    QCOMPARE(back.frame.path(), QByteArray("WIDE1-1"));
     QCOMPARE(back.frame.info, QByteArrayView(":K0ABC    :Hi{1"));
 
     // Received: a hardware frame, an I frame and a message, written one byte at a time.

@@ -136,7 +136,7 @@ private Q_SLOTS:
         QVERIFY(r.frame.destination.flag);
         QCOMPARE(r.frame.viaCount, 8);
         QVERIFY(r.frame.repeated());
-        QCOMPARE(r.frame.path(), QStringLiteral("WIDE1-1*,WIDE2-1*,D3-1,D4-1,D5-1,D6-1,D7-1,D8-1"));
+        QCOMPARE(r.frame.path(), QByteArray("WIDE1-1*,WIDE2-1*,D3-1,D4-1,D5-1,D6-1,D7-1,D8-1"));
         QVERIFY(r.packet.show);
         QCOMPARE(r.packet.from, QStringLiteral("K0ABC-7"));
         QCOMPARE(r.packet.field.text, QStringLiteral("Hello"));
@@ -208,7 +208,7 @@ private Q_SLOTS:
         QCOMPARE(r.frame.source.call(), QByteArrayView("N0CALL-9"));
         QVERIFY(r.frame.destination.flag); // a command frame
         QVERIFY(!r.frame.source.flag);
-        QCOMPARE(r.frame.path(), QStringLiteral("WIDE1-1,WIDE2-15"));
+        QCOMPARE(r.frame.path(), QByteArray("WIDE1-1,WIDE2-15"));
         QCOMPARE(r.packet.field.text, QStringLiteral("hi"));
     }
 

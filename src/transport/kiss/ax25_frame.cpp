@@ -91,14 +91,14 @@ const char* faultText(Fault fault) {
     return "";
 }
 
-QString Frame::path() const {
-    QString text;
+QByteArray Frame::path() const {
+    QByteArray text;
     for (int i = 0; i < viaCount; ++i) {
         if (i > 0)
-            text += QLatin1Char(',');
-        text += QLatin1String(via[i].call());
+            text += ',';
+        text += via[i].call();
         if (via[i].flag)
-            text += QLatin1Char('*');
+            text += '*';
     }
     return text;
 }

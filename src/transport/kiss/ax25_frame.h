@@ -47,8 +47,8 @@ struct Frame {
     QByteArrayView info;
 
     // The digipeater path as monitors write it: "WIDE1-1*,WIDE2-1", each repeated
-    // digipeater followed by "*".
-    QString path() const;
+    // digipeater followed by "*". Bytes, as the reader of every received packet takes them.
+    QByteArray path() const;
     // True when a digipeater has repeated the frame.
     bool repeated() const { return viaCount > 0 && via[0].flag; }
 };

@@ -36,7 +36,7 @@ KissReceived decodeKissFrame(QByteArrayView frame, const QString& homeCall) {
     }
     r.outcome = KissReceived::Outcome::Read;
     // The path the frame came by, as monitors write it: what tells our own packet heard.
-    const QByteArray path = r.frame.path().toLatin1();
+    const QByteArray path = r.frame.path();
     r.packet = readReceivedPacket(from, info, destination, homeCall, path);
     return r;
 }
