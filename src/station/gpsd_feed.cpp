@@ -1,5 +1,6 @@
 #include "station/gpsd_feed.h"
 
+#include "base/host_and_port.h"
 #include "transport/connection_words.h"
 
 #include <QJsonDocument>
@@ -46,12 +47,11 @@ void GpsdFeed::restart() {
     skippingLongLine = false;
     toldLoss = false;
     host.clear();
-    const QString typed = settings.GPSD.trimmed();
-    const qsizetype colon = typed.lastIndexOf(QLatin1Char(':'));
+    const std::optional<HostAndPort> parts = splitHostAndPort(settings.GPSD.trimmed());
     bool ok = false;
-    const uint number = colon > 0 ? typed.mid(colon + 1).toUInt(&ok) : 0;
-    if (colon > 0 && ok && number >= 1 && number <= 65535) {
-        host = typed.left(colon);
+    const uint number = parts ? parts->port.toUInt(&ok) : 0;
+    if (ok && number >= 1 && number <= 65535) {
+        host = parts->host;
         if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']')))
             host = host.mid(1, host.size() - 2);
         port = quint16(number);

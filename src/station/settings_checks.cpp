@@ -1,5 +1,6 @@
 #include "station/settings_checks.h"
 
+#include "base/host_and_port.h"
 #include "messaging/group_calls.h"
 #include "messaging/link_kind.h"
 #include "messaging/position_report.h"
@@ -87,14 +88,14 @@ QStringList choiceValues(const SettingKey& key) {
 QString gpsdProblem(const QString& caption, const QString& value) {
     if (value.isEmpty())
         return {};
-    const qsizetype colon = value.lastIndexOf(QLatin1Char(':'));
-    if (colon <= 0)
+    const std::optional<HostAndPort> parts = splitHostAndPort(value);
+    if (!parts)
         return QStringLiteral("%1 must be empty or a host and a port, such as localhost:2947 "
                               "(it reads \"%2\").")
             .arg(caption, value);
-    if (const QString problem = hostName(caption, value.left(colon)); !problem.isEmpty())
+    if (const QString problem = hostName(caption, parts->host); !problem.isEmpty())
         return problem;
-    return port(caption, value.mid(colon + 1));
+    return port(caption, parts->port);
 }
 
 QString typeProblem(const SettingKey& key, const QString& value, const QString& commsType,
