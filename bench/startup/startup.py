@@ -10,7 +10,9 @@ that all see the same machine. Each reports the moment of its first frame and it
 resident memory then; the script takes the time from just before it started the
 process. Printed: the median time to the first frame, resident memory then and peak
 resident memory of each, and the medians of the ratios taken round by round (program /
-bare window).
+bare window). The program also starts with its German and its Japanese translation
+loaded (LANGUAGE=de, LANGUAGE=ja, each on a folder of its own), and the medians of
+their ratios to the English start are printed.
 
   startup.py TARNBY BARE_WINDOW [--runs N]
   (for example: bench/startup/startup.py build/tarnby build/bench/startup/bare_window)
@@ -70,20 +72,29 @@ def main():
     runtime = tempfile.TemporaryDirectory(prefix="tarnby-startup-run-")
     os.chmod(runtime.name, 0o700)
     folder = tempfile.TemporaryDirectory(prefix="tarnby-startup-")
+    translated = {lang: tempfile.TemporaryDirectory(prefix="tarnby-startup-%s-" % lang)
+                  for lang in ("de", "ja")}
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
                XDG_RUNTIME_DIR=runtime.name, DBUS_SESSION_BUS_ADDRESS="disabled:")
     commands = {
         "tarnby": [os.path.abspath(args.tarnby), "--report-first-frame", "--data-dir",
                    folder.name],
+        "tarnby, LANGUAGE=de": [os.path.abspath(args.tarnby), "--report-first-frame",
+                                "--data-dir", translated["de"].name],
+        "tarnby, LANGUAGE=ja": [os.path.abspath(args.tarnby), "--report-first-frame",
+                                "--data-dir", translated["ja"].name],
         "bare window": [os.path.abspath(args.bare_window)],
         "bare, text": [os.path.abspath(args.bare_window), "--text"],
         "bare, same widgets": [os.path.abspath(args.bare_window), "--widgets"],
     }
     # A configured station, as on every start but the very first (at that one Setup opens
     # over the window, which is not what a start costs).
+    settings = b"HOME_CALLSIGN=G4XYZ\r\nCOMMS_TYPE=NONE\r\nUNPROTO=WIDE2-2\r\nUIVIEW32=true\r\n"
     with open(os.path.join(folder.name, "tarnby.ini"), "wb") as ini:
-        ini.write(b"HOME_CALLSIGN=G4XYZ\r\nCOMMS_TYPE=NONE\r\nUNPROTO=WIDE2-2\r\n"
-                  b"UIVIEW32=true\r\n")
+        ini.write(settings)
+    for lang, place in translated.items():
+        with open(os.path.join(place.name, "tarnby.ini"), "wb") as ini:
+            ini.write(settings + b"LANGUAGE=" + lang.encode() + b"\r\n")
     results = {name: [] for name in commands}
     try:
         for command in commands.values():  # writes the first tarnby.ini; warms the caches
@@ -101,11 +112,18 @@ def main():
     def ratio(name, i):
         return statistics.median(a[i] / b[i] for a, b in zip(results["tarnby"], results[name]))
 
+    def against_english(name, i):
+        return statistics.median(a[i] / b[i] for a, b in zip(results[name], results["tarnby"]))
+
     print("start-up under Xvfb, %d runs each, medians:" % args.runs)
     print("  %-28s %11s %15s %15s" % ("", "first frame", "resident then", "peak resident"))
     for name in commands:
         print("  %-28s %8.1f ms %11.1f MiB %11.1f MiB"
               % (name, median(name, 0), median(name, 1) / 1024, median(name, 2) / 1024))
+    for name in ("tarnby, LANGUAGE=de", "tarnby, LANGUAGE=ja"):
+        print("  %-28s %10.2fx %14.2fx %14.2fx"
+              % (name + " / English", against_english(name, 0), against_english(name, 1),
+                 against_english(name, 2)))
     for name in ("bare window", "bare, text", "bare, same widgets"):
         print("  %-28s %10.2fx %14.2fx %14.2fx"
               % ("tarnby / " + name, ratio(name, 0), ratio(name, 1), ratio(name, 2)))
