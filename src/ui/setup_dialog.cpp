@@ -71,7 +71,7 @@ SetupDialog::SetupDialog(Station& station, QWidget* parent) : QDialog(parent), s
 }
 
 QString SetupDialog::unavailableText() {
-    return LinkSlots::uiView32UnavailableText();
+    return LinkSlots::uiView32UnavailableText().translated();
 }
 
 void SetupDialog::buildPanels() {
