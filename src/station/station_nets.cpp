@@ -36,18 +36,18 @@ QString StationNets::joinTactical(const QString& typed) {
     QStringList calls = tacticalCalls();
     if (calls.contains(call))
         return {};
-    if (const QString problem =
+    if (const Words problem =
             settingschecks::tacticalCalls(call, settingsStore.settings().HOME_CALLSIGN);
         !problem.isEmpty())
-        return problem;
+        return problem.english();
     calls.append(call);
     store("TACTICAL_CALLS=", calls);
     links.refreshFilters();
-    const QString warning = settingschecks::tacticalCallsWarning(call);
+    const Words warning = settingschecks::tacticalCallsWarning(call);
     status.tell(warning.isEmpty()
                     ? Words::say(QT_TRANSLATE_NOOP("Words", "Listening to the tactical call %1"),
                                  {Words::plain(call)})
-                    : Words::plain(warning));
+                    : warning);
     return {};
 }
 

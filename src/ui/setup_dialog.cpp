@@ -103,7 +103,7 @@ void SetupDialog::buildPanels() {
     tacticalWarning->setWordWrap(true);
     tacticalWarning->hide();
     connect(tacticalCalls, &QLineEdit::textChanged, this, [this](const QString& typed) {
-        const QString warning = settingschecks::tacticalCallsWarning(typed);
+        const QString warning = settingschecks::tacticalCallsWarning(typed).translated();
         tacticalWarning->setText(warning);
         tacticalWarning->setVisible(!warning.isEmpty());
     });
@@ -422,7 +422,7 @@ QStringList SetupDialog::problems(QWidget** firstWrong) const {
          settingschecks::refusals(wanted(), offered, settingschecks::Naming::ByCaption)) {
         if (found.isEmpty() && firstWrong)
             *firstWrong = widgetOf(*refusal.key);
-        found << refusal.sentence;
+        found << refusal.sentence.translated();
     }
     return found;
 }
