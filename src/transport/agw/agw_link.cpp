@@ -44,7 +44,7 @@ void AgwLink::start() {
         return;
     }
     if (!transmitPort.problem.isEmpty())
-        Q_EMIT statusText(Words::plain(transmitPort.problem));
+        Q_EMIT statusText(transmitPort.problem);
     connectAGW();
 }
 
@@ -186,7 +186,7 @@ Words AgwLink::txPortMissing() const {
 
 bool AgwLink::sendViaAGW(const QString& payload, const std::optional<QString>& path) {
     const char* const notSent = QT_TRANSLATE_NOOP("Words", "Not sent: %1");
-    Words problem = Words::plain(agw::homeCallProblem(homeCall));
+    Words problem = agw::homeCallProblem(homeCall);
     if (problem.isEmpty() && !isConnected())
         problem = Words::say(
             QT_TRANSLATE_NOOP("Words", "Not sent: no connection to the AGW engine at %1"),
