@@ -62,7 +62,7 @@ void TestLinkSlots::linkDownIsToldOnceItIsDownAndTakenBack() {
     // The radio is up at once; APRS-IS is still making its first connection.
     report(radio, true);
     QCOMPARE(told.size(), 0);
-    QCOMPARE(f.station->links().fallbackText(), QString());
+    QVERIFY(f.station->links().fallbackText().isEmpty());
 
     report(internet, false); // its first try failed: now it is down
     QCOMPARE(told.size(), 1);
