@@ -65,7 +65,7 @@ QList<const SettingKey*> parseChanges(const QStringList& assignments, Settings& 
     }
     for (const settingschecks::Refusal& refusal :
          settingschecks::refusals(wanted, changed, settingschecks::Naming::ByKey))
-        refusals << refusal.sentence;
+        refusals << refusal.sentence.english();
     return changed;
 }
 

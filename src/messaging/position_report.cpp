@@ -107,13 +107,14 @@ std::optional<Position> readPosition(const QString& typed) {
     return readLocator(text);
 }
 
-QString positionProblem(const QString& caption, const QString& typed) {
+Words positionProblem(const Words& caption, const QString& typed) {
     if (typed.trimmed().isEmpty() || readPosition(typed))
         return {};
-    return QStringLiteral("%1 must be latitude and longitude in decimal degrees "
-                          "(such as 49.0583,-72.0292) or a Maidenhead locator of 6 or 8 "
-                          "characters (such as FN31pr) (it reads \"%2\").")
-        .arg(caption, typed);
+    return Words::say(QT_TRANSLATE_NOOP("Words", "%1 must be latitude and longitude in decimal "
+                                                 "degrees (such as 49.0583,-72.0292) or a "
+                                                 "Maidenhead locator of 6 or 8 characters (such "
+                                                 "as FN31pr) (it reads \"%2\")."),
+                      {caption, Words::plain(typed)});
 }
 
 BeaconSymbol beaconSymbol(const QString& value) {

@@ -4,6 +4,8 @@
 // the APRS position report without a time stamp that tells other stations the sender
 // takes messages ("=DDMM.mmN/DDDMM.mmW" with a symbol and a comment), and the status
 // report (">text"). Pure: no clock, no link.
+#include "base/words.h"
+
 #include <QMetaType>
 #include <QString>
 #include <optional>
@@ -24,7 +26,7 @@ double distanceMetres(const Position& from, const Position& to);
 
 // The sentence that says why `typed` is no position (naming the setting `caption`), empty
 // for a position or an empty text (no beacon).
-QString positionProblem(const QString& caption, const QString& typed);
+Words positionProblem(const Words& caption, const QString& typed);
 
 // An APRS symbol: its table ("/" primary) and its code.
 struct BeaconSymbol {

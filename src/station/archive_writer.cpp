@@ -35,7 +35,8 @@ QString ArchiveWriter::path() const {
 void ArchiveWriter::reportError(const QString& error) {
     if (error.isEmpty())
         return;
-    status.tell(QStringLiteral("Cannot write the archive %1: %2 (%3 record(s) kept to write later)")
-                    .arg(lines.path(), error)
-                    .arg(lines.waitingCount()));
+    status.tell(Words::say(QT_TRANSLATE_NOOP("Words", "Cannot write the archive %1: %2 (%3 "
+                                                      "record(s) kept to write later)"),
+                           {Words::plain(lines.path()), Words::plain(error),
+                            Words::plain(QString::number(lines.waitingCount()))}));
 }

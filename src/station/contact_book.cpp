@@ -54,9 +54,10 @@ void ContactBook::saveContacts() {
     // The table in memory stays as it is; it is saved again at the next chance.
     unsaved = !error.isEmpty();
     if (unsaved)
-        status.tell(QStringLiteral("Cannot save the contacts to %1: %2 (the file is left as it "
-                                   "was; the contacts are kept and saved at the next chance)")
-                        .arg(path, error));
+        status.tell(Words::say(QT_TRANSLATE_NOOP("Words", "Cannot save the contacts to %1: %2 (the "
+                                                          "file is left as it was; the contacts "
+                                                          "are kept and saved at the next chance)"),
+                               {Words::plain(path), Words::plain(error)}));
 }
 
 void ContactBook::saveIfUnsaved() {

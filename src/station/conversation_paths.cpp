@@ -43,7 +43,8 @@ void ConversationPaths::load() {
         return;
     const linefile::ReadResult read = linefile::read(path);
     if (!read.error.isEmpty()) {
-        status.setStatus(QStringLiteral("Cannot read %1: %2").arg(path, read.error));
+        status.setStatus(Words::say(QT_TRANSLATE_NOOP("Words", "Cannot read %1: %2"),
+                                    {Words::plain(path), Words::plain(read.error)}));
         return;
     }
     for (const QString& line : read.lines) {
@@ -133,6 +134,7 @@ bool ConversationPaths::save() {
     const QString path = folder.file(QLatin1String(fileName));
     const QString error = linefile::replace(path, lines);
     if (!error.isEmpty())
-        status.setStatus(QStringLiteral("Cannot write %1: %2").arg(path, error));
+        status.setStatus(Words::say(QT_TRANSLATE_NOOP("Words", "Cannot write %1: %2"),
+                                    {Words::plain(path), Words::plain(error)}));
     return error.isEmpty();
 }

@@ -23,7 +23,8 @@ GpsdFeed::GpsdFeed(const Settings& settings, QObject* parent)
             lost(socket.errorString());
             return;
         }
-        Q_EMIT statusText(QStringLiteral("%1 connected").arg(name()));
+        Q_EMIT statusText(
+            Words::say(QT_TRANSLATE_NOOP("Words", "%1 connected"), {Words::plain(name())}));
     });
     connect(&socket, &QTcpSocket::readyRead, this, &GpsdFeed::readLines);
     connect(&socket, &QTcpSocket::disconnected, this,

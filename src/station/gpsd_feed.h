@@ -4,6 +4,7 @@
 // gpsd lost or not there is tried again on the links' reconnect schedule; what it sends is
 // read line by line within a bounded buffer, and a line that is no fix is passed over.
 #include "base/settings.h"
+#include "base/words.h"
 #include "messaging/position_report.h"
 #include "transport/reconnect_timer.h"
 
@@ -36,7 +37,7 @@ Q_SIGNALS:
     // The feed stopped (GPSD emptied): the position it gave no longer holds.
     void stopped();
     // Something worth telling the user in the status line.
-    void statusText(const QString& text);
+    void statusText(const Words& text);
 
 private:
     void connectToGpsd();

@@ -10,9 +10,10 @@ HeardWatch::HeardWatch(const Settings& settings, const Clock& clock, LinkSlots& 
     connect(&links, &LinkSlots::ownPacketHeard, this, &HeardWatch::heard);
 }
 
-QString HeardWatch::unheardText() {
-    return QStringLiteral("No digipeater or iGate has carried this station for 30 minutes: "
-                          "messages from APRS-IS may no longer reach it over the radio");
+Words HeardWatch::unheardText() {
+    return Words::say(QT_TRANSLATE_NOOP("Words", "No digipeater or iGate has carried this station "
+                                                 "for 30 minutes: messages from APRS-IS may no "
+                                                 "longer reach it over the radio"));
 }
 
 void HeardWatch::heard(LinkKind kind, const QString& route) {
@@ -26,7 +27,7 @@ void HeardWatch::heard(LinkKind kind, const QString& route) {
     if (warned)
         status.withdraw(unheardText());
     warned = false;
-    status.tell(text());
+    status.tell(words());
     Q_EMIT changed(text());
 }
 
@@ -46,12 +47,14 @@ void HeardWatch::tick() {
     Q_EMIT changed(text());
 }
 
-QString HeardWatch::text() const {
+Words HeardWatch::words() const {
     if (warned)
         return unheardText();
     if (lastBy.isEmpty())
         return {};
     const qint64 minutes = lastAt.secsTo(clock.now()) / 60;
-    return minutes < 1 ? lastBy + QStringLiteral(" just now")
-                       : QStringLiteral("%1 %2 min ago").arg(lastBy).arg(minutes);
+    return minutes < 1
+               ? Words::say(QT_TRANSLATE_NOOP("Words", "%1 just now"), {Words::plain(lastBy)})
+               : Words::counted(QT_TRANSLATE_N_NOOP("Words", "%1 %n min ago"), int(minutes),
+                                {Words::plain(lastBy)});
 }

@@ -6,6 +6,7 @@
 // radio (iGates pass them only to stations they heard recently).
 #include "base/clock.h"
 #include "base/settings.h"
+#include "base/words.h"
 #include "messaging/link_kind.h"
 
 #include <QDateTime>
@@ -24,7 +25,7 @@ public:
 
     static constexpr std::chrono::minutes unheardAfter{30};
     // The warning after `unheardAfter` without being carried.
-    static QString unheardText();
+    static Words unheardText();
 
     // The station transmitted on the link of `kind` (a beacon): the watch starts.
     void transmitted(LinkKind kind);
@@ -32,7 +33,8 @@ public:
     void tick();
     // The state in words for the faces: "Heard by WIDE1 digipeater N0ABC 2 min ago", the
     // warning, or empty while nothing is known yet.
-    QString text() const;
+    QString text() const { return words().english(); }
+    Words words() const;
 
 Q_SIGNALS:
     // text() changed (heard again, or the warning).

@@ -6,18 +6,19 @@
 #include "transport/uiview32/uiview32_automation_factory.h"
 #include "transport/uiview32/uiview32_link.h"
 
-QString linkName(LinkKind kind) {
+Words linkName(LinkKind kind) {
+    // Names of programs and protocols, the same in every language; a TNC is worded.
     switch (kind) {
     case LinkKind::AGW:
-        return QStringLiteral("AGW");
+        return Words::plain(QStringLiteral("AGW"));
     case LinkKind::KISS:
-        return QStringLiteral("KISS TNC");
+        return Words::say(QT_TRANSLATE_NOOP("Words", "KISS TNC"));
     case LinkKind::Internet:
-        return QStringLiteral("APRS-IS");
+        return Words::plain(QStringLiteral("APRS-IS"));
     case LinkKind::UIView32:
-        return QStringLiteral("UI-View32");
+        return Words::plain(QStringLiteral("UI-View32"));
     default:
-        return linkTag(kind);
+        return Words::plain(linkTag(kind));
     }
 }
 
@@ -28,8 +29,8 @@ LinkSlots::LinkSlots(const Settings& settings, const DataFolder& folder, StatusB
 
 LinkSlots::~LinkSlots() = default;
 
-QString LinkSlots::uiView32UnavailableText() {
-    return QLatin1String(::uiView32UnavailableText);
+Words LinkSlots::uiView32UnavailableText() {
+    return Words::say(::uiView32UnavailableText);
 }
 
 void LinkSlots::connectComms() {
@@ -48,16 +49,16 @@ void LinkSlots::attachLink(std::unique_ptr<Link> newLink, LinkKind kind) {
         return;
     Link* added = newLink.get();
     slots.push_back({kind, std::move(newLink), false, {}});
-    connect(added, &Link::statusText, this, [this, added](const QString& text) {
+    connect(added, &Link::statusText, this, [this, added](const Words& text) {
         for (Slot& slot : slots)
             if (slot.link.get() == added)
                 slot.lastText = text;
         // While one of two links is down, whatever a link says keeps saying which one
         // carries everything.
-        const QString fallback = fallbackText();
+        const Words fallback = fallbackText();
         status.setStatus(fallback.isEmpty() || text == fallback
                              ? text
-                             : text + QStringLiteral(" \u2014 ") + fallback);
+                             : Words::say(QT_TRANSLATE_NOOP("Words", "%1 — %2"), {text, fallback}));
         Q_EMIT statesChanged();
     });
     connect(added, &Link::connectedChanged, this,
@@ -82,8 +83,8 @@ void LinkSlots::linkConnectedChanged(const Link* from, bool connected) {
     status.setIndicator(anyUp);
     // Told once when it starts (a link trying again and again says nothing new), and
     // taken back when both carry again.
-    const QString fallback = fallbackText();
-    if (fallback != toldFallback && !fallback.isEmpty())
+    const Words fallback = fallbackText();
+    if (!(fallback == toldFallback) && !fallback.isEmpty())
         status.tell(fallback);
     else if (fallback.isEmpty() && !toldFallback.isEmpty())
         status.withdraw(toldFallback);
@@ -119,7 +120,7 @@ void LinkSlots::restartLink() {
     for (Slot& slot : slots)
         slot.link->disconnect(); // nothing it says now reaches the station
     slots.clear();
-    toldFallback.clear();
+    toldFallback = {};
     status.setIndicator(false);
     if (linkKindFor(settings.COMMS_TYPE) == LinkKind::UIView32 && uiView32Link) {
         status.setIndicator(true);
@@ -167,7 +168,7 @@ bool LinkSlots::isUp(LinkKind kind) const {
     return running && running->isConnected();
 }
 
-QString LinkSlots::fallbackText() const {
+Words LinkSlots::fallbackText() const {
     const Link* radioLink = radio();
     if (!radioLink || !link(LinkKind::Internet))
         return {};
@@ -178,9 +179,11 @@ QString LinkSlots::fallbackText() const {
     const bool radioUp = radioLink->isConnected();
     const bool internetUp = isUp(LinkKind::Internet);
     if (radioUp && !internetUp)
-        return QStringLiteral("APRS-IS link down: sending through the radio only");
+        return Words::say(
+            QT_TRANSLATE_NOOP("Words", "APRS-IS link down: sending through the radio only"));
     if (internetUp && !radioUp)
-        return QStringLiteral("Radio link down: sending through APRS-IS only");
+        return Words::say(
+            QT_TRANSLATE_NOOP("Words", "Radio link down: sending through APRS-IS only"));
     return {};
 }
 
@@ -233,8 +236,9 @@ QString LinkSlots::getUIVCallsign() const {
 
 std::optional<QString> LinkSlots::sendViaUIView32(const QString& toCall, const QString& message) {
     if (!uiView32Link) {
-        status.setStatus(QStringLiteral("UI-View32 is not attached: the message to %1 was not sent")
-                             .arg(toCall));
+        status.setStatus(Words::say(QT_TRANSLATE_NOOP("Words", "UI-View32 is not attached: the "
+                                                               "message to %1 was not sent"),
+                                    {Words::plain(toCall)}));
         return std::nullopt;
     }
     return uiView32Link->sendMessage(toCall, message, settings.UNPROTO);

@@ -6,6 +6,7 @@
 // link can run at once.
 #include "base/data_folder.h"
 #include "base/settings.h"
+#include "base/words.h"
 #include "messaging/link_kind.h"
 #include "messaging/received_message.h"
 
@@ -25,13 +26,13 @@ class UiView32Link;
 struct LinkState {
     enum class Phase { Connecting, Up, Down };
     LinkKind kind = LinkKind::None;
-    QString name;
+    Words name;
     Phase phase = Phase::Connecting;
-    QString detail;
+    Words detail;
 };
 
 // A link's name for the user: "APRS-IS", "AGW", "UI-View32".
-QString linkName(LinkKind kind);
+Words linkName(LinkKind kind);
 
 class LinkSlots : public QObject {
     Q_OBJECT
@@ -76,7 +77,7 @@ public:
     // With the radio and APRS-IS running, the sentence saying that one is down and the
     // other carries everything; empty when both are up or down, or one link runs, and
     // while the other is still making its first connection.
-    QString fallbackText() const;
+    Words fallbackText() const;
     // Every running link with its state, the radio first.
     QList<LinkState> states() const;
     // True when at least one running link can carry a message now.
@@ -98,7 +99,7 @@ public:
     std::optional<QString> sendViaUIView32(const QString& toCall, const QString& message);
     UiView32Link* uiView32() const { return uiView32Link.get(); }
     // Why the other program cannot be reached on this system.
-    static QString uiView32UnavailableText();
+    static Words uiView32UnavailableText();
 
 Q_SIGNALS:
     // The same meanings as Link's signals, from whichever link reported them; a message
@@ -127,7 +128,7 @@ private:
         LinkKind kind;
         std::unique_ptr<Link> link;
         bool reported = false; // it said once whether it is up: no longer connecting first
-        QString lastText;      // what it said last on the status line
+        Words lastText;        // what it said last on the status line
     };
     void attachLink(std::unique_ptr<Link> newLink, LinkKind kind);
     // What a link receives becomes the slots' own signals.
@@ -142,5 +143,5 @@ private:
     ListenedCalls listenedCalls;
     std::vector<Slot> slots;
     std::unique_ptr<UiView32Link> uiView32Link;
-    QString toldFallback; // the last fallbackText told, empty while both links are up
+    Words toldFallback; // the last fallbackText told, empty while both links are up
 };

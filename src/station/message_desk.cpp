@@ -37,10 +37,12 @@ MessageDesk::MessageDesk(SettingsStore& settings, LinkSlots& links, StatusBoard&
       folder(folder), clock(clock),
       pending([this](const PendingMessage& message) { return transmitPending(message); },
               [this] { return retryLinkDown(); }, clock) {
-    connect(&pending, &Outbox::tableFull, this,
-            [this] { this->status.setStatus(QStringLiteral("Max Pending Messages Reached")); });
+    connect(&pending, &Outbox::tableFull, this, [this] {
+        this->status.setStatus(
+            Words::say(QT_TRANSLATE_NOOP("Words", "Max Pending Messages Reached")));
+    });
     connect(&pending, &Outbox::gaveUp, this, [this](const OutgoingMessage& message) {
-        this->status.tell(textlines::deliveryLine(message));
+        this->status.tell(textlines::deliveryWords(message));
     });
     connect(&pending, &Outbox::pendingCountChanged, this, &MessageDesk::pendingCountChanged);
     connect(&pending, &Outbox::outgoingChanged, this, &MessageDesk::outgoingChanged);
@@ -77,24 +79,25 @@ LinkRoute MessageDesk::numberedLinks() const {
     return numbered;
 }
 
-QString MessageDesk::sendRefusal() const {
+Words MessageDesk::sendRefusal() const {
     const Settings& config = settingsStore.settings();
     if (linkKindsFor(config.COMMS_TYPE).isEmpty())
-        return QStringLiteral("Not sent: no transport is chosen (COMMS_TYPE %1). Choose AGW, "
-                              "KISS, Internet or UI-View32 in the settings.")
-            .arg(config.COMMS_TYPE);
+        return Words::say(QT_TRANSLATE_NOOP("Words", "Not sent: no transport is chosen "
+                                                     "(COMMS_TYPE %1). Choose AGW, KISS, Internet "
+                                                     "or UI-View32 in the settings."),
+                          {Words::plain(config.COMMS_TYPE)});
     const LinkRoute numbered = numberedLinks();
     if (numbered.isEmpty())
         return {}; // the other program sends under its own call sign
     if (isPlaceholderCall(config.HOME_CALLSIGN))
-        return QStringLiteral(
-            "Not sent: set your call sign (HOME_CALLSIGN) in the settings first (messages from "
-            "NOCALL are dropped by servers and may not go on the air)");
+        return Words::say(QT_TRANSLATE_NOOP(
+            "Words", "Not sent: set your call sign (HOME_CALLSIGN) in the settings first "
+                     "(messages from NOCALL are dropped by servers and may not go on the air)"));
     // Refused only when no link would carry it.
-    QString refusal;
+    Words refusal;
     for (const LinkKind kind : numbered) {
         const Link* link = links.link(kind);
-        const QString reason = link ? link->sendRefusal() : QString();
+        const Words reason = link ? link->sendRefusal() : Words();
         if (reason.isEmpty())
             return {};
         if (refusal.isEmpty())
@@ -104,7 +107,7 @@ QString MessageDesk::sendRefusal() const {
 }
 
 bool MessageDesk::refuseSending() {
-    const QString refusal = sendRefusal();
+    const Words refusal = sendRefusal();
     if (refusal.isEmpty())
         return false;
     status.setStatus(refusal);
@@ -116,7 +119,8 @@ bool MessageDesk::refuseAddressee(const QString& toCall) {
     const QString problem = addresseeProblem(toCall);
     if (problem.isEmpty())
         return false;
-    status.setStatus(QStringLiteral("Not sent: ") + problem);
+    status.setStatus(
+        Words::say(QT_TRANSLATE_NOOP("Words", "Not sent: %1"), {Words::plain(problem)}));
     return true;
 }
 
@@ -149,19 +153,20 @@ quint64 MessageDesk::sendMessage(const QString& toCall, const QString& message) 
     }
     const int slot = pending.pendingMessages().find(id);
     if (slot >= 0 && pending.pendingMessages().slot(slot).tries == 0 && retryLinkDown())
-        status.tell(QStringLiteral("Not connected: the message to %1 leaves when the link is back")
-                        .arg(toCall));
+        status.tell(Words::say(QT_TRANSLATE_NOOP("Words", "Not connected: the message to %1 "
+                                                          "leaves when the link is back"),
+                               {Words::plain(toCall)}));
     return id;
 }
 
-QString MessageDesk::sendComposed(const QString& toCall, const QString& typed) {
+Words MessageDesk::sendComposedWords(const QString& toCall, const QString& typed) {
     const QStringList pieces = splitForSending(typed);
     if (pieces.isEmpty()) {
-        status.setStatus(QStringLiteral("Nothing to send"));
-        return status.status();
+        status.setStatus(Words::say(QT_TRANSLATE_NOOP("Words", "Nothing to send")));
+        return status.statusWords();
     }
     if (refuseAddressee(toCall) || refuseSending())
-        return status.status();
+        return status.statusWords();
     const QString group = router && router->isTacticalCall(toCall) ? toCall : QString();
     for (const QString& piece : pieces)
         showSent(toCall, piece, sendMessage(toCall, piece), group);
@@ -174,7 +179,7 @@ quint64 MessageDesk::sendOnce(const QString& toCall, const QString& message) {
     // it leaves on every link that is up (as the user's bulletins do), whatever SEND_PATH.
     const QString payload = QLatin1Char(':') + padr(toCall, 9) + QLatin1Char(':') + message;
     LinkRoute taken;
-    QString problem;
+    Words problem;
     for (const LinkKind kind : numberedLinks()) {
         const Link* link = links.link(kind);
         if (link && !link->sendRefusal().isEmpty())
@@ -188,8 +193,10 @@ quint64 MessageDesk::sendOnce(const QString& toCall, const QString& message) {
     }
     if (!taken.isEmpty())
         return pending.recordSentOnce(toCall, message, taken);
-    status.tell(QStringLiteral("Not sent to %1: %2")
-                    .arg(toCall, problem.isEmpty() ? QStringLiteral("not connected") : problem));
+    status.tell(Words::say(
+        QT_TRANSLATE_NOOP("Words", "Not sent to %1: %2"),
+        {Words::plain(toCall),
+         problem.isEmpty() ? Words::say(QT_TRANSLATE_NOOP("Words", "not connected")) : problem}));
     return 0;
 }
 
@@ -228,7 +235,7 @@ LinkRoute MessageDesk::routeFor(const PendingMessage& message) {
     const LinkKind radio = radioOf(numbered);
     const LinkRoute route =
         routeForCopy(path, message.tries, carries(radio), carries(LinkKind::Internet), radio);
-    if (const QString fallback = links.fallbackText();
+    if (const Words fallback = links.fallbackText();
         !route.isEmpty() && route != preferredRoute(path, message.tries, radio) &&
         !fallback.isEmpty())
         status.setStatus(fallback);
@@ -254,8 +261,9 @@ LinkRoute MessageDesk::transmitPending(const PendingMessage& message) {
         // A link that is up but could not take the frame says why.
         const Link* link = links.link(kind);
         if (link && link->isConnected() && !link->lastSendProblem().isEmpty())
-            status.tell(QStringLiteral("%1: the message to %2 waits for its next sending")
-                            .arg(link->lastSendProblem(), message.toCall));
+            status.tell(Words::say(QT_TRANSLATE_NOOP("Words", "%1: the message to %2 waits for "
+                                                              "its next sending"),
+                                   {link->lastSendProblem(), Words::plain(message.toCall)}));
     }
     return taken;
 }
@@ -357,7 +365,8 @@ void MessageDesk::loadWaitingMessages() {
     const linefile::ReadResult read = linefile::read(path);
     if (!read.error.isEmpty()) {
         // Left as it is: what it holds is not lost by a rewrite.
-        status.setStatus(QStringLiteral("Cannot read %1: %2").arg(path, read.error));
+        status.setStatus(Words::say(QT_TRANSLATE_NOOP("Words", "Cannot read %1: %2"),
+                                    {Words::plain(path), Words::plain(read.error)}));
         return;
     }
     int skipped = 0;
@@ -368,7 +377,9 @@ void MessageDesk::loadWaitingMessages() {
         pending.queuePendingMessage(entry.toCall, entry.message, ackKeyFor(entry.seqNum),
                                     entry.seqNum, entry.tries);
     if (skipped > 0)
-        status.setStatus(QStringLiteral("%1: %2 damaged lines left out").arg(path).arg(skipped));
+        status.setStatus(
+            Words::counted(QT_TRANSLATE_N_NOOP("Words", "%1: %n damaged line(s) left out"), skipped,
+                           {Words::plain(path)}));
 }
 
 void MessageDesk::saveWaitingMessages() {
@@ -385,5 +396,6 @@ void MessageDesk::saveWaitingMessages() {
     const QString path = folder.file(QLatin1String(waitingfile::fileName));
     const QString error = linefile::replace(path, waitingfile::formatLines(entries));
     if (!error.isEmpty())
-        status.tell(QStringLiteral("Cannot write %1: %2").arg(path, error));
+        status.tell(Words::say(QT_TRANSLATE_NOOP("Words", "Cannot write %1: %2"),
+                               {Words::plain(path), Words::plain(error)}));
 }

@@ -4,6 +4,7 @@
 // and archiving every message the user sees.
 #include "base/clock.h"
 #include "base/data_folder.h"
+#include "base/words.h"
 #include "messaging/conversation_entry.h"
 #include "messaging/group_server.h"
 #include "messaging/link_kind.h"
@@ -55,9 +56,12 @@ public:
     // Outgoing decided): cut into pieces of at most 67 bytes, each sent, queued and shown
     // before the next is cut. Returns why nothing was sent (also on the status line),
     // empty when it was sent.
-    QString sendComposed(const QString& toCall, const QString& typed);
+    QString sendComposed(const QString& toCall, const QString& typed) {
+        return sendComposedWords(toCall, typed).english();
+    }
+    Words sendComposedWords(const QString& toCall, const QString& typed);
     // Why a message could not be sent now, empty when nothing stands in the way.
-    QString sendRefusal() const;
+    Words sendRefusal() const;
     // Stops retrying a waiting message; it becomes Cancelled. False when no message with
     // this id waits.
     bool cancelOutgoing(quint64 id);

@@ -56,35 +56,42 @@ bool WriteResult::addresseeRefused() const {
     return false;
 }
 
-QString refusalText(const WriteResult& result) {
-    const QString notSent = QStringLiteral("Not sent: ");
+Words refusalWords(const WriteResult& result) {
+    const std::vector<Words> to{Words::plain(result.to)};
     switch (result.refusal) {
     case WriteRefusal::None:
         return {};
     case WriteRefusal::NothingToSend:
-        return QStringLiteral("Nothing to send");
+        return Words::say(QT_TRANSLATE_NOOP("Words", "Nothing to send"));
     case WriteRefusal::AddresseeEmpty:
     case WriteRefusal::AddresseeTooLong:
     case WriteRefusal::AddresseeCharacter:
-        return notSent + addresseeProblem(result.to);
+        return Words::say(QT_TRANSLATE_NOOP("Words", "Not sent: %1"),
+                          {Words::plain(addresseeProblem(result.to))});
     case WriteRefusal::AddresseeReserved:
-        return notSent + QStringLiteral("the addressee \"%1\" holds \"|\", \"~\" or \"{\", which "
-                                        "the message line reserves")
-                             .arg(result.to);
+        return Words::say(QT_TRANSLATE_NOOP("Words", "Not sent: the addressee \"%1\" holds "
+                                                     "\"|\", \"~\" or \"{\", which the message "
+                                                     "line reserves"),
+                          to);
     case WriteRefusal::OwnCall:
-        return notSent + QStringLiteral("%1 is your own call sign").arg(result.to);
+        return Words::say(QT_TRANSLATE_NOOP("Words", "Not sent: %1 is your own call sign"), to);
     case WriteRefusal::PlaceholderAddressee:
-        return notSent + QStringLiteral("%1 is nobody's call sign").arg(result.to);
+        return Words::say(QT_TRANSLATE_NOOP("Words", "Not sent: %1 is nobody's call sign"), to);
     case WriteRefusal::NoBulletinAddressee:
-        return notSent + QStringLiteral("%1 is no bulletin addressee (BLN0-BLN9, BLNA-BLNZ, or a "
-                                        "digit and a group of letters and digits: BLN1WX)")
-                             .arg(result.to);
+        return Words::say(QT_TRANSLATE_NOOP("Words", "Not sent: %1 is no bulletin addressee "
+                                                     "(BLN0-BLN9, BLNA-BLNZ, or a digit and a "
+                                                     "group of letters and digits: BLN1WX)"),
+                          to);
     case WriteRefusal::Sending:
     case WriteRefusal::Bulletin:
     case WriteRefusal::NetPost:
         return result.detail;
     }
     return {};
+}
+
+QString refusalText(const WriteResult& result) {
+    return refusalWords(result).english();
 }
 
 QString refusalCode(WriteRefusal refusal) {
@@ -139,10 +146,10 @@ WriteResult Outgoing::classify(const QString& typedTo) const {
     return result;
 }
 
-WriteResult Outgoing::refuse(WriteResult result, WriteRefusal why, const QString& detail) {
+WriteResult Outgoing::refuse(WriteResult result, WriteRefusal why, const Words& detail) {
     result.refusal = why;
     result.detail = detail;
-    status.setStatus(refusalText(result));
+    status.setStatus(refusalWords(result));
     return result;
 }
 
@@ -158,12 +165,12 @@ WriteResult Outgoing::write(const QString& to, const QString& typed) {
     switch (result.kind) {
     case WriteKind::Bulletin: {
         const QString id = bulletinAddressOf(result.to)->id();
-        if (const QString why = bulletins.sendBulletin(id, text); !why.isEmpty())
+        if (const Words why = bulletins.sendBulletinWords(id, text); !why.isEmpty())
             return refuse(result, WriteRefusal::Bulletin, why);
         return result;
     }
     case WriteKind::NetPost:
-        if (const QString why = nets.postToNet(result.to, text); !why.isEmpty())
+        if (const Words why = nets.postToNetWords(result.to, text); !why.isEmpty())
             return refuse(result, WriteRefusal::NetPost, why);
         return result;
     case WriteKind::Message:
@@ -171,9 +178,9 @@ WriteResult Outgoing::write(const QString& to, const QString& typed) {
     case WriteKind::Tactical:
         break;
     }
-    if (const QString why = messages.sendRefusal(); !why.isEmpty())
+    if (const Words why = messages.sendRefusal(); !why.isEmpty())
         return refuse(result, WriteRefusal::Sending, why);
-    if (const QString why = messages.sendComposed(result.to, text); !why.isEmpty())
+    if (const Words why = messages.sendComposedWords(result.to, text); !why.isEmpty())
         return refuse(result, WriteRefusal::Sending, why);
     return result;
 }

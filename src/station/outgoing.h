@@ -5,6 +5,7 @@
 // unnumbered message to a tactical call) and checks the addressee. A refusal comes back
 // as data; refusalText() gives its words, the same in every face. The faces only hand
 // over what was typed and show the answer.
+#include "base/words.h"
 #include "messaging/conversation_entry.h"
 
 #include <QString>
@@ -44,7 +45,7 @@ struct WriteResult {
     QString to; // the addressee as sent: trimmed and upper-cased
     WriteKind kind = WriteKind::Message;
     WriteRefusal refusal = WriteRefusal::None;
-    QString detail; // the part's own reason, for Sending, Bulletin and NetPost
+    Words detail; // the part's own reason, for Sending, Bulletin and NetPost
     bool sent() const { return refusal == WriteRefusal::None; }
     // A refusal of the addressee itself (not of the text or of the moment).
     bool addresseeRefused() const;
@@ -53,6 +54,8 @@ struct WriteResult {
 
 // The words of a refusal ("Not sent: ..."), empty for a text that was sent.
 QString refusalText(const WriteResult& result);
+// The same as a sentence, for a face that words it in its reader's language.
+Words refusalWords(const WriteResult& result);
 // A short fixed name of a refusal for programs ("own-call"), empty for None.
 QString refusalCode(WriteRefusal refusal);
 
@@ -73,7 +76,7 @@ public:
     static QString replyAddressee(const ConversationEntry& entry);
 
 private:
-    WriteResult refuse(WriteResult result, WriteRefusal why, const QString& detail = {});
+    WriteResult refuse(WriteResult result, WriteRefusal why, const Words& detail = {});
 
     SettingsStore& settingsStore;
     MessageDesk& messages;

@@ -15,18 +15,31 @@
 
 namespace settingschecks {
 
-QString port(const QString& caption, const QString& typed, int highest) {
-    if (wholeNumber(typed, 1, highest) && typed.trimmed() == typed)
-        return {};
-    return QStringLiteral("%1 must be a whole number from 1 to %2 (it reads \"%3\").")
-        .arg(caption)
-        .arg(highest)
-        .arg(typed);
+namespace {
+
+Words plain(const QString& text) {
+    return Words::plain(text);
 }
 
-QString hostName(const QString& caption, const QString& typed) {
+Words number(qint64 n) {
+    return Words::plain(QString::number(n));
+}
+
+} // namespace
+
+Words port(const Words& caption, const QString& typed, int highest) {
+    if (wholeNumber(typed, 1, highest) && typed.trimmed() == typed)
+        return {};
+    return Words::say(
+        QT_TRANSLATE_NOOP("Words", "%1 must be a whole number from 1 to %2 (it reads \"%3\")."),
+        {caption, number(highest), plain(typed)});
+}
+
+Words hostName(const Words& caption, const QString& typed) {
     if (typed.isEmpty())
-        return QStringLiteral("%1 is empty: enter a host name or an IP address.").arg(caption);
+        return Words::say(
+            QT_TRANSLATE_NOOP("Words", "%1 is empty: enter a host name or an IP address."),
+            {caption});
     if (QHostAddress(typed).protocol() != QAbstractSocket::UnknownNetworkLayerProtocol)
         return {};
     // Labels of letters, digits and hyphens, 1 to 63 characters, not starting or ending
@@ -41,17 +54,20 @@ QString hostName(const QString& caption, const QString& typed) {
         ok = ok && label.match(part).hasMatch();
     if (ok)
         return {};
-    return QStringLiteral("%1 \"%2\" is not a host name or an IP address (letters, digits, "
-                          "hyphens and dots only, such as rotate.aprs2.net or 127.0.0.1).")
-        .arg(caption, typed);
+    return Words::say(QT_TRANSLATE_NOOP("Words", "%1 \"%2\" is not a host name or an IP address "
+                                                 "(letters, digits, hyphens and dots only, such "
+                                                 "as rotate.aprs2.net or 127.0.0.1)."),
+                      {caption, plain(typed)});
 }
 
-QString callsign(const QString& typed, CallsignRule rule) {
+Words callsign(const QString& typed, CallsignRule rule) {
     if (typed.trimmed().isEmpty())
-        return QStringLiteral("Callsign is empty: enter your call sign, such as G4XYZ or G4XYZ-7.");
+        return Words::say(QT_TRANSLATE_NOOP(
+            "Words", "Callsign is empty: enter your call sign, such as G4XYZ or G4XYZ-7."));
     const QString problem = callsignProblem(normalizedCallsign(typed), rule);
-    return problem.isEmpty() ? QString()
-                             : QStringLiteral("Callsign: ") + problem + QLatin1Char('.');
+    return problem.isEmpty()
+               ? Words()
+               : Words::say(QT_TRANSLATE_NOOP("Words", "Callsign: %1."), {plain(problem)});
 }
 
 CallsignRule callsignRuleFor(const QString& commsType) {
@@ -63,18 +79,27 @@ namespace {
 
 using settingschema::Type;
 
-QString wholeNumberProblem(const SettingKey& key, const QString& caption, const QString& value) {
+// "CAPTION: problem." for a problem worded below this layer.
+Words captioned(const Words& caption, const QString& problem) {
+    return problem.isEmpty()
+               ? Words()
+               : Words::say(QT_TRANSLATE_NOOP("Words", "%1: %2."), {caption, plain(problem)});
+}
+
+Words wholeNumberProblem(const SettingKey& key, const Words& caption, const QString& value) {
     if (key.emptyAllowed && value.isEmpty())
         return {};
     if (wholeNumber(value, key.lowest, key.highest) && value.trimmed() == value)
         return {};
-    const QString must =
-        key.must ? QString::fromLatin1(key.must)
-                 : QStringLiteral("a whole number from %1 to %2").arg(key.lowest).arg(key.highest);
+    const Words must = key.must
+                           ? Words::say(key.must)
+                           : Words::say(QT_TRANSLATE_NOOP("Words", "a whole number from %1 to %2"),
+                                        {number(key.lowest), number(key.highest)});
     // A secret's value is not repeated.
     if (key.masked)
-        return QStringLiteral("%1 must be %2.").arg(caption, must);
-    return QStringLiteral("%1 must be %2 (it reads \"%3\").").arg(caption, must, value);
+        return Words::say(QT_TRANSLATE_NOOP("Words", "%1 must be %2."), {caption, must});
+    return Words::say(QT_TRANSLATE_NOOP("Words", "%1 must be %2 (it reads \"%3\")."),
+                      {caption, must, plain(value)});
 }
 
 QStringList choiceValues(const SettingKey& key) {
@@ -85,21 +110,21 @@ QStringList choiceValues(const SettingKey& key) {
 }
 
 // GPSD: empty, or a host and a port ("localhost:2947").
-QString gpsdProblem(const QString& caption, const QString& value) {
+Words gpsdProblem(const Words& caption, const QString& value) {
     if (value.isEmpty())
         return {};
     const std::optional<HostAndPort> parts = splitHostAndPort(value);
     if (!parts)
-        return QStringLiteral("%1 must be empty or a host and a port, such as localhost:2947 "
-                              "(it reads \"%2\").")
-            .arg(caption, value);
-    if (const QString problem = hostName(caption, parts->host); !problem.isEmpty())
+        return Words::say(QT_TRANSLATE_NOOP("Words", "%1 must be empty or a host and a port, such "
+                                                     "as localhost:2947 (it reads \"%2\")."),
+                          {caption, plain(value)});
+    if (const Words problem = hostName(caption, parts->host); !problem.isEmpty())
         return problem;
     return port(caption, parts->port);
 }
 
-QString typeProblem(const SettingKey& key, const QString& value, const QString& commsType,
-                    const QString& caption, const QString& homeCall) {
+Words typeProblem(const SettingKey& key, const QString& value, const QString& commsType,
+                  const Words& caption, const QString& homeCall) {
     // Two texts with a form of their own.
     if (key.field == &Settings::POSITION)
         return positionProblem(caption, value);
@@ -112,14 +137,21 @@ QString typeProblem(const SettingKey& key, const QString& value, const QString& 
         const QStringList values = choiceValues(key);
         if (values.contains(key.upperCase ? value.toUpper() : value))
             return {};
-        return QStringLiteral("%1 must be one of %2%3 (it reads \"%4\").")
-            .arg(caption, values.join(QStringLiteral(", ")),
-                 key.upperCase ? QString() : QStringLiteral(", spelled so"), value);
+        const std::vector<Words> args{caption, plain(values.join(QStringLiteral(", "))),
+                                      plain(value)};
+        return key.upperCase
+                   ? Words::say(QT_TRANSLATE_NOOP("Words", "%1 must be one of %2 (it reads "
+                                                           "\"%3\")."),
+                                args)
+                   : Words::say(QT_TRANSLATE_NOOP("Words", "%1 must be one of %2, spelled so (it "
+                                                           "reads \"%3\")."),
+                                args);
     }
     case Type::Bool:
         if (value == settingschema::boolValue(true) || value == settingschema::boolValue(false))
             return {};
-        return QStringLiteral("%1 must be true or false (it reads \"%2\").").arg(caption, value);
+        return Words::say(QT_TRANSLATE_NOOP("Words", "%1 must be true or false (it reads \"%2\")."),
+                          {caption, plain(value)});
     case Type::Port:
         return port(caption, value, key.highest);
     case Type::Number:
@@ -128,23 +160,23 @@ QString typeProblem(const SettingKey& key, const QString& value, const QString& 
         return hostName(caption, value);
     case Type::HostList:
         for (const QString& host : settingschema::readList(value, false))
-            if (const QString problem = hostName(caption, host); !problem.isEmpty())
+            if (const Words problem = hostName(caption, host); !problem.isEmpty())
                 return problem;
         return {};
     case Type::Path: {
         if (value.isEmpty())
             return {};
         // A KISS TNC sends the path as AX.25 addresses itself: at most 8, of 6 characters.
-        if (radioOf(linkKindsFor(commsType)) == LinkKind::KISS) {
-            const QString problem = ax25::pathProblem(value.toUpper());
-            return problem.isEmpty() ? QString() : QStringLiteral("%1: %2.").arg(caption, problem);
-        }
+        if (radioOf(linkKindsFor(commsType)) == LinkKind::KISS)
+            return captioned(caption, ax25::pathProblem(value.toUpper()));
         const agw::Built via = agw::buildViaList(value.toUpper());
-        return via.ok() ? QString() : QStringLiteral("%1: %2").arg(caption, via.error);
+        return via.ok()
+                   ? Words()
+                   : Words::say(QT_TRANSLATE_NOOP("Words", "%1: %2"), {caption, plain(via.error)});
     }
     case Type::Secret:
         if (value.isEmpty())
-            return QStringLiteral("%1 cannot be empty.").arg(caption);
+            return Words::say(QT_TRANSLATE_NOOP("Words", "%1 cannot be empty."), {caption});
         return {};
     case Type::Text:
     case Type::List:
@@ -156,79 +188,86 @@ QString typeProblem(const SettingKey& key, const QString& value, const QString& 
             return tacticalCalls(value, homeCall);
         for (const QString& call : readCallList(value))
             if (const QString problem = groupCallProblem(call); !problem.isEmpty())
-                return QStringLiteral("%1: %2.").arg(caption, problem);
+                return captioned(caption, problem);
         return {};
-    case Type::Call: {
-        const QString problem = groupCallProblem(value.trimmed().toUpper());
-        return problem.isEmpty() ? QString() : QStringLiteral("%1: %2.").arg(caption, problem);
-    }
+    case Type::Call:
+        return captioned(caption, groupCallProblem(value.trimmed().toUpper()));
     }
     return {};
 }
 
-QString nameOf(const SettingKey& key, Naming naming) {
-    return naming == Naming::ByCaption ? QLatin1String(key.caption) : QString(key.name());
+Words nameOf(const SettingKey& key, Naming naming) {
+    return naming == Naming::ByCaption ? Words::say(key.caption) : plain(QString(key.name()));
 }
 
 } // namespace
 
-QString tacticalCalls(const QString& typed, const QString& homeCall) {
+Words tacticalCalls(const QString& typed, const QString& homeCall) {
     for (const QString& call : readCallList(typed)) {
         if (const QString problem = groupCallProblem(call); !problem.isEmpty())
-            return QStringLiteral("Tactical calls: %1.").arg(problem);
+            return Words::say(QT_TRANSLATE_NOOP("Words", "Tactical calls: %1."), {plain(problem)});
         if (const ServiceEntry* service = serviceFor(call))
-            return QStringLiteral("Tactical calls: %1 is a service (%2), not a tactical call.")
-                .arg(call, service->what);
+            return Words::say(QT_TRANSLATE_NOOP("Words", "Tactical calls: %1 is a service (%2), "
+                                                         "not a tactical call."),
+                              {plain(call), plain(service->what)});
         if (!homeCall.isEmpty() && call == homeCall.toUpper())
-            return QStringLiteral("Tactical calls: %1 is your own call sign.").arg(call);
+            return Words::say(
+                QT_TRANSLATE_NOOP("Words", "Tactical calls: %1 is your own call sign."),
+                {plain(call)});
     }
     return {};
 }
 
-QString tacticalCallsWarning(const QString& typed) {
+Words tacticalCallsWarning(const QString& typed) {
     QStringList generic;
     for (const QString& call : readCallList(typed))
         if (isGenericGroupCall(call))
             generic.append(call);
     if (generic.isEmpty())
         return {};
-    return QStringLiteral("%1: nets all over the world use such names, so their traffic will "
-                          "show up here too. A name of your own net's (such as MYCLUB-NET) "
-                          "keeps the chat yours.")
-        .arg(generic.join(QStringLiteral(", ")));
+    return Words::say(QT_TRANSLATE_NOOP("Words", "%1: nets all over the world use such names, so "
+                                                 "their traffic will show up here too. A name of "
+                                                 "your own net's (such as MYCLUB-NET) keeps the "
+                                                 "chat yours."),
+                      {plain(generic.join(QStringLiteral(", ")))});
 }
 
-QString readableFile(const QString& caption, const QString& fileName) {
+Words readableFile(const Words& caption, const QString& fileName) {
     if (fileName.isEmpty())
         return {};
     const QFileInfo file(fileName);
     if (!file.exists())
-        return QStringLiteral("%1: the file %2 does not exist.").arg(caption, fileName);
+        return Words::say(QT_TRANSLATE_NOOP("Words", "%1: the file %2 does not exist."),
+                          {caption, plain(fileName)});
     if (file.isDir())
-        return QStringLiteral("%1: %2 is a folder, not a file.").arg(caption, fileName);
+        return Words::say(QT_TRANSLATE_NOOP("Words", "%1: %2 is a folder, not a file."),
+                          {caption, plain(fileName)});
     QFile reading(fileName);
     if (!reading.open(QIODevice::ReadOnly))
-        return QStringLiteral("%1: the file %2 cannot be read: %3.")
-            .arg(caption, fileName, reading.errorString());
+        return Words::say(QT_TRANSLATE_NOOP("Words", "%1: the file %2 cannot be read: %3."),
+                          {caption, plain(fileName), plain(reading.errorString())});
     return {};
 }
 
-QString problem(const SettingKey& key, const QString& value, const QString& commsType,
-                const QString& caption, const QString& homeCall) {
-    const QString name = caption.isEmpty() ? QString(key.name()) : caption;
+Words problem(const SettingKey& key, const QString& value, const QString& commsType,
+              const Words& caption, const QString& homeCall) {
+    const Words name = caption.isEmpty() ? plain(QString(key.name())) : caption;
     // tarnby.ini holds one setting a line: a line break or other control character would
     // start a line of its own.
     for (const QChar c : value)
         if (c.category() == QChar::Other_Control)
-            return QStringLiteral("%1 holds a control character (such as a line break).").arg(name);
+            return Words::say(
+                QT_TRANSLATE_NOOP("Words", "%1 holds a control character (such as a line break)."),
+                {name});
     return typeProblem(key, value, commsType, name, homeCall);
 }
 
-QString problem(const QString& key, const QString& value, const QString& commsType,
-                const QString& caption) {
+Words problem(const QString& key, const QString& value, const QString& commsType,
+              const Words& caption) {
     const SettingKey* known = settingschema::find(key);
     if (!known)
-        return QStringLiteral("%1 is not a setting of tarnby.ini.").arg(key);
+        return Words::say(QT_TRANSLATE_NOOP("Words", "%1 is not a setting of tarnby.ini."),
+                          {plain(key)});
     return problem(*known, value, commsType, caption);
 }
 
@@ -243,7 +282,7 @@ QString normalized(const SettingKey& key, const QString& typed) {
 QList<Refusal> refusals(const Settings& wanted, const QList<const SettingKey*>& checked,
                         Naming naming) {
     QList<Refusal> found;
-    const auto refuse = [&found](const SettingKey& key, const QString& sentence) {
+    const auto refuse = [&found](const SettingKey& key, const Words& sentence) {
         if (!sentence.isEmpty())
             found.append({&key, sentence});
     };
@@ -256,11 +295,13 @@ QList<Refusal> refusals(const Settings& wanted, const QList<const SettingKey*>& 
     // The call sign is checked under the transport the settings will have, also when
     // only the transport changes.
     if (isChecked(&Settings::COMMS_TYPE) && !isChecked(&Settings::HOME_CALLSIGN)) {
-        const QString problem = callsign(wanted.HOME_CALLSIGN, callsignRuleFor(wanted.COMMS_TYPE));
+        const Words problem = callsign(wanted.HOME_CALLSIGN, callsignRuleFor(wanted.COMMS_TYPE));
         if (!problem.isEmpty())
             refuse(settingschema::of(&Settings::HOME_CALLSIGN),
-                   QStringLiteral("HOME_CALLSIGN %1 does not suit COMMS_TYPE %2: %3")
-                       .arg(wanted.HOME_CALLSIGN, wanted.COMMS_TYPE, problem));
+                   Words::say(QT_TRANSLATE_NOOP("Words", "HOME_CALLSIGN %1 does not suit "
+                                                         "COMMS_TYPE %2: %3"),
+                              {Words::plain(wanted.HOME_CALLSIGN), Words::plain(wanted.COMMS_TYPE),
+                               problem}));
     }
     // Files named together: both or neither (told once for the pair).
     for (const SettingKey* key : checked) {
@@ -270,10 +311,11 @@ QList<Refusal> refusals(const Settings& wanted, const QList<const SettingKey*>& 
         if (!partner || (checked.contains(partner) && partner < key))
             continue;
         if ((wanted.*key->field).isEmpty() != (wanted.*partner->field).isEmpty())
-            refuse(*key, QStringLiteral("The browser page's certificate and key go together "
-                                        "(%1, %2): name both PEM files for HTTPS, or neither "
-                                        "for plain HTTP.")
-                             .arg(nameOf(*key, naming), nameOf(*partner, naming)));
+            refuse(*key, Words::say(QT_TRANSLATE_NOOP("Words", "The browser page's certificate "
+                                                               "and key go together (%1, %2): "
+                                                               "name both PEM files for HTTPS, or "
+                                                               "neither for plain HTTP."),
+                                    {nameOf(*key, naming), nameOf(*partner, naming)}));
     }
     return found;
 }

@@ -2,9 +2,11 @@
 // The checks a setting's value must pass before it is written to tarnby.ini, whether it
 // comes from the Setup dialog, the page's Setup form or `tarnby --set`. What each key
 // takes is the schema's (base/setting_schema.h); here are the checks of its types and the
-// checks across keys, each giving the sentence to show the user.
+// checks across keys, each giving the sentence to show the user (as Words: the window
+// shows it in the user's language, `--set` and the page in English).
 #include "base/callsign.h"
 #include "base/settings.h"
+#include "base/words.h"
 
 #include <QList>
 #include <QString>
@@ -14,29 +16,29 @@ namespace settingschecks {
 using settingschema::SettingKey;
 
 // A TCP port typed into a field captioned `caption`: a whole number from 1 to `highest`.
-QString port(const QString& caption, const QString& typed, int highest = 65535);
+Words port(const Words& caption, const QString& typed, int highest = 65535);
 // A host name or an IPv4/IPv6 address.
-QString hostName(const QString& caption, const QString& typed);
+Words hostName(const Words& caption, const QString& typed);
 // The user's call sign, as it will be saved (trimmed, upper-cased), under the rules of the
 // transport chosen.
-QString callsign(const QString& typed, CallsignRule rule);
+Words callsign(const QString& typed, CallsignRule rule);
 
 // The call sign rule of a transport: AX.25's for AGW (alone or with APRS-IS: the call
 // goes on the air), APRS's for the others.
 CallsignRule callsignRuleFor(const QString& commsType);
 
 // A file to read, named by `key`: empty, or a file that exists and can be read.
-QString readableFile(const QString& caption, const QString& fileName);
+Words readableFile(const Words& caption, const QString& fileName);
 
 // Why `value` cannot be stored under `key`, or empty when it can. `caption` names the
 // key in the sentence (the key itself when empty); `commsType` is the transport the
 // settings will have, which decides the call sign's rule; `homeCall` is the call sign
 // the settings will have (a tactical call may not be it).
-QString problem(const SettingKey& key, const QString& value, const QString& commsType,
-                const QString& caption = {}, const QString& homeCall = {});
+Words problem(const SettingKey& key, const QString& value, const QString& commsType,
+              const Words& caption = {}, const QString& homeCall = {});
 // The same for a key named as in the file, without "=" (an unknown key is refused).
-QString problem(const QString& key, const QString& value, const QString& commsType,
-                const QString& caption = {});
+Words problem(const QString& key, const QString& value, const QString& commsType,
+              const Words& caption = {});
 
 // The value as it is stored: the call sign trimmed and upper-cased, a list of calls or
 // host names in one spelling, upper case for the keys stored so; the others as typed.
@@ -45,7 +47,7 @@ QString normalized(const SettingKey& key, const QString& typed);
 // One value refused, with its key and the sentence.
 struct Refusal {
     const SettingKey* key;
-    QString sentence;
+    Words sentence;
 };
 // How a refusal names its key: by the key of the file (the page, the command line) or
 // by the field's caption (the Setup dialog).
@@ -62,8 +64,8 @@ QList<Refusal> refusals(const Settings& wanted, const QList<const SettingKey*>& 
 // Why the tactical calls `typed` (comma separated) cannot be listened to, or empty when
 // they can: each 1 to 9 letters, digits or "-", none the call of a known service, none
 // the user's own call `homeCall`.
-QString tacticalCalls(const QString& typed, const QString& homeCall = {});
+Words tacticalCalls(const QString& typed, const QString& homeCall = {});
 // The warning for generic names among the tactical calls (NET, EOC, TAC ...), or empty.
-QString tacticalCallsWarning(const QString& typed);
+Words tacticalCallsWarning(const QString& typed);
 
 } // namespace settingschecks

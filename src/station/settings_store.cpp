@@ -18,12 +18,12 @@ SettingsChange changeOf(const Settings::Key& key, const QString& value) {
 
 void SettingsStore::load() {
     if (!file.exists())
-        reportFileError(QStringLiteral("create"), file.createDefaultConfig());
-    reportFileError(QStringLiteral("read"), file.loadConfig(config));
+        reportFileError(FileStep::Create, file.createDefaultConfig());
+    reportFileError(FileStep::Read, file.loadConfig(config));
 }
 
 void SettingsStore::changeConfig(const QString& key, const QString& value, bool upCase) {
-    reportFileError(QStringLiteral("write"), file.changeConfig(config, key, value, upCase));
+    reportFileError(FileStep::Write, file.changeConfig(config, key, value, upCase));
 }
 
 Settings SettingsStore::save(const Settings& wanted) {
@@ -39,22 +39,31 @@ Settings SettingsStore::save(const Settings& wanted) {
         if (wanted.*key.field != config.*key.field)
             changes.append(changeOf(key, wanted.*key.field));
     }
-    reportFileError(QStringLiteral("write"), file.changeConfig(config, changes));
+    reportFileError(FileStep::Write, file.changeConfig(config, changes));
     return before;
 }
 
 void SettingsStore::writeUnsaved() {
     if (file.hasUnsavedChange())
-        reportFileError(QStringLiteral("write"), file.writeUnsaved());
+        reportFileError(FileStep::Write, file.writeUnsaved());
 }
 
-void SettingsStore::reportFileError(const QString& what, const QString& error) {
+void SettingsStore::reportFileError(FileStep step, const QString& error) {
     if (error.isEmpty())
         return;
-    QString text =
-        QStringLiteral("Cannot %1 the settings file %2: %3").arg(what, file.path(), error);
-    if (file.hasUnsavedChange())
-        text += QStringLiteral(" (the file is left as it was; the change is kept and written "
-                               "at the next chance)");
-    status.tell(text);
+    // A whole sentence for each step, with and without a change kept for later, so that
+    // each language words it its own way.
+    static const char* const sentences[3][2] = {
+        {QT_TRANSLATE_NOOP("Words", "Cannot create the settings file %1: %2"),
+         QT_TRANSLATE_NOOP("Words", "Cannot create the settings file %1: %2 (the file is left as "
+                                    "it was; the change is kept and written at the next chance)")},
+        {QT_TRANSLATE_NOOP("Words", "Cannot read the settings file %1: %2"),
+         QT_TRANSLATE_NOOP("Words", "Cannot read the settings file %1: %2 (the file is left as it "
+                                    "was; the change is kept and written at the next chance)")},
+        {QT_TRANSLATE_NOOP("Words", "Cannot write the settings file %1: %2"),
+         QT_TRANSLATE_NOOP("Words", "Cannot write the settings file %1: %2 (the file is left as "
+                                    "it was; the change is kept and written at the next chance)")},
+    };
+    const char* source = sentences[int(step)][file.hasUnsavedChange() ? 1 : 0];
+    status.tell(Words::say(source, {Words::plain(file.path()), Words::plain(error)}));
 }

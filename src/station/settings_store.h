@@ -27,7 +27,8 @@ public:
     void writeUnsaved();
 
 private:
-    void reportFileError(const QString& what, const QString& error);
+    enum class FileStep { Create, Read, Write };
+    void reportFileError(FileStep step, const QString& error);
 
     SettingsFile file;
     Settings config;

@@ -4,6 +4,7 @@
 // names the places its user has: a headless station has no window, so its sentence gives
 // the `tarnby --set` command to run.
 #include "base/settings.h"
+#include "base/words.h"
 
 #include <QString>
 
@@ -11,3 +12,4 @@ enum class SetupReader { Page, Headless };
 
 // Empty when the call sign and the link are set.
 QString setupNeeded(const Settings& settings, SetupReader reader);
+Words setupNeededWords(const Settings& settings, SetupReader reader);

@@ -37,7 +37,8 @@ Station::Station(DataFolder folder, const Clock* clock, QObject* parent)
     connect(&stationBeacon, &Beacon::beaconSent, &heard, &HeardWatch::transmitted);
     connect(&gpsdFeed, &GpsdFeed::fixed, &stationBeacon, &Beacon::setLivePosition);
     connect(&gpsdFeed, &GpsdFeed::stopped, &stationBeacon, &Beacon::clearLivePosition);
-    connect(&gpsdFeed, &GpsdFeed::statusText, &statusLine, &StatusBoard::setStatus);
+    connect(&gpsdFeed, &GpsdFeed::statusText, &statusLine,
+            qOverload<const Words&>(&StatusBoard::setStatus));
     messageDesk.setPaths(&conversationPaths);
     // The other program is closing: end at once, as File > Exit does, without the
     // window's close-down.

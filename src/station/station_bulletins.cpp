@@ -43,28 +43,31 @@ BulletinBoard::Change StationBulletins::post(const QString& sender, const Bullet
     return change;
 }
 
-QString StationBulletins::transportProblem() const {
+Words StationBulletins::transportProblem() const {
     const LinkRoute kinds = linkKindsFor(settings.COMMS_TYPE);
     if (kinds.contains(LinkKind::UIView32))
-        return QStringLiteral("Bulletins cannot be sent through UI-View32");
+        return Words::say(QT_TRANSLATE_NOOP("Words", "Bulletins cannot be sent through UI-View32"));
     if (kinds.isEmpty())
-        return QStringLiteral("No transport is configured to send bulletins through");
+        return Words::say(
+            QT_TRANSLATE_NOOP("Words", "No transport is configured to send bulletins through"));
     return {};
 }
 
-QString StationBulletins::sendBulletin(const QString& id, const QString& text) {
+Words StationBulletins::sendBulletinWords(const QString& id, const QString& text) {
     const std::optional<BulletinAddress> address = bulletinAddressFromId(id);
     if (!address)
-        return QStringLiteral("\"%1\" is no bulletin id: 0-9 or A-Z, or a digit and a group of "
-                              "up to 5 characters (1WX)")
-            .arg(id);
+        return Words::say(QT_TRANSLATE_NOOP("Words", "\"%1\" is no bulletin id: 0-9 or A-Z, or a "
+                                                     "digit and a group of up to 5 characters "
+                                                     "(1WX)"),
+                          {Words::plain(id)});
     if (QString problem = bulletinTextProblem(text); !problem.isEmpty())
-        return problem;
-    if (QString problem = transportProblem(); !problem.isEmpty())
+        return Words::plain(problem);
+    if (Words problem = transportProblem(); !problem.isEmpty())
         return problem;
     if (!ownSchedule.start(*address, text, clock.now()))
-        return QStringLiteral("%1 bulletins are being repeated already: cancel one first")
-            .arg(BulletinSchedule::maxActive);
+        return Words::say(QT_TRANSLATE_NOOP("Words", "%1 bulletins are being repeated already: "
+                                                     "cancel one first"),
+                          {Words::plain(QString::number(BulletinSchedule::maxActive))});
     post(settings.HOME_CALLSIGN, *address, text);
     sendDueBulletins();
     return {};
@@ -92,8 +95,9 @@ void StationBulletins::sendDueBulletins() {
         for (const LinkKind kind : kinds)
             sent = links.sendThroughLink(kind, bulletinPayload(b.address, b.text)) || sent;
         if (!sent)
-            status.setStatus(
-                QStringLiteral("Bulletin %1 not sent: no connection").arg(b.address.addressee()));
+            status.setStatus(Words::say(QT_TRANSLATE_NOOP("Words", "Bulletin %1 not sent: no "
+                                                                   "connection"),
+                                        {Words::plain(b.address.addressee())}));
         bulletinBoard.post(home, b.address, b.text, clock.now());
         bulletinBoard.setNextSend(home, b.address,
                                   sending.last ? std::nullopt : std::optional(b.nextSend));

@@ -8,6 +8,7 @@
 
 #include "base/clock.h"
 #include "base/settings.h"
+#include "base/words.h"
 
 #include <QObject>
 #include <QTimer>
@@ -27,7 +28,10 @@ public:
 
     // Sends a new or changed bulletin of the user's under `id` ("3", "1WX", "Q") and
     // repeats it. Returns why it was refused, empty when it was accepted.
-    QString sendBulletin(const QString& id, const QString& text);
+    QString sendBulletin(const QString& id, const QString& text) {
+        return sendBulletinWords(id, text).english();
+    }
+    Words sendBulletinWords(const QString& id, const QString& text);
     // Stops repeating the user's bulletin `id`; false when none is repeated.
     bool cancelBulletin(const QString& id);
     // Sends every own bulletin that is due now: the repeat timer's work (tests that move
@@ -54,7 +58,7 @@ private:
     BulletinBoard::Change post(const QString& sender, const BulletinAddress& address,
                                const QString& text);
     // Why the configured transport cannot send bulletins, empty when it can.
-    QString transportProblem() const;
+    Words transportProblem() const;
     void armTimer();
 
     const Settings& settings;

@@ -36,16 +36,18 @@ QString StationNets::joinTactical(const QString& typed) {
     QStringList calls = tacticalCalls();
     if (calls.contains(call))
         return {};
-    if (const QString problem =
+    if (const Words problem =
             settingschecks::tacticalCalls(call, settingsStore.settings().HOME_CALLSIGN);
         !problem.isEmpty())
-        return problem;
+        return problem.english();
     calls.append(call);
     store("TACTICAL_CALLS=", calls);
     links.refreshFilters();
-    const QString warning = settingschecks::tacticalCallsWarning(call);
-    status.tell(warning.isEmpty() ? QStringLiteral("Listening to the tactical call %1").arg(call)
-                                  : warning);
+    const Words warning = settingschecks::tacticalCallsWarning(call);
+    status.tell(warning.isEmpty()
+                    ? Words::say(QT_TRANSLATE_NOOP("Words", "Listening to the tactical call %1"),
+                                 {Words::plain(call)})
+                    : warning);
     return {};
 }
 
@@ -53,10 +55,14 @@ QString StationNets::leaveTactical(const QString& typed) {
     const QString call = upper(typed);
     QStringList calls = tacticalCalls();
     if (!calls.removeOne(call))
-        return QStringLiteral("%1 is not a tactical call you listen to").arg(call);
+        return Words::say(QT_TRANSLATE_NOOP("Words", "%1 is not a tactical call you listen to"),
+                          {Words::plain(call)})
+            .english();
     store("TACTICAL_CALLS=", calls);
     links.refreshFilters();
-    status.tell(QStringLiteral("No longer listening to the tactical call %1").arg(call));
+    status.tell(
+        Words::say(QT_TRANSLATE_NOOP("Words", "No longer listening to the tactical call %1"),
+                   {Words::plain(call)}));
     return {};
 }
 
@@ -69,15 +75,15 @@ QStringList StationNets::joinedNets() const {
     return settingsStore.settings().list(&Settings::JOINED_NETS);
 }
 
-QString StationNets::sendToServer(const QString& group, const QString& text, bool showInNet) {
+Words StationNets::sendToServer(const QString& group, const QString& text, bool showInNet) {
     const QString server = groupServer();
     // One message: the server reads "CQ GROUP" at the start of each, so a post is never cut.
     const QStringList pieces = splitForSending(text);
     if (pieces.size() > 1)
-        return QStringLiteral("Not sent: a post to %1 must fit in one message (67 characters "
-                              "with \"CQ %1 \")")
-            .arg(group);
-    if (const QString refusal = messages.sendRefusal(); !refusal.isEmpty())
+        return Words::say(QT_TRANSLATE_NOOP("Words", "Not sent: a post to %1 must fit in one "
+                                                     "message (67 characters with \"CQ %1 \")"),
+                          {Words::plain(group)});
+    if (const Words refusal = messages.sendRefusal(); !refusal.isEmpty())
         return refusal;
     const QString line = pieces.isEmpty() ? text : pieces.first();
     // Queued like any message to a station: the server acks it, and it waits for a link
@@ -88,12 +94,13 @@ QString StationNets::sendToServer(const QString& group, const QString& text, boo
     return {};
 }
 
-QString StationNets::joinNet(const QString& typed, const QString& text) {
+Words StationNets::joinNetWords(const QString& typed, const QString& text) {
     const QString group = upper(typed);
     if (const QString problem = groupCallProblem(group); !problem.isEmpty())
-        return QStringLiteral("Not joined: ") + problem;
+        return Words::say(QT_TRANSLATE_NOOP("Words", "Not joined: %1"), {Words::plain(problem)});
+    // The greeting goes on the air to the group server: the same word in every language.
     const QString greeting = text.trimmed().isEmpty() ? QStringLiteral("joining") : text;
-    if (const QString refusal = sendToServer(group, groupPostText(group, greeting), true);
+    if (const Words refusal = sendToServer(group, groupPostText(group, greeting), true);
         !refusal.isEmpty())
         return refusal;
     QStringList nets = joinedNets();
@@ -104,12 +111,12 @@ QString StationNets::joinNet(const QString& typed, const QString& text) {
     return {};
 }
 
-QString StationNets::postToNet(const QString& typed, const QString& text) {
+Words StationNets::postToNetWords(const QString& typed, const QString& text) {
     const QString group = upper(typed);
     if (!joinedNets().contains(group))
-        return joinNet(group, text); // a post registers the poster: it joins
+        return joinNetWords(group, text); // a post registers the poster: it joins
     if (text.trimmed().isEmpty())
-        return QStringLiteral("Nothing to send");
+        return Words::say(QT_TRANSLATE_NOOP("Words", "Nothing to send"));
     return sendToServer(group, groupPostText(group, text), true);
 }
 
@@ -117,10 +124,11 @@ QString StationNets::leaveNet(const QString& typed) {
     const QString group = upper(typed);
     QStringList nets = joinedNets();
     if (!nets.contains(group))
-        return QStringLiteral("%1 is not a net you joined").arg(group);
-    if (const QString refusal = sendToServer(group, groupLeaveText(group), false);
-        !refusal.isEmpty())
-        return refusal;
+        return Words::say(QT_TRANSLATE_NOOP("Words", "%1 is not a net you joined"),
+                          {Words::plain(group)})
+            .english();
+    if (const Words refusal = sendToServer(group, groupLeaveText(group), false); !refusal.isEmpty())
+        return refusal.english();
     nets.removeOne(group);
     store("JOINED_NETS=", nets);
     return {};
@@ -133,13 +141,16 @@ QStringList StationNets::ignoredCalls() const {
 QString StationNets::ignore(const QString& typed) {
     const QString call = upper(typed);
     if (const QString problem = groupCallProblem(call); !problem.isEmpty())
-        return QStringLiteral("Not ignored: ") + problem;
+        return Words::say(QT_TRANSLATE_NOOP("Words", "Not ignored: %1"), {Words::plain(problem)})
+            .english();
     QStringList calls = ignoredCalls();
     if (calls.contains(call))
         return {};
     calls.append(call);
     store("IGNORED_CALLS=", calls);
-    status.tell(QStringLiteral("Ignoring %1: its messages are acked but not shown").arg(call));
+    status.tell(Words::say(QT_TRANSLATE_NOOP("Words", "Ignoring %1: its messages are acked but "
+                                                      "not shown"),
+                           {Words::plain(call)}));
     return {};
 }
 
@@ -147,9 +158,11 @@ QString StationNets::unignore(const QString& typed) {
     const QString call = upper(typed);
     QStringList calls = ignoredCalls();
     if (!calls.removeOne(call))
-        return QStringLiteral("%1 is not ignored").arg(call);
+        return Words::say(QT_TRANSLATE_NOOP("Words", "%1 is not ignored"), {Words::plain(call)})
+            .english();
     store("IGNORED_CALLS=", calls);
-    status.tell(QStringLiteral("No longer ignoring %1").arg(call));
+    status.tell(
+        Words::say(QT_TRANSLATE_NOOP("Words", "No longer ignoring %1"), {Words::plain(call)}));
     return {};
 }
 
@@ -159,7 +172,8 @@ bool StationNets::isIgnored(const QString& sender) const {
 
 void StationNets::countIgnored() {
     ++ignoredMessages;
-    status.setStatus(QStringLiteral("Ignored: %1 messages").arg(ignoredMessages));
+    status.setStatus(
+        Words::counted(QT_TRANSLATE_N_NOOP("Words", "Ignored: %n messages"), ignoredMessages));
     Q_EMIT ignoredCountChanged(ignoredMessages);
 }
 

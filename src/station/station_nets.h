@@ -4,6 +4,7 @@
 // stations (IGNORED_CALLS). Each change is saved at once and told by netsChanged. The
 // message desk asks this part how a message is routed (MessageRouting); a message
 // overheard for a tactical call comes here from the links and goes to the desk.
+#include "base/words.h"
 #include "messaging/group_server.h"
 #include "station/message_desk.h"
 
@@ -28,11 +29,18 @@ public:
 
     // Nets of the group server. Joining posts `text` to the group ("CQ GROUP text"), as
     // the servers register a member by a post; leaving sends "U GROUP". Each returns why
-    // nothing was sent, empty when it was.
+    // nothing was sent, empty when it was (in English; the Words form for a face that
+    // translates it).
     QString groupServer() const;
     QStringList joinedNets() const;
-    QString joinNet(const QString& group, const QString& text);
-    QString postToNet(const QString& group, const QString& text);
+    QString joinNet(const QString& group, const QString& text) {
+        return joinNetWords(group, text).english();
+    }
+    Words joinNetWords(const QString& group, const QString& text);
+    QString postToNet(const QString& group, const QString& text) {
+        return postToNetWords(group, text).english();
+    }
+    Words postToNetWords(const QString& group, const QString& text);
     QString leaveNet(const QString& group);
 
     // Ignored stations.
@@ -56,7 +64,7 @@ Q_SIGNALS:
 private:
     void messageOverheard(const ReceivedMessage& message);
     void store(const char* key, const QStringList& calls);
-    QString sendToServer(const QString& group, const QString& text, bool showInNet);
+    Words sendToServer(const QString& group, const QString& text, bool showInNet);
 
     SettingsStore& settingsStore;
     LinkSlots& links;

@@ -32,9 +32,12 @@ void Station::applySettings(const Settings& before) {
     if (remoteChanged)
         Q_EMIT remoteAccessChanged();
     if (linkChanged || remoteChanged)
-        statusLine.setStatus(
-            QStringLiteral("Settings saved: %1 started again with the new settings")
-                .arg(linkChanged && remoteChanged ? QStringLiteral("the link and remote access")
-                     : linkChanged                ? QStringLiteral("the link")
-                                                  : QStringLiteral("remote access")));
+        statusLine.setStatus(Words::say(
+            linkChanged && remoteChanged
+                ? QT_TRANSLATE_NOOP("Words", "Settings saved: the link and remote access started "
+                                             "again with the new settings")
+            : linkChanged ? QT_TRANSLATE_NOOP("Words", "Settings saved: the link started again "
+                                                       "with the new settings")
+                          : QT_TRANSLATE_NOOP("Words", "Settings saved: remote access started "
+                                                       "again with the new settings")));
 }

@@ -1,17 +1,21 @@
 #include "station/status_board.h"
 
-void StatusBoard::setStatus(const QString& text) {
-    statusText = text;
-    Q_EMIT statusChanged(text);
+void StatusBoard::setStatus(const Words& words) {
+    statusLine = words;
+    Q_EMIT statusChanged(statusLine.english());
+    Q_EMIT statusWordsChanged(statusLine);
 }
 
-void StatusBoard::tell(const QString& notice) {
+void StatusBoard::tell(const Words& notice) {
     setStatus(notice);
-    Q_EMIT this->notice(notice);
+    const QString english = notice.english();
+    Q_EMIT this->notice(english);
+    Q_EMIT noticeWords(notice);
 }
 
-void StatusBoard::withdraw(const QString& notice) {
-    Q_EMIT noticeWithdrawn(notice);
+void StatusBoard::withdraw(const Words& notice) {
+    Q_EMIT noticeWithdrawn(notice.english());
+    Q_EMIT noticeWordsWithdrawn(notice);
 }
 
 void StatusBoard::setIndicator(bool green) {

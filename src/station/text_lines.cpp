@@ -30,21 +30,26 @@ QString noticeLine(const QString& notice) {
     return line;
 }
 
-QString deliveryLine(const OutgoingMessage& message) {
+Words deliveryWords(const OutgoingMessage& message) {
+    const std::vector<Words> args{Words::plain(message.toCall), Words::plain(message.text)};
     switch (message.state) {
     case OutgoingMessage::State::Delivered:
-        return QStringLiteral("Delivered to %1: %2").arg(message.toCall, message.text);
+        return Words::say(QT_TRANSLATE_NOOP("Words", "Delivered to %1: %2"), args);
     case OutgoingMessage::State::NotDelivered:
-        return QStringLiteral("No Ack Received: %1> %2").arg(message.toCall, message.text);
+        return Words::say(QT_TRANSLATE_NOOP("Words", "No Ack Received: %1> %2"), args);
     case OutgoingMessage::State::Cancelled:
-        return QStringLiteral("Cancelled: %1> %2").arg(message.toCall, message.text);
+        return Words::say(QT_TRANSLATE_NOOP("Words", "Cancelled: %1> %2"), args);
     case OutgoingMessage::State::Rejected:
-        return QStringLiteral("Rejected by %1: %2").arg(message.toCall, message.text);
+        return Words::say(QT_TRANSLATE_NOOP("Words", "Rejected by %1: %2"), args);
     case OutgoingMessage::State::Waiting:
     case OutgoingMessage::State::Sent:
         break;
     }
     return {};
+}
+
+QString deliveryLine(const OutgoingMessage& message) {
+    return deliveryWords(message).english();
 }
 
 QString deliveryEvent(const OutgoingMessage& message) {
@@ -61,22 +66,25 @@ QString copyLine(const OutgoingMessage& message) {
         .arg(message.toCall, copiesTag({message.copiesVia.last()}));
 }
 
-QString deliveryMark(const OutgoingMessage& message) {
+Words deliveryMark(const OutgoingMessage& message) {
     switch (message.state) {
     case OutgoingMessage::State::Waiting:
-        return message.tries == 1 ? QStringLiteral("waiting (sent once)")
-                                  : QStringLiteral("waiting (%1 tries)").arg(message.tries);
+        return message.tries == 1
+                   ? Words::say(QT_TRANSLATE_NOOP("Words", "waiting (sent once)"))
+                   : Words::counted(QT_TRANSLATE_N_NOOP("Words", "waiting (%n tries)"),
+                                    message.tries);
     case OutgoingMessage::State::Delivered:
-        return QStringLiteral("delivered %1")
-            .arg(QLocale().toString(message.when.toLocalTime().time(), QLocale::ShortFormat));
+        return Words::say(QT_TRANSLATE_NOOP("Words", "delivered %1"),
+                          {Words::plain(QLocale().toString(message.when.toLocalTime().time(),
+                                                           QLocale::ShortFormat))});
     case OutgoingMessage::State::NotDelivered:
-        return QStringLiteral("not delivered: No Ack Received");
+        return Words::say(QT_TRANSLATE_NOOP("Words", "not delivered: No Ack Received"));
     case OutgoingMessage::State::Cancelled:
-        return QStringLiteral("cancelled");
+        return Words::say(QT_TRANSLATE_NOOP("Words", "cancelled"));
     case OutgoingMessage::State::Rejected:
-        return QStringLiteral("rejected");
+        return Words::say(QT_TRANSLATE_NOOP("Words", "rejected"));
     case OutgoingMessage::State::Sent:
-        return QStringLiteral("sent");
+        return Words::say(QT_TRANSLATE_NOOP("Words", "sent"));
     }
     return {};
 }

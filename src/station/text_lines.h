@@ -3,6 +3,7 @@
 // console and the headless log) and, for a delivery's mark, the window: one set of words
 // for each, whichever face shows it. Text from other stations is shown isolated (see
 // base/bidi_isolation), so that nothing in it turns the rest of the line around.
+#include "base/words.h"
 #include "messaging/bulletin_board.h"
 #include "messaging/conversation_entry.h"
 #include "messaging/outgoing_message.h"
@@ -26,6 +27,8 @@ QString noticeLine(const QString& notice);
 // "No Ack Received: K0ABC> text", "Cancelled: K0ABC> text"; empty for a state that is no
 // event of its own (waiting, sent once).
 QString deliveryLine(const OutgoingMessage& message);
+// The same as a sentence, for a face that words it in its reader's language.
+Words deliveryWords(const OutgoingMessage& message);
 
 // What a text face writes when a delivery changes: the deliveryLine of a message delivered
 // or cancelled; empty for the others (a message given up is a notice of the station's
@@ -38,6 +41,6 @@ QString copyLine(const OutgoingMessage& message);
 
 // The mark of a delivery beside the message: "waiting (sent once)", "waiting (3 tries)",
 // "delivered 14:05", "not delivered: No Ack Received", "cancelled", "sent".
-QString deliveryMark(const OutgoingMessage& message);
+Words deliveryMark(const OutgoingMessage& message);
 
 } // namespace textlines

@@ -2,20 +2,22 @@
 
 namespace connectionwords {
 
-QString refused(const QString& peer, const QString& address) {
-    return QStringLiteral("%1 Connection refused by %2").arg(peer, address);
+Words refused(const QString& peer, const QString& address) {
+    return Words::say(QT_TRANSLATE_NOOP("Words", "%1 Connection refused by %2"),
+                      {Words::plain(peer), Words::plain(address)});
 }
 
-QString lost(const QString& peer) {
-    return peer + QStringLiteral(" Connection Lost");
+Words lost(const QString& peer) {
+    return Words::say(QT_TRANSLATE_NOOP("Words", "%1 Connection Lost"), {Words::plain(peer)});
 }
 
-QString failed(const QString& peer, const QString& error) {
-    return QStringLiteral("%1 Connection Error: %2").arg(peer, error);
+Words failed(const QString& peer, const QString& error) {
+    return Words::say(QT_TRANSLATE_NOOP("Words", "%1 Connection Error: %2"),
+                      {Words::plain(peer), Words::plain(error)});
 }
 
-QString socketError(const QString& peer, const QString& address, QAbstractSocket::SocketError error,
-                    const QString& errorText, bool wasOpen) {
+Words socketError(const QString& peer, const QString& address, QAbstractSocket::SocketError error,
+                  const QString& errorText, bool wasOpen) {
     if (wasOpen || error == QAbstractSocket::RemoteHostClosedError)
         return lost(peer);
     if (error == QAbstractSocket::ConnectionRefusedError)

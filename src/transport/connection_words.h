@@ -2,22 +2,25 @@
 // The words for what happened to a link's connection, the same for every link: one
 // wording for each event. `peer` names what the link connects to ("APRS Server", "AGW"),
 // `address` is "HOST:PORT".
+#include "base/words.h"
+
 #include <QAbstractSocket>
 #include <QString>
 
 namespace connectionwords {
 
 // "APRS Server Connection refused by HOST:PORT": nothing listens there.
-QString refused(const QString& peer, const QString& address);
+Words refused(const QString& peer, const QString& address);
 // "APRS Server Connection Lost": an open connection ended.
-QString lost(const QString& peer);
+Words lost(const QString& peer);
 // "APRS Server Connection Error: <the system's words>": no connection was made, for
-// another reason (a host name not found, a network down).
-QString failed(const QString& peer, const QString& error);
+// another reason (a host name not found, a network down). `error` is the system's own
+// text, never translated.
+Words failed(const QString& peer, const QString& error);
 
 // The words for a socket error: lost when the connection had been open (or the peer
 // closed it), refused, or failed with `errorText`.
-QString socketError(const QString& peer, const QString& address, QAbstractSocket::SocketError error,
-                    const QString& errorText, bool wasOpen);
+Words socketError(const QString& peer, const QString& address, QAbstractSocket::SocketError error,
+                  const QString& errorText, bool wasOpen);
 
 } // namespace connectionwords

@@ -4,6 +4,7 @@
 // acknowledges messages to the user through itself, and reports the rest by signals in
 // the order the station must act on them: stationHeard, then messageForUser, then
 // ackForUser. deliver() emits them in that order for every link that decodes packets.
+#include "base/words.h"
 #include "messaging/message_field.h"
 #include "messaging/received_message.h"
 
@@ -31,10 +32,10 @@ public:
         return sendPayload(payload);
     }
     // Why the last sendPayload failed, in words; empty when it succeeded.
-    const QString& lastSendProblem() const { return sendProblem; }
+    const Words& lastSendProblem() const { return sendProblem; }
     // Why a message sent now would not reach anyone although the link is up (a server
     // that drops what an unverified log-on sends); empty when nothing stands in the way.
-    virtual QString sendRefusal() const { return {}; }
+    virtual Words sendRefusal() const { return {}; }
     // The calls whose messages the user listens to besides their own (the tactical
     // calls): a link that asks a server for traffic asks for these too, at once on an open
     // connection (without a new log-on) and on every connection after.
@@ -64,7 +65,7 @@ Q_SIGNALS:
     // (blanks trimmed) and text without a "{" tail. Never acknowledged.
     void bulletinReceived(const QString& sender, const QString& addressee, const QString& text);
     // Something worth telling the user in the status line.
-    void statusText(const QString& text);
+    void statusText(const Words& text);
     // The connection indicator: true green, false red.
     void connectedChanged(bool connected);
 
@@ -76,5 +77,5 @@ protected:
     bool deliver(const ReceivedPacket& packet, const QString& homeCall);
 
     // Set by each send: the reason it failed, or empty.
-    QString sendProblem;
+    Words sendProblem;
 };

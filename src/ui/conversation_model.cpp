@@ -184,9 +184,9 @@ QVariant ConversationModel::data(const QModelIndex& index, int role) const {
         const bool withLinks = linksShown && linksShown();
         if (const auto delivery = row < 0 ? std::nullopt : store.delivery(row)) {
             const QString copies = withLinks ? copiesTag(delivery->copiesVia) : QString();
-            return copies.isEmpty()
-                       ? textlines::deliveryMark(*delivery)
-                       : textlines::deliveryMark(*delivery) + QStringLiteral(", by ") + copies;
+            return copies.isEmpty() ? textlines::deliveryMark(*delivery).translated()
+                                    : textlines::deliveryMark(*delivery).translated() +
+                                          QStringLiteral(", by ") + copies;
         }
         return withLinks ? linkTag(line.via) : QString();
     }

@@ -87,7 +87,9 @@ MainWindow::MainWindow(Station& station, QWidget* parent) : QMainWindow(parent),
     connectComposeControls();
     connectKeyboard();
 
-    connect(&core.statusBoard(), &StatusBoard::statusChanged, statusLine, &StatusLine::showEvent);
+    // The station's sentences in the user's language.
+    connect(&core.statusBoard(), &StatusBoard::statusWordsChanged, statusLine,
+            [line = statusLine](const Words& words) { line->showEvent(words.translated()); });
     // Times are written as TIME_FORMAT says: the lists and the conversation are drawn anew.
     connect(&core, &Station::settingsSaved, this, [this] {
         timestyle::use(core.settings().TIME_FORMAT);

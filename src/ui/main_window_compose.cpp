@@ -36,5 +36,5 @@ void MainWindow::Command2_Click() {
     if (result.sent())
         composeBox->clear();
     else if (result.addresseeRefused())
-        prompter->messageBox(refusalText(result), QStringLiteral("Tarnby"));
+        prompter->messageBox(refusalWords(result).translated(), QStringLiteral("Tarnby"));
 }

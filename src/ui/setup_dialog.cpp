@@ -71,7 +71,7 @@ SetupDialog::SetupDialog(Station& station, QWidget* parent) : QDialog(parent), s
 }
 
 QString SetupDialog::unavailableText() {
-    return LinkSlots::uiView32UnavailableText();
+    return LinkSlots::uiView32UnavailableText().translated();
 }
 
 void SetupDialog::buildPanels() {
@@ -103,7 +103,7 @@ void SetupDialog::buildPanels() {
     tacticalWarning->setWordWrap(true);
     tacticalWarning->hide();
     connect(tacticalCalls, &QLineEdit::textChanged, this, [this](const QString& typed) {
-        const QString warning = settingschecks::tacticalCallsWarning(typed);
+        const QString warning = settingschecks::tacticalCallsWarning(typed).translated();
         tacticalWarning->setText(warning);
         tacticalWarning->setVisible(!warning.isEmpty());
     });
@@ -113,7 +113,7 @@ void SetupDialog::buildPanels() {
     kissDevice->setEditable(true);
     kissDevice->lineEdit()->setObjectName(QStringLiteral("kiss_device_text"));
     kissDevice->lineEdit()->setPlaceholderText(
-        QLatin1String(settingschema::of(&Settings::KISS_DEVICE).hint));
+        Words::say(settingschema::of(&Settings::KISS_DEVICE).hint).translated());
     kissSpeed = named(new QLineEdit, "kiss_speed");
     kissTxPort = named(new QLineEdit, "kiss_tx_port");
     kissTxDelay = named(new QLineEdit, "kiss_txdelay");
@@ -134,14 +134,14 @@ void SetupDialog::buildPanels() {
     webKey->setPlaceholderText(QStringLiteral("PEM file, for HTTPS"));
     position = named(new QLineEdit, "position");
     position->setPlaceholderText(QStringLiteral("such as 49.0583,-72.0292 or FN31pr"));
-    position->setToolTip(QLatin1String(settingschema::of(&Settings::POSITION).hint));
+    position->setToolTip(Words::say(settingschema::of(&Settings::POSITION).hint).translated());
     beaconSymbol = named(new QComboBox, "beacon_symbol");
     timeFormat = named(new QComboBox, "time_format");
     beaconComment = named(new QLineEdit, "beacon_comment");
     beaconComment->setMaxLength(43);
     positionAmbiguity = named(new QLineEdit, "position_ambiguity");
     positionAmbiguity->setToolTip(
-        QLatin1String(settingschema::of(&Settings::POSITION_AMBIGUITY).hint));
+        Words::say(settingschema::of(&Settings::POSITION_AMBIGUITY).hint).translated());
     statusText = named(new QLineEdit, "status_text");
     statusText->setMaxLength(62);
     gpsd = named(new QLineEdit, "gpsd");
@@ -268,7 +268,7 @@ void SetupDialog::buildPanels() {
     auto* internetForm = new QFormLayout(internet);
     internetForm->addRow(QStringLiteral("IP/Host Name"), netHost);
     internetForm->addRow(QStringLiteral("Port"), netPort);
-    auto* portHint = named(new QLabel(QLatin1String(aprsIsPortHint)), "net_port_hint");
+    auto* portHint = named(new QLabel(Words::say(aprsIsPortHint).translated()), "net_port_hint");
     portHint->setWordWrap(true);
     internetForm->addRow(portHint);
     internetForm->addRow(QStringLiteral("Validation Code "),
@@ -341,7 +341,7 @@ void SetupDialog::fill() {
     commsType->clear();
     for (const settingschema::Choice& choice : commsTypeKey().choices)
         if (QLatin1String(choice.value) != QLatin1String(commsTypeKey().defaultValue))
-            commsType->addItem(QLatin1String(choice.label), QLatin1String(choice.value));
+            commsType->addItem(Words::say(choice.label).translated(), QLatin1String(choice.value));
     const Settings& settings = station.settings();
     // Shown as stored, also when it names none of the transports.
     const int stored = commsType->findData(settings.COMMS_TYPE);
@@ -351,17 +351,17 @@ void SetupDialog::fill() {
     kissDevice->addItems(KissSerialConnection::availableDevices());
     sendPath->clear();
     for (const settingschema::Choice& choice : settingschema::of(&Settings::SEND_PATH).choices)
-        sendPath->addItem(QLatin1String(choice.label), QLatin1String(choice.value));
+        sendPath->addItem(Words::say(choice.label).translated(), QLatin1String(choice.value));
     // A value the file holds that is none of them is shown, and refused at Save.
     if (sendPath->findData(settings.SEND_PATH) < 0)
         sendPath->addItem(settings.SEND_PATH, settings.SEND_PATH);
     sendPath->setCurrentIndex(sendPath->findData(settings.SEND_PATH));
     timeFormat->clear();
     for (const settingschema::Choice& choice : settingschema::of(&Settings::TIME_FORMAT).choices)
-        timeFormat->addItem(QLatin1String(choice.label), QLatin1String(choice.value));
+        timeFormat->addItem(Words::say(choice.label).translated(), QLatin1String(choice.value));
     beaconSymbol->clear();
     for (const settingschema::Choice& choice : settingschema::of(&Settings::BEACON_SYMBOL).choices)
-        beaconSymbol->addItem(QLatin1String(choice.label), QLatin1String(choice.value));
+        beaconSymbol->addItem(Words::say(choice.label).translated(), QLatin1String(choice.value));
     for (const Binding& binding : bindings) {
         if (auto* box = qobject_cast<QCheckBox*>(binding.widget))
             box->setChecked(settings.isOn(binding.field));
@@ -422,7 +422,7 @@ QStringList SetupDialog::problems(QWidget** firstWrong) const {
          settingschecks::refusals(wanted(), offered, settingschecks::Naming::ByCaption)) {
         if (found.isEmpty() && firstWrong)
             *firstWrong = widgetOf(*refusal.key);
-        found << refusal.sentence;
+        found << refusal.sentence.translated();
     }
     return found;
 }

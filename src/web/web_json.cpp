@@ -115,6 +115,10 @@ QJsonObject bulletins(const Station& station, int unread) {
     return QJsonObject{{QStringLiteral("bulletins"), list}, {QStringLiteral("unread"), unread}};
 }
 
+QString pageText(const Words& words) {
+    return words.english();
+}
+
 QJsonValue heardValue(const QString& text) {
     return text.isEmpty() ? QJsonValue() : QJsonValue(text);
 }
@@ -125,9 +129,9 @@ QJsonObject links(const LinkSlots& slots) {
         const char* phase = link.phase == LinkState::Phase::Up           ? "up"
                             : link.phase == LinkState::Phase::Connecting ? "connecting"
                                                                          : "down";
-        list.append(QJsonObject{{QStringLiteral("name"), link.name},
+        list.append(QJsonObject{{QStringLiteral("name"), pageText(link.name)},
                                 {QStringLiteral("state"), QLatin1String(phase)},
-                                {QStringLiteral("detail"), link.detail}});
+                                {QStringLiteral("detail"), pageText(link.detail)}});
     }
     return QJsonObject{{QStringLiteral("links"), list},
                        {QStringLiteral("canSend"), slots.canCarry()}};

@@ -1,6 +1,8 @@
 #pragma once
 // The JSON the browser face answers and pushes (see docs/web-api.md): the station's
 // conversations, deliveries, contacts, bulletins and settings as the page reads them.
+#include "base/words.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QJsonObject>
@@ -14,6 +16,10 @@ class Station;
 struct OutgoingMessage;
 
 namespace webjson {
+
+// A sentence of the station's as the page shows it: the one place where the browser face
+// words the station's sentences (English for now; a reader's language can be chosen here).
+QString pageText(const Words& words);
 
 // "2026-12-13T15:04:05Z", or null for an invalid time.
 QJsonValue time(const QDateTime& when);

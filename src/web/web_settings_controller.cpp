@@ -39,7 +39,8 @@ WebReply WebSettingsController::save(const WebCall& call, const QJsonObject& bod
     const QList<settingschecks::Refusal> refused =
         settingschecks::refusals(wanted, sent, settingschecks::Naming::ByKey);
     if (!refused.isEmpty())
-        return refusedKey(refused.first().sentence, QString(refused.first().key->name()));
+        return refusedKey(webjson::pageText(refused.first().sentence),
+                          QString(refused.first().key->name()));
     if (guarded) {
         // The current password asked again counts with the log-ons: a taken session
         // cannot guess it faster than the log-on page.

@@ -97,7 +97,8 @@ void AgwDirewolfTest::txPortBeyondDireWolfsPortsIsRefused() {
     settings.AGW_TX_PORT = QStringLiteral("2");
     AgwLink second(settings, direwolf.filePath(QStringLiteral("second-vandrel.err")));
     QStringList statuses;
-    connect(&second, &Link::statusText, [&statuses](const QString& text) { statuses << text; });
+    connect(&second, &Link::statusText,
+            [&statuses](const Words& text) { statuses << text.english(); });
     second.start();
     const QString missing = QStringLiteral("AGW_TX_PORT 2 is above the 1 radio port(s) the AGW "
                                            "engine reports");
@@ -106,7 +107,7 @@ void AgwDirewolfTest::txPortBeyondDireWolfsPortsIsRefused() {
                                                    "the settings")),
         qPrintable(statuses.join(QLatin1Char('|'))), timeout);
     QVERIFY(!second.sendPayload(QStringLiteral(":K0CALL   :wrong port{001")));
-    QCOMPARE(second.lastSendProblem(), QStringLiteral("Not sent: ") + missing);
+    QCOMPARE(second.lastSendProblem().english(), QStringLiteral("Not sent: ") + missing);
     // The next frame on air is the station's own, sent after: the refused one never went.
     QVERIFY(link()->sendPayload(QStringLiteral(":K0CALL   :right port{002")));
     QCOMPARE(onAir(), QStringLiteral("N0CALL>APRS,WIDE2-2::K0CALL   :right port{002"));

@@ -46,7 +46,7 @@ struct Fixture {
                              events << QStringLiteral("ack %1 %2").arg(from, ack);
                          });
         QObject::connect(link.get(), &Link::statusText,
-                         [this](const QString& text) { statuses << text; });
+                         [this](const Words& text) { statuses << text.english(); });
         QObject::connect(link.get(), &Link::connectedChanged, [this](bool up) { indicator << up; });
     }
     // Starts the link and waits for its three requests; the first connection says so on
@@ -127,7 +127,7 @@ void AgwLinkTest::txPortBeyondTheEnginesPortsIsRefused() {
 
     const bool sent = f.link->sendPayload(QStringLiteral(":K0CALL   :hi{001"));
     QCOMPARE(sent, problem.isEmpty());
-    QCOMPARE(f.link->lastSendProblem(),
+    QCOMPARE(f.link->lastSendProblem().english(),
              problem.isEmpty() ? QString() : QStringLiteral("Not sent: ") + problem);
     // A frame that went out is the last thing the engine got; one refused never leaves.
     QTRY_COMPARE_WITH_TIMEOUT(f.engine.frames().size(), sent ? 4 : 3, timeout);
@@ -306,7 +306,7 @@ void AgwLinkTest::refusesToSend() {
     QVERIFY(!f.link->sendPayload(QStringLiteral(":K0CALL   :text{000")));
     QCOMPARE(f.statuses.size(), 1);
     QVERIFY(f.statuses.first().startsWith(QStringLiteral("Not sent: ")));
-    QCOMPARE(f.link->lastSendProblem(), f.statuses.first());
+    QCOMPARE(f.link->lastSendProblem().english(), f.statuses.first());
     QVERIFY(!f.link->isConnected());
     QCOMPARE(f.engine.connections(), 0);
 }

@@ -17,7 +17,8 @@ public:
                          [this](const QString& from, const QString& text) {
                              events << "ack " + from + '|' + text;
                          });
-        QObject::connect(&link, &Link::statusText, &link, [this](const QString& text) {
+        QObject::connect(&link, &Link::statusText, &link, [this](const Words& words) {
+            const QString text = words.english();
             events << "status " + text;
             lastStatus = text;
         });

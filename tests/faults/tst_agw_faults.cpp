@@ -33,7 +33,7 @@ struct Fixture {
             messages << message.sender + QLatin1Char(' ') + message.text;
         });
         QObject::connect(link.get(), &Link::statusText,
-                         [this](const QString& text) { statuses << text; });
+                         [this](const Words& text) { statuses << text.english(); });
     }
     bool connected(int connections) {
         return QTest::qWaitFor(

@@ -138,7 +138,8 @@ void AprsIsFaultsTest::dropsAServerThatNeverReads() {
     AprsIsLink link(settings);
     link.setFirstReconnectDelay(100ms);
     QStringList statuses;
-    QObject::connect(&link, &Link::statusText, [&](const QString& text) { statuses << text; });
+    QObject::connect(&link, &Link::statusText,
+                     [&](const Words& text) { statuses << text.english(); });
     link.start();
     QTRY_VERIFY_WITH_TIMEOUT(server.client && link.isConnected(), timeout);
     // The server's side takes one byte and then nothing: TCP fills up behind it.

@@ -74,7 +74,7 @@ void KissLinkTest::overTcp() {
     KissLink link(s);
     link.reconnection().setDelays(std::chrono::milliseconds(100), std::chrono::milliseconds(200));
     QStringList statuses;
-    connect(&link, &Link::statusText, this, [&](const QString& text) { statuses << text; });
+    connect(&link, &Link::statusText, this, [&](const Words& text) { statuses << text.english(); });
     QSignalSpy forUser(&link, &Link::messageForUser);
     link.start();
     QTRY_VERIFY_WITH_TIMEOUT(tnc.hasPendingConnections(), timeout);
@@ -123,7 +123,8 @@ void KissLinkTest::overTcp() {
     QVERIFY2(statuses.contains(name + QStringLiteral(" Connection Lost")),
              qPrintable(statuses.join(u'|')));
     QVERIFY(!link.sendPayload(QStringLiteral(":K0ABC    :Hi{2")));
-    QCOMPARE(link.lastSendProblem(), QStringLiteral("Not sent: no connection to the ") + name);
+    QCOMPARE(link.lastSendProblem().english(),
+             QStringLiteral("Not sent: no connection to the ") + name);
     QTRY_VERIFY_WITH_TIMEOUT(tnc.hasPendingConnections(), timeout);
     socket.reset(tnc.nextPendingConnection());
     QTRY_VERIFY_WITH_TIMEOUT(link.isConnected(), timeout);
@@ -147,8 +148,8 @@ void KissLinkTest::refusesWhatAx25CannotCarry() {
         s.HOME_CALLSIGN = QLatin1String(c.call);
         s.UNPROTO = QLatin1String(c.path);
         KissLink link(s);
-        QVERIFY2(link.sendRefusal().contains(QLatin1String(c.reason)),
-                 qPrintable(link.sendRefusal()));
+        QVERIFY2(link.sendRefusal().english().contains(QLatin1String(c.reason)),
+                 qPrintable(link.sendRefusal().english()));
         QVERIFY(!link.sendPayload(QStringLiteral(":K0ABC    :x{1")));
         QCOMPARE(link.lastSendProblem(), link.sendRefusal());
     }

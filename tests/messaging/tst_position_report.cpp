@@ -51,7 +51,7 @@ void TestPositionReport::reports() {
     const std::optional<Position> where = readPosition(typed);
     QVERIFY(where);
     QCOMPARE(positionReport(*where, beaconSymbol(symbol), ambiguity, QString()), report);
-    QVERIFY(positionProblem(QStringLiteral("POSITION"), typed).isEmpty());
+    QVERIFY(positionProblem(Words::plain(QStringLiteral("POSITION")), typed).isEmpty());
 }
 
 void TestPositionReport::locatorCentres() {
@@ -77,12 +77,14 @@ void TestPositionReport::refusedPositions() {
          {"FN31p", "FN31prx", "FN31pr1", "SN31pr", "FN31py", "FNA1pr", "91,0", "0,180.5",
           "-90.01,0", "abc,def", "nan,0", "inf,0", "1,2,3", ",", "49.0583", "FN31pr12x"}) {
         QVERIFY2(!readPosition(QLatin1String(typed)), typed);
-        QVERIFY2(positionProblem(QStringLiteral("POSITION"), QLatin1String(typed))
+        QVERIFY2(positionProblem(Words::plain(QStringLiteral("POSITION")), QLatin1String(typed))
+                     .english()
                      .contains(QLatin1String(typed)),
                  typed);
     }
     // Empty: no beacon, not a mistake.
-    QVERIFY(positionProblem(QStringLiteral("POSITION"), QStringLiteral("  ")).isEmpty());
+    QVERIFY(
+        positionProblem(Words::plain(QStringLiteral("POSITION")), QStringLiteral("  ")).isEmpty());
 }
 
 void TestPositionReport::commentAndStatus() {

@@ -156,7 +156,7 @@ void TestBeacon::rejectEndsResendsAndAReplyDelivers() {
     QTRY_COMPARE_WITH_TIMEOUT(st.messages().pendingCount(), 0, timeout);
     const auto rejected = outgoing.last().first().value<OutgoingMessage>();
     QCOMPARE(rejected.state, OutgoingMessage::State::Rejected);
-    QCOMPARE(textlines::deliveryMark(rejected), QStringLiteral("rejected"));
+    QCOMPARE(textlines::deliveryMark(rejected).english(), QStringLiteral("rejected"));
     QVERIFY(notices.contains(QVariantList{QStringLiteral("Rejected by K0ABC: Take this")}));
     // Sent again like a message not delivered (after the pacing of transmissions).
     home->clock.advanceSecs(3);

@@ -119,8 +119,8 @@ void BeaconDirewolfTest::digipeatedCopyIsHeard() {
     // Half an hour without being carried: the plain warning.
     clock.advanceSecs(30 * 60);
     st().Timer1_Timer();
-    QCOMPARE(st().heardWatch().text(), HeardWatch::unheardText());
-    QCOMPARE(st().status(), HeardWatch::unheardText());
+    QCOMPARE(st().heardWatch().text(), HeardWatch::unheardText().english());
+    QCOMPARE(st().status(), HeardWatch::unheardText().english());
 }
 
 void BeaconDirewolfTest::queriesAreAnsweredOnTheAir() {

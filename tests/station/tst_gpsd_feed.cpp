@@ -89,8 +89,8 @@ void TestGpsdFeed::feedThroughAStandIn() {
 
     // gpsd goes away: the feed says so once and connects again by itself.
     peer->close();
-    QTRY_VERIFY_WITH_TIMEOUT(!texts.isEmpty() && texts.last().at(0).toString().contains("gpsd"),
-                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !texts.isEmpty() && texts.last().at(0).value<Words>().english().contains("gpsd"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(gpsd.hasPendingConnections(), 10000);
 }
 

@@ -5,8 +5,11 @@
 #include "messaging_fixture.h"
 #include "station_spies.h"
 
+#include "transport/connection_words.h"
+
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 RecordingLink* linkOf(const Station& station, LinkKind kind) {
@@ -19,6 +22,21 @@ void report(RecordingLink* link, bool up) {
 }
 
 const QString isDown = QStringLiteral("APRS-IS link down: sending through the radio only");
+
+// German for two of the station's sentences; every other one stays English.
+class GermanWords : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (QByteArray(context) != Words::context)
+            return {};
+        if (QByteArray(source) == "%1 Connection Lost")
+            return QStringLiteral("%1: Verbindung verloren");
+        if (QByteArray(source) == "APRS-IS link down: sending through the radio only")
+            return QStringLiteral("APRS-IS getrennt: es wird nur über Funk gesendet");
+        return {};
+    }
+};
 } // namespace
 
 class TestLinkSlots : public QObject {
@@ -28,6 +46,7 @@ private Q_SLOTS:
     void overheardTacticalLinesCarryTheirLink();
     void linksAreHandedTheListenedCalls();
     void eachLinkStateWithWhatItSaidLast();
+    void theWindowTranslatesWhatTheConsoleSaysInEnglish();
 };
 
 void TestLinkSlots::linkDownIsToldOnceItIsDownAndTakenBack() {
@@ -43,7 +62,7 @@ void TestLinkSlots::linkDownIsToldOnceItIsDownAndTakenBack() {
     // The radio is up at once; APRS-IS is still making its first connection.
     report(radio, true);
     QCOMPARE(told.size(), 0);
-    QCOMPARE(f.station->links().fallbackText(), QString());
+    QVERIFY(f.station->links().fallbackText().isEmpty());
 
     report(internet, false); // its first try failed: now it is down
     QCOMPARE(told.size(), 1);
@@ -71,7 +90,7 @@ void TestLinkSlots::eachLinkStateWithWhatItSaidLast() {
     const auto phases = [&] {
         QList<QPair<QString, Phase>> list;
         for (const LinkState& state : links.states())
-            list.append({state.name, state.phase});
+            list.append({state.name.english(), state.phase});
         return list;
     };
     // Neither has said yet whether it is up: both are connecting, none can carry.
@@ -80,12 +99,14 @@ void TestLinkSlots::eachLinkStateWithWhatItSaidLast() {
     QVERIFY(!links.canCarry());
 
     report(radio, true);
-    Q_EMIT internet->statusText(QStringLiteral("APRS Server lost; trying again in 5 s"));
+    Q_EMIT internet->statusText(
+        Words::plain(QStringLiteral("APRS Server lost; trying again in 5 s")));
     report(internet, false);
     QVERIFY(changed.size() >= 2);
     QCOMPARE(phases(),
              (QList<QPair<QString, Phase>>{{"AGW", Phase::Up}, {"APRS-IS", Phase::Down}}));
-    QCOMPARE(links.states().at(1).detail, QStringLiteral("APRS Server lost; trying again in 5 s"));
+    QCOMPARE(links.states().at(1).detail.english(),
+             QStringLiteral("APRS Server lost; trying again in 5 s"));
     QVERIFY(links.canCarry());
 
     report(radio, false);
@@ -94,6 +115,43 @@ void TestLinkSlots::eachLinkStateWithWhatItSaidLast() {
     QCOMPARE(phases(),
              (QList<QPair<QString, Phase>>{{"AGW", Phase::Down}, {"APRS-IS", Phase::Up}}));
     QVERIFY(links.canCarry());
+}
+
+void TestLinkSlots::theWindowTranslatesWhatTheConsoleSaysInEnglish() {
+    MessagingFixture f(
+        {QStringLiteral("HOME_CALLSIGN=N0CALL"), QStringLiteral("COMMS_TYPE=AGW+Internet")});
+    RecordingLink* radio = linkOf(*f.station, LinkKind::AGW);
+    RecordingLink* internet = linkOf(*f.station, LinkKind::Internet);
+    QVERIFY(radio && internet);
+    GermanWords german;
+    QCoreApplication::installTranslator(&german);
+    const StatusBoard& board = f.station->statusBoard();
+    ConsoleSpy console(f.station.get());
+    QSignalSpy english(&board, &StatusBoard::statusChanged);
+    QSignalSpy notices(&board, &StatusBoard::noticeWords);
+
+    report(radio, true);
+    report(internet, false);
+    // The link's own sentence joined to the fallback: each part in its language, the
+    // joining one (not translated here) falls back to English.
+    Q_EMIT internet->statusText(connectionwords::lost(QStringLiteral("APRS Server")));
+    const QString lost = QStringLiteral("APRS Server Connection Lost \u2014 ") + isDown;
+    QCOMPARE(board.status(), lost);
+    QCOMPARE(english.last().first().toString(), lost);
+    QCOMPARE(board.statusWords().translated(),
+             QStringLiteral("APRS Server: Verbindung verloren \u2014 APRS-IS getrennt: es wird nur "
+                            "über Funk gesendet"));
+    QCOMPARE(f.station->links().states().at(1).detail.translated(),
+             QStringLiteral("APRS Server: Verbindung verloren"));
+    // The notice goes to the console in English and to the window as a sentence.
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices.first().first().value<Words>().translated(),
+             QStringLiteral("APRS-IS getrennt: es wird nur über Funk gesendet"));
+    QVERIFY(!console.isEmpty());
+    QVERIFY2(console.last().first().toString().contains(isDown),
+             qPrintable(console.last().first().toString()));
+    QCoreApplication::removeTranslator(&german);
+    QCOMPARE(board.statusWords().translated(), lost);
 }
 
 void TestLinkSlots::overheardTacticalLinesCarryTheirLink() {

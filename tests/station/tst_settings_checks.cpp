@@ -18,7 +18,7 @@ QStringList sentences(const Settings& wanted, const QList<QString Settings::*>& 
     QStringList found;
     for (const settingschecks::Refusal& refusal :
          settingschecks::refusals(wanted, checked, Naming::ByKey))
-        found << QString(refusal.key->name()) + QStringLiteral(": ") + refusal.sentence;
+        found << QString(refusal.key->name()) + QStringLiteral(": ") + refusal.sentence.english();
     return found;
 }
 } // namespace
@@ -39,8 +39,9 @@ void TestSettingsChecks::defaultsPassTheirChecks() {
         QVERIFY2(settingschecks::problem(key, QLatin1String(key.defaultValue), defaults.COMMS_TYPE)
                      .isEmpty(),
                  key.text);
-    QVERIFY(
-        settingschecks::problem(QStringLiteral("NO_SUCH_KEY"), {}, {}).contains("not a setting"));
+    QVERIFY(settingschecks::problem(QStringLiteral("NO_SUCH_KEY"), {}, {})
+                .english()
+                .contains("not a setting"));
 }
 
 void TestSettingsChecks::choicesAreTheOnesTheStationKnows() {

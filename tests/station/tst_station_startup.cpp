@@ -81,7 +81,7 @@ void TestStationStartup::transportChoice() {
     QCOMPARE(station.links().link(), made);
 
     // What the link reports reaches the status line and the indicator.
-    Q_EMIT made->statusText("link says hello");
+    Q_EMIT made->statusText(Words::plain(QStringLiteral("link says hello")));
     QCOMPARE(station.status(), QStringLiteral("link says hello"));
     QSignalSpy indicator(&station.statusBoard(), &StatusBoard::indicatorChanged);
     Q_EMIT made->connectedChanged(true);

@@ -114,7 +114,7 @@ void TestTextLines::deliveries() {
     QFETCH(QString, mark);
     QCOMPARE(textlines::deliveryLine(message), line);
     QCOMPARE(textlines::deliveryEvent(message), event);
-    QCOMPARE(textlines::deliveryMark(message), mark);
+    QCOMPARE(textlines::deliveryMark(message).english(), mark);
 }
 
 QTEST_GUILESS_MAIN(TestTextLines)

@@ -27,7 +27,7 @@ public:
     QString refusal;
     bool sendPayload(const QString& payload) override {
         (connected ? sent : refused).append(payload);
-        sendProblem = connected ? QString() : refusal;
+        sendProblem = connected ? Words() : Words::plain(refusal);
         return connected;
     }
 

@@ -37,9 +37,10 @@ void AgwLink::start() {
     // down until it is corrected.
     if (const QString problem = callsignProblem(homeCall, CallsignRule::Ax25); !problem.isEmpty()) {
         Q_EMIT connectedChanged(false);
-        Q_EMIT statusText(QStringLiteral("AGW link not started: HOME_CALLSIGN: %1; correct it in "
-                                         "the settings")
-                              .arg(problem));
+        Q_EMIT statusText(Words::say(QT_TRANSLATE_NOOP("Words", "AGW link not started: "
+                                                                "HOME_CALLSIGN: %1; correct it in "
+                                                                "the settings"),
+                                     {Words::plain(problem)}));
         return;
     }
     if (!transmitPort.problem.isEmpty())
@@ -60,7 +61,8 @@ void AgwLink::connectAGW() {
         return;
     if (!enginePort) {
         Q_EMIT statusText(
-            QStringLiteral("AGW_PORT \"%1\" is not a TCP port number").arg(portSetting));
+            Words::say(QT_TRANSLATE_NOOP("Words", "AGW_PORT \"%1\" is not a TCP port number"),
+                       {Words::plain(portSetting)}));
         Q_EMIT connectedChanged(false); // trying again would not help
         return;
     }
@@ -69,7 +71,8 @@ void AgwLink::connectAGW() {
 }
 
 void AgwLink::reconnectNow() {
-    Q_EMIT statusText(QStringLiteral("Reconnecting to the AGW engine at %1").arg(engineAddress()));
+    Q_EMIT statusText(Words::say(QT_TRANSLATE_NOOP("Words", "Reconnecting to the AGW engine at %1"),
+                                 {Words::plain(engineAddress())}));
     connectAGW();
 }
 
@@ -80,13 +83,14 @@ void AgwLink::AGW_Connect() {
     for (char kind : {'R', 'G', 'm'}) {
         const QString error = agwSendFrame({}, {}, {}, kind, 0);
         if (!error.isEmpty()) {
-            dropConnection(QStringLiteral("AGW Connection Error: %1").arg(error));
+            dropConnection(connectionwords::failed(QStringLiteral("AGW"), error));
             return;
         }
     }
     up = true;
     backoff.reset();
-    Q_EMIT statusText(QStringLiteral("Connected to the AGW engine at %1").arg(engineAddress()));
+    Q_EMIT statusText(Words::say(QT_TRANSLATE_NOOP("Words", "Connected to the AGW engine at %1"),
+                                 {Words::plain(engineAddress())}));
     Q_EMIT connectedChanged(true);
 }
 
@@ -101,7 +105,7 @@ void AgwLink::AGW_Close() {
     markDown();
 }
 
-void AgwLink::dropConnection(const QString& why) {
+void AgwLink::dropConnection(const Words& why) {
     Q_EMIT statusText(why);
     AGW.abort();
     markDown();
@@ -124,9 +128,10 @@ void AgwLink::AGW_DataArrival() {
             if (next == AgwStreamSplitter::Next::NeedMore)
                 break;
             if (next == AgwStreamSplitter::Next::OutOfStep) {
-                dropConnection(QStringLiteral("AGW stream out of step (a frame of %1 data "
-                                              "bytes): connection dropped, reconnecting")
-                                   .arg(splitter.offendingLength()));
+                dropConnection(Words::say(
+                    QT_TRANSLATE_NOOP("Words", "AGW stream out of step (a frame of %1 data "
+                                               "bytes): connection dropped, reconnecting"),
+                    {Words::plain(QString::number(splitter.offendingLength()))}));
                 return;
             }
             if (!handleFrame(frame) || AGW.state() != QAbstractSocket::ConnectedState)
@@ -150,7 +155,7 @@ bool AgwLink::handleFrame(const agw::FrameView& frame) {
     if (!decoded.failure.isEmpty()) {
         const QString problem = receiveLog.record(decoded.failure, frame.data.toByteArray());
         if (!problem.isEmpty())
-            Q_EMIT statusText(problem);
+            Q_EMIT statusText(Words::plain(problem));
     }
     return deliver(decoded.packet, homeCall);
 }
@@ -167,39 +172,44 @@ void AgwLink::checkTxPort(QByteArrayView portInformation) {
     enginePorts = ports;
     if (transmitPort.port < ports)
         return;
-    Q_EMIT statusText(txPortMissing() + QStringLiteral(": nothing is sent until it is corrected "
-                                                       "in the settings"));
+    Q_EMIT statusText(Words::say(QT_TRANSLATE_NOOP("Words", "%1: nothing is sent until it is "
+                                                            "corrected in the settings"),
+                                 {txPortMissing()}));
 }
 
-QString AgwLink::txPortMissing() const {
-    return QStringLiteral("AGW_TX_PORT %1 is above the %2 radio port(s) the AGW engine reports")
-        .arg(int(transmitPort.port) + 1)
-        .arg(enginePorts);
+Words AgwLink::txPortMissing() const {
+    return Words::say(QT_TRANSLATE_NOOP("Words", "AGW_TX_PORT %1 is above the %2 radio port(s) "
+                                                 "the AGW engine reports"),
+                      {Words::plain(QString::number(int(transmitPort.port) + 1)),
+                       Words::plain(QString::number(enginePorts))});
 }
 
 bool AgwLink::sendViaAGW(const QString& payload, const std::optional<QString>& path) {
-    QString problem = agw::homeCallProblem(homeCall);
+    const char* const notSent = QT_TRANSLATE_NOOP("Words", "Not sent: %1");
+    Words problem = agw::homeCallProblem(homeCall);
     if (problem.isEmpty() && !isConnected())
-        problem =
-            QStringLiteral("Not sent: no connection to the AGW engine at %1").arg(engineAddress());
+        problem = Words::say(
+            QT_TRANSLATE_NOOP("Words", "Not sent: no connection to the AGW engine at %1"),
+            {Words::plain(engineAddress())});
     // An engine given a port it does not have may send on another one (Dire Wolf sends
     // on its first): nothing goes out on a port the engine did not report.
     if (problem.isEmpty() && enginePorts >= 0 && transmitPort.port >= enginePorts)
-        problem = QStringLiteral("Not sent: ") + txPortMissing();
+        problem = Words::say(notSent, {txPortMissing()});
     if (problem.isEmpty()) {
         const QString to = QStringLiteral("APRS");
         const QString& digipeaters = path ? *path : unproto;
+        QString failure;
         if (digipeaters.isEmpty()) {
-            problem = agwSendFrame(homeCall, to, toBytes(payload), 'M', transmitPort.port);
+            failure = agwSendFrame(homeCall, to, toBytes(payload), 'M', transmitPort.port);
         } else {
             const agw::Built via = agw::buildViaList(digipeaters);
-            problem = via.ok() ? agwSendFrame(homeCall, to, toBytes(payload), 'V',
+            failure = via.ok() ? agwSendFrame(homeCall, to, toBytes(payload), 'V',
                                               transmitPort.port, via.bytes)
                                : (path ? QStringLiteral("Path: ") : QStringLiteral("UNPROTO: ")) +
                                      via.error;
         }
-        if (!problem.isEmpty())
-            problem.prepend(QStringLiteral("Not sent: "));
+        if (!failure.isEmpty())
+            problem = Words::say(notSent, {Words::plain(failure)});
     }
     sendProblem = problem;
     if (problem.isEmpty())
@@ -217,10 +227,12 @@ QString AgwLink::agwSendFrame(const QString& callFrom, const QString& callTo,
         return frame.error;
     if (wouldOverfillWriteBuffer(AGW.bytesToWrite(), frame.bytes.size())) {
         const qint64 waiting = AGW.bytesToWrite();
-        dropConnection(QStringLiteral("AGW engine at %1 reads nothing of what is sent (%2 KiB "
-                                      "wait to be written): connection dropped, reconnecting")
-                           .arg(engineAddress())
-                           .arg(waiting / 1024));
+        dropConnection(Words::say(
+            QT_TRANSLATE_NOOP("Words", "AGW engine at %1 reads nothing of "
+                                       "what is sent (%2 KiB wait to be "
+                                       "written): connection dropped, "
+                                       "reconnecting"),
+            {Words::plain(engineAddress()), Words::plain(QString::number(waiting / 1024))}));
         return QStringLiteral("the AGW engine is not reading");
     }
     if (AGW.write(frame.bytes) != frame.bytes.size())

@@ -51,7 +51,7 @@ private:
     void AGW_Close();
     void reconnectNow();
     // Closes the connection with `why` in the status line and tries again later.
-    void dropConnection(const QString& why);
+    void dropConnection(const Words& why);
     void markDown();
     // Handles one received frame. False when the link went away meanwhile.
     bool handleFrame(const agw::FrameView& frame);
@@ -59,7 +59,7 @@ private:
     // Takes the number of radio ports from the engine's port information, and tells the
     // user when AGW_TX_PORT is beyond them.
     void checkTxPort(QByteArrayView portInformation);
-    QString txPortMissing() const;
+    Words txPortMissing() const;
 
     const QString homeCall;
     const QString unproto;

@@ -9,14 +9,16 @@ TxPort txPortFor(const QString& setting) {
     const settingschema::SettingKey& key = settingschema::of(&Settings::AGW_TX_PORT);
     if (const std::optional<int> number = wholeNumber(setting, key.lowest, key.highest))
         return {quint8(*number - 1), {}};
-    return {0, QStringLiteral("AGW_TX_PORT \"%1\" is not a radio port from 1 to 256: "
-                              "sending on radio port 1")
-                   .arg(setting)};
+    return {0, Words::say(QT_TRANSLATE_NOOP("Words", "AGW_TX_PORT \"%1\" is not a radio port "
+                                                     "from 1 to 256: sending on radio port 1"),
+                          {Words::plain(setting)})};
 }
 
-QString homeCallProblem(const QString& call) {
+Words homeCallProblem(const QString& call) {
     const QString problem = callsignProblem(call, CallsignRule::Ax25);
-    return problem.isEmpty() ? QString() : QStringLiteral("Not sent: HOME_CALLSIGN: ") + problem;
+    return problem.isEmpty() ? Words()
+                             : Words::say(QT_TRANSLATE_NOOP("Words", "Not sent: HOME_CALLSIGN: %1"),
+                                          {Words::plain(problem)});
 }
 
 } // namespace agw

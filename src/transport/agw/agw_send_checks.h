@@ -1,13 +1,15 @@
 #pragma once
 // Checks of the settings that go into every frame sent, made before sending so that the
 // user hears about a bad value instead of the engine silently dropping the frame.
+#include "base/words.h"
+
 #include <QString>
 
 namespace agw {
 
 struct TxPort {
     quint8 port = 0;
-    QString problem; // empty when the setting was usable
+    Words problem; // empty when the setting was usable
 };
 
 // The engine's radio port for AGW_TX_PORT. The setting counts radio ports from 1, the
@@ -17,6 +19,6 @@ TxPort txPortFor(const QString& setting);
 
 // Why `call` cannot be the source call of a frame, or empty when it can: an AX.25 address
 // of at most 6 upper-case letters and digits and an optional SSID from 0 to 15.
-QString homeCallProblem(const QString& call);
+Words homeCallProblem(const QString& call);
 
 } // namespace agw

@@ -62,18 +62,20 @@ void AprsIsLink::openConnection() {
     if (const QString problem = callsignProblem(used.HOME_CALLSIGN, CallsignRule::Aprs);
         !problem.isEmpty()) {
         Q_EMIT connectedChanged(false);
-        Q_EMIT statusText(QStringLiteral("APRS Server not connected: HOME_CALLSIGN: %1; correct "
-                                         "it in the settings")
-                              .arg(problem));
+        Q_EMIT statusText(Words::say(QT_TRANSLATE_NOOP("Words", "APRS Server not connected: "
+                                                                "HOME_CALLSIGN: %1; correct it in "
+                                                                "the settings"),
+                                     {Words::plain(problem)}));
         return;
     }
     port = used.port(&Settings::NET_PORT).value_or(0);
     if (port == 0) {
         // Trying again cannot help until the setting is corrected.
         Q_EMIT connectedChanged(false);
-        Q_EMIT statusText(QStringLiteral("APRS Server port \"%1\" is not a number from 1 to "
-                                         "65535: correct it in the settings")
-                              .arg(used.NET_PORT));
+        Q_EMIT statusText(Words::say(QT_TRANSLATE_NOOP("Words", "APRS Server port \"%1\" is not "
+                                                                "a number from 1 to 65535: "
+                                                                "correct it in the settings"),
+                                     {Words::plain(used.NET_PORT)}));
         return;
     }
     silenceTimer.start();
@@ -88,13 +90,13 @@ void AprsIsLink::closeQuietly() {
     }
 }
 
-QString AprsIsLink::sendRefusal() const {
+Words AprsIsLink::sendRefusal() const {
     if (!logonUnverified)
         return {};
-    return QStringLiteral(
-        "Not sent: the APRS server does not pass on messages from an "
-        "unverified log-on. Set the passcode (validation code, NET_VALIDATION_CODE) "
-        "for your call sign in the settings.");
+    return Words::say(
+        QT_TRANSLATE_NOOP("Words", "Not sent: the APRS server does not pass on messages from "
+                                   "an unverified log-on. Set the passcode (validation code, "
+                                   "NET_VALIDATION_CODE) for your call sign in the settings."));
 }
 
 void AprsIsLink::APRSServer_Connect() {
@@ -105,7 +107,8 @@ void AprsIsLink::APRSServer_Connect() {
     writeLine(sentFilter);
     Q_EMIT connectedChanged(true);
     Q_EMIT statusText(
-        QStringLiteral("Connected to APRS Server %1:%2").arg(used.NET_HOST).arg(port));
+        Words::say(QT_TRANSLATE_NOOP("Words", "Connected to APRS Server %1:%2"),
+                   {Words::plain(used.NET_HOST), Words::plain(QString::number(port))}));
 }
 
 QString AprsIsLink::filterLine() const {
@@ -130,18 +133,20 @@ bool AprsIsLink::writeLine(const QString& line) {
     const QByteArray bytes = toBytes(line);
     // The server would cut a longer line or drop the connection: it is not sent at all.
     if (bytes.size() > longestAprsIsLine) {
-        Q_EMIT statusText(QStringLiteral("Not sent to the APRS Server: a line of %1 bytes is "
-                                         "longer than the %2 bytes a server takes")
-                              .arg(bytes.size())
-                              .arg(longestAprsIsLine));
+        Q_EMIT statusText(Words::say(QT_TRANSLATE_NOOP("Words", "Not sent to the APRS Server: a "
+                                                                "line of %1 bytes is longer than "
+                                                                "the %2 bytes a server takes"),
+                                     {Words::plain(QString::number(bytes.size())),
+                                      Words::plain(QString::number(longestAprsIsLine))}));
         return false;
     }
     if (const qint64 waiting = APRSServer.bytesToWrite();
         wouldOverfillWriteBuffer(waiting, bytes.size())) {
         closeQuietly();
-        linkLost(QStringLiteral("APRS Server Connection dropped: the server reads nothing of "
-                                "what is sent (%1 KiB wait to be written)")
-                     .arg(waiting / 1024));
+        linkLost(Words::say(QT_TRANSLATE_NOOP("Words", "APRS Server Connection dropped: the "
+                                                       "server reads nothing of what is sent "
+                                                       "(%1 KiB wait to be written)"),
+                            {Words::plain(QString::number(waiting / 1024))}));
         return false;
     }
     return APRSServer.write(bytes) == bytes.size();
@@ -149,14 +154,15 @@ bool AprsIsLink::writeLine(const QString& line) {
 
 bool AprsIsLink::sendViaAPRSServer(const QString& payload) {
     if (!isConnected()) {
-        sendProblem = QStringLiteral("Not sent: not connected to the APRS Server");
-        Q_EMIT statusText(QStringLiteral(
-            "Not connected to APRS Server: the message waits for the link to come back"));
+        sendProblem =
+            Words::say(QT_TRANSLATE_NOOP("Words", "Not sent: not connected to the APRS Server"));
+        Q_EMIT statusText(Words::say(QT_TRANSLATE_NOOP(
+            "Words", "Not connected to APRS Server: the message waits for the link to come back")));
         return false;
     }
-    sendProblem.clear();
+    sendProblem = {};
     if (!writeLine(constructPacketLine(used.HOME_CALLSIGN, payload))) {
-        sendProblem = QStringLiteral("Not sent to the APRS Server");
+        sendProblem = Words::say(QT_TRANSLATE_NOOP("Words", "Not sent to the APRS Server"));
         return false;
     }
     return true;
@@ -188,7 +194,7 @@ bool AprsIsLink::handleLine(QByteArrayView line) {
     if (found.kind == InterNetLine::Kind::ServerComment) {
         if (line.startsWith("# logresp "))
             logonUnverified = isUnverifiedLogonReply(line);
-        const QString status = logonReplyStatus(line);
+        const Words status = logonReplyWords(line);
         if (!status.isEmpty())
             Q_EMIT statusText(status);
         return true;
@@ -211,16 +217,18 @@ void AprsIsLink::APRSServer_Error(QAbstractSocket::SocketError error) {
 
 void AprsIsLink::APRSServer_Silent() {
     closeQuietly();
-    linkLost(connectionwords::lost(peerName) + QStringLiteral(": nothing received for ") +
-             ReconnectBackoff::describe(silenceTimer.intervalAsDuration()));
+    linkLost(
+        Words::say(QT_TRANSLATE_NOOP("Words", "%1: nothing received for %2"),
+                   {connectionwords::lost(peerName),
+                    Words::plain(ReconnectBackoff::describe(silenceTimer.intervalAsDuration()))}));
 }
 
-void AprsIsLink::linkLost(const QString& reason) {
+void AprsIsLink::linkLost(const Words& reason) {
     if (reconnection.waiting())
         return; // this loss was already reported (an error followed by the close)
     silenceTimer.stop();
     const ReconnectBackoff::Delay wait = reconnection.schedule();
     Q_EMIT connectedChanged(false);
-    Q_EMIT statusText(reason + QStringLiteral("; trying again in ") +
-                      ReconnectBackoff::describe(wait));
+    Q_EMIT statusText(Words::say(QT_TRANSLATE_NOOP("Words", "%1; trying again in %2"),
+                                 {reason, Words::plain(ReconnectBackoff::describe(wait))}));
 }

@@ -21,7 +21,7 @@ public:
     void start() override { connectAPRSServer(); }
     bool isConnected() const override;
     bool sendPayload(const QString& payload) override { return sendViaAPRSServer(payload); }
-    QString sendRefusal() const override;
+    Words sendRefusal() const override;
     // Sends the filter again on the open connection when the calls change it.
     void setListenedCalls(const QStringList& calls) override;
 
@@ -53,7 +53,7 @@ private:
     // connection closed meanwhile: nothing more of what was read may be handled.
     bool handleLine(QByteArrayView line);
     void APRSServer_Silent();
-    void linkLost(const QString& reason);
+    void linkLost(const Words& reason);
     bool writeLine(const QString& line);
     QString filterLine() const;
 

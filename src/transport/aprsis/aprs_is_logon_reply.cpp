@@ -28,14 +28,19 @@ bool isUnverifiedLogonReply(QByteArrayView commentLine) {
     return commentLine.startsWith(prefix) && unverified(replyText(commentLine));
 }
 
-QString logonReplyStatus(QByteArrayView commentLine) {
+Words logonReplyWords(QByteArrayView commentLine) {
     if (!commentLine.startsWith(prefix))
         return {};
     const QString reply = replyText(commentLine);
-    const QString status = QStringLiteral("APRS Server: ") + reply;
     if (unverified(reply))
-        return status + QStringLiteral(". Messages you send will not be relayed: set the "
-                                       "validation code for your call sign (NET_VALIDATION_CODE) "
-                                       "in the settings.");
-    return status;
+        return Words::say(QT_TRANSLATE_NOOP("Words", "APRS Server: %1. Messages you send will not "
+                                                     "be relayed: set the validation code for "
+                                                     "your call sign (NET_VALIDATION_CODE) in the "
+                                                     "settings."),
+                          {Words::plain(reply)});
+    return Words::say(QT_TRANSLATE_NOOP("Words", "APRS Server: %1"), {Words::plain(reply)});
+}
+
+QString logonReplyStatus(QByteArrayView commentLine) {
+    return logonReplyWords(commentLine).english();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The byte stream to a KISS TNC, over TCP or a serial line: KissLink reads and writes it
 // the same way whichever it is, and asks it to open again after it is lost.
+#include "base/words.h"
+
 #include <QIODevice>
 #include <QObject>
 #include <QString>
@@ -22,13 +24,13 @@ public:
     virtual QString name() const = 0;
     // Why it cannot be opened at all with these settings (then it is not tried); empty
     // when it can.
-    virtual QString settingProblem() const { return {}; }
+    virtual Words settingProblem() const { return {}; }
     // The host the reconnect waits are for (a serial line counts as this computer).
     virtual QString hostForWaits() const = 0;
 
 Q_SIGNALS:
     void opened();
     // Opening failed, or an open connection ended: the status line's words.
-    void failed(const QString& words);
+    void failed(const Words& words);
     void readyRead();
 };

@@ -23,11 +23,13 @@ std::unique_ptr<KissConnection> connectionFor(const Settings& settings) {
     return std::make_unique<KissTcpConnection>(settings.KISS_HOST.trimmed(), settings.KISS_PORT);
 }
 
-QString frameProblemFor(const QString& homeCall, const QString& unproto) {
+Words frameProblemFor(const QString& homeCall, const QString& unproto) {
     if (const QString problem = callsignProblem(homeCall, CallsignRule::Ax25); !problem.isEmpty())
-        return QStringLiteral("Not sent: HOME_CALLSIGN: ") + problem;
+        return Words::say(QT_TRANSLATE_NOOP("Words", "Not sent: HOME_CALLSIGN: %1"),
+                          {Words::plain(problem)});
     if (const QString problem = ax25::pathProblem(unproto); !problem.isEmpty())
-        return QStringLiteral("Not sent: UNPROTO path: ") + problem;
+        return Words::say(QT_TRANSLATE_NOOP("Words", "Not sent: UNPROTO path: %1"),
+                          {Words::plain(problem)});
     return {};
 }
 
@@ -44,9 +46,10 @@ KissLink::KissLink(const Settings& settings, std::unique_ptr<KissConnection> tnc
     if (const std::optional<int> port = settings.number(&Settings::KISS_TX_PORT))
         transmitPort = quint8(*port);
     else
-        txPortProblem = QStringLiteral("KISS_TX_PORT \"%1\" is not a TNC port from 0 to 15: "
-                                       "sending on port 0")
-                            .arg(settings.KISS_TX_PORT);
+        txPortProblem = Words::say(QT_TRANSLATE_NOOP("Words", "KISS_TX_PORT \"%1\" is not a TNC "
+                                                              "port from 0 to 15: sending on "
+                                                              "port 0"),
+                                   {Words::plain(settings.KISS_TX_PORT)});
     backoff.setHost(connection->hostForWaits());
     connect(connection.get(), &KissConnection::opened, this, &KissLink::opened);
     connect(connection.get(), &KissConnection::failed, this, &KissLink::failed);
@@ -82,12 +85,13 @@ void KissLink::start() {
     // until it is corrected.
     if (const QString problem = callsignProblem(homeCall, CallsignRule::Ax25); !problem.isEmpty()) {
         Q_EMIT connectedChanged(false);
-        Q_EMIT statusText(QStringLiteral("KISS link not started: HOME_CALLSIGN: %1; correct it "
-                                         "in the settings")
-                              .arg(problem));
+        Q_EMIT statusText(Words::say(QT_TRANSLATE_NOOP("Words", "KISS link not started: "
+                                                                "HOME_CALLSIGN: %1; correct it "
+                                                                "in the settings"),
+                                     {Words::plain(problem)}));
         return;
     }
-    if (const QString problem = connection->settingProblem(); !problem.isEmpty()) {
+    if (const Words problem = connection->settingProblem(); !problem.isEmpty()) {
         Q_EMIT connectedChanged(false); // trying again would not help
         Q_EMIT statusText(problem);
         return;
@@ -102,30 +106,31 @@ bool KissLink::isConnected() const {
     return up && connection->isOpen();
 }
 
-QString KissLink::sendRefusal() const {
+Words KissLink::sendRefusal() const {
     return frameProblem;
 }
 
 void KissLink::opened() {
     if (!parameters.isEmpty() && !write(parameters)) {
-        dropConnection(QStringLiteral("%1 Connection Error: the TNC parameters could not be "
-                                      "written")
-                           .arg(connection->name()));
+        dropConnection(Words::say(QT_TRANSLATE_NOOP("Words", "%1 Connection Error: the TNC "
+                                                             "parameters could not be written"),
+                                  {Words::plain(connection->name())}));
         return;
     }
     up = true;
-    lastTold.clear();
+    lastTold = {};
     backoff.reset();
-    Q_EMIT statusText(connection->name() + QStringLiteral(" connected"));
+    Q_EMIT statusText(
+        Words::say(QT_TRANSLATE_NOOP("Words", "%1 connected"), {Words::plain(connection->name())}));
     Q_EMIT connectedChanged(true);
 }
 
-void KissLink::failed(const QString& words) {
+void KissLink::failed(const Words& words) {
     tell(words);
     markDown();
 }
 
-void KissLink::tell(const QString& text) {
+void KissLink::tell(const Words& text) {
     // A device that stays away fails the same way at every try: said once.
     if (!up && text == lastTold)
         return;
@@ -133,7 +138,7 @@ void KissLink::tell(const QString& text) {
     Q_EMIT statusText(text);
 }
 
-void KissLink::dropConnection(const QString& why) {
+void KissLink::dropConnection(const Words& why) {
     tell(why);
     connection->close();
     markDown();
@@ -181,20 +186,24 @@ bool KissLink::sendPayload(const QString& payload) {
 }
 
 bool KissLink::sendPayloadVia(const QString& payload, const std::optional<QString>& path) {
-    QString problem = frameProblem;
+    Words problem = frameProblem;
     const QString digipeaters = path ? path->trimmed().toUpper() : unproto;
     if (problem.isEmpty() && path)
         if (const QString pathFault = ax25::pathProblem(digipeaters); !pathFault.isEmpty())
-            problem = QStringLiteral("Not sent: Path: ") + pathFault;
+            problem = Words::say(QT_TRANSLATE_NOOP("Words", "Not sent: Path: %1"),
+                                 {Words::plain(pathFault)});
     if (problem.isEmpty() && !isConnected())
-        problem = QStringLiteral("Not sent: no connection to the %1").arg(connection->name());
+        problem = Words::say(QT_TRANSLATE_NOOP("Words", "Not sent: no connection to the %1"),
+                             {Words::plain(connection->name())});
     if (problem.isEmpty()) {
         const ax25::Built frame =
             ax25::buildUiFrame(homeCall, destination, digipeaters, toBytes(payload));
         if (!frame.ok())
-            problem = QStringLiteral("Not sent: ") + frame.error;
+            problem =
+                Words::say(QT_TRANSLATE_NOOP("Words", "Not sent: %1"), {Words::plain(frame.error)});
         else if (!write(kiss::encode(transmitPort, kiss::Data, frame.bytes)))
-            problem = QStringLiteral("Not sent: the %1 is not reading").arg(connection->name());
+            problem = Words::say(QT_TRANSLATE_NOOP("Words", "Not sent: the %1 is not reading"),
+                                 {Words::plain(connection->name())});
     }
     sendProblem = problem;
     if (problem.isEmpty())
@@ -206,10 +215,11 @@ bool KissLink::sendPayloadVia(const QString& payload, const std::optional<QStrin
 bool KissLink::write(const QByteArray& bytes) {
     QIODevice& device = connection->device();
     if (wouldOverfillWriteBuffer(device.bytesToWrite(), bytes.size())) {
-        dropConnection(QStringLiteral("%1 reads nothing of what is sent (%2 KiB wait to be "
-                                      "written): connection dropped, reconnecting")
-                           .arg(connection->name())
-                           .arg(device.bytesToWrite() / 1024));
+        dropConnection(Words::say(QT_TRANSLATE_NOOP("Words", "%1 reads nothing of what is sent "
+                                                             "(%2 KiB wait to be written): "
+                                                             "connection dropped, reconnecting"),
+                                  {Words::plain(connection->name()),
+                                   Words::plain(QString::number(device.bytesToWrite() / 1024))}));
         return false;
     }
     if (device.write(bytes) != bytes.size()) {

@@ -29,7 +29,7 @@ public:
     bool sendPayload(const QString& payload) override;
     // Through `path` (empty: direct) instead of UNPROTO; checked as an AX.25 path first.
     bool sendPayloadVia(const QString& payload, const std::optional<QString>& path) override;
-    QString sendRefusal() const override;
+    Words sendRefusal() const override;
 
     // The TNC port frames are sent on (KISS_TX_PORT).
     quint8 txPort() const { return transmitPort; }
@@ -46,27 +46,27 @@ public:
 
 private:
     void opened();
-    void failed(const QString& words);
+    void failed(const Words& words);
     void readAll();
     bool handleFrame(QByteArrayView frame);
     bool write(const QByteArray& bytes);
-    void dropConnection(const QString& why);
+    void dropConnection(const Words& why);
     void markDown();
-    void tell(const QString& text);
+    void tell(const Words& text);
 
     const QString homeCall;
     const QString unproto;
     quint8 transmitPort = 0;
-    QString txPortProblem;
+    Words txPortProblem;
     const QByteArray parameters;
     // What AX.25 cannot carry in the frames this link would send; empty when all is well.
-    const QString frameProblem;
+    const Words frameProblem;
 
     std::unique_ptr<KissConnection> connection;
     KissDeframer deframer;
     ReconnectTimer backoff;
     bool up = false;
-    QString lastTold; // the last failure told, so that each retry does not repeat it
+    Words lastTold; // the last failure told, so that each retry does not repeat it
     quint64 ignored = 0;
     quint64 dropped = 0;
 };

@@ -33,13 +33,14 @@ QString KissSerialConnection::name() const {
     return QStringLiteral("KISS TNC ") + deviceName;
 }
 
-QString KissSerialConnection::settingProblem() const {
+Words KissSerialConnection::settingProblem() const {
     if (deviceName.trimmed().isEmpty())
-        return QStringLiteral("KISS_DEVICE is empty: choose the TNC's serial device in the "
-                              "settings");
+        return Words::say(QT_TRANSLATE_NOOP("Words", "KISS_DEVICE is empty: choose the TNC's "
+                                                     "serial device in the settings"));
     if (!speed)
-        return QStringLiteral("KISS_SPEED \"%1\" is not a speed from 300 to 921600")
-            .arg(speedSetting);
+        return Words::say(
+            QT_TRANSLATE_NOOP("Words", "KISS_SPEED \"%1\" is not a speed from 300 to 921600"),
+            {Words::plain(speedSetting)});
     return {};
 }
 
@@ -55,7 +56,8 @@ void KissSerialConnection::open() {
     if (!serial.open(QIODevice::ReadWrite)) {
         const QString why = serial.errorString();
         serial.clearError();
-        Q_EMIT failed(QStringLiteral("%1 cannot be opened: %2").arg(name(), why));
+        Q_EMIT failed(Words::say(QT_TRANSLATE_NOOP("Words", "%1 cannot be opened: %2"),
+                                 {Words::plain(name()), Words::plain(why)}));
         return;
     }
     serial.clear();
@@ -68,7 +70,7 @@ void KissSerialConnection::close() {
     serial.clearError();
 }
 
-void KissSerialConnection::lose(const QString& words) {
+void KissSerialConnection::lose(const Words& words) {
     close();
     Q_EMIT failed(words);
 }

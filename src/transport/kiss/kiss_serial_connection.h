@@ -20,14 +20,14 @@ public:
     bool isOpen() const override { return serial.isOpen(); }
     QIODevice& device() override { return serial; }
     QString name() const override;
-    QString settingProblem() const override;
+    Words settingProblem() const override;
     QString hostForWaits() const override { return QStringLiteral("localhost"); }
 
     // The serial ports this computer has now, for Setup's list: "/dev/ttyUSB0", "COM3".
     static QStringList availableDevices();
 
 private:
-    void lose(const QString& words);
+    void lose(const Words& words);
 
     const QString deviceName;
     const QString speedSetting;

@@ -18,7 +18,7 @@ KissTcpConnection::KissTcpConnection(QString host, QString port, QObject* parent
     });
     connect(&socket, &QTcpSocket::readyRead, this, &KissConnection::readyRead);
     connect(&socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
-        const QString words =
+        const Words words =
             connectionwords::socketError(QStringLiteral("KISS TNC ") + address(), address(), error,
                                          socket.errorString(), wasOpen);
         wasOpen = false;
@@ -45,9 +45,10 @@ QString KissTcpConnection::name() const {
     return QStringLiteral("KISS TNC ") + address();
 }
 
-QString KissTcpConnection::settingProblem() const {
+Words KissTcpConnection::settingProblem() const {
     if (!port)
-        return QStringLiteral("KISS_PORT \"%1\" is not a TCP port number").arg(portSetting);
+        return Words::say(QT_TRANSLATE_NOOP("Words", "KISS_PORT \"%1\" is not a TCP port number"),
+                          {Words::plain(portSetting)});
     return {};
 }
 

@@ -20,7 +20,7 @@ public:
     bool isOpen() const override { return socket.state() == QAbstractSocket::ConnectedState; }
     QIODevice& device() override { return socket; }
     QString name() const override;
-    QString settingProblem() const override;
+    Words settingProblem() const override;
     QString hostForWaits() const override { return host; }
 
 private:

@@ -33,7 +33,8 @@ QString UiView32Link::sendMessage(const QString& toCall, const QString& message,
 
 bool UiView32Link::sendPayload(const QString& payload) {
     Q_UNUSED(payload);
-    sendProblem = QStringLiteral("Not sent: UI-View32 sends only the messages handed to it");
+    sendProblem = Words::say(
+        QT_TRANSLATE_NOOP("Words", "Not sent: UI-View32 sends only the messages handed to it"));
     return false;
 }
 

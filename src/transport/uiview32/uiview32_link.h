@@ -11,7 +11,7 @@
 
 // Said when no automation object can be created on this system.
 inline constexpr const char* uiView32UnavailableText =
-    "UI-View32 automation is not available on this system";
+    QT_TRANSLATE_NOOP("Words", "UI-View32 automation is not available on this system");
 
 class UiView32Link : public Link {
     Q_OBJECT
