@@ -5,9 +5,11 @@
 #include "app/parent_console.h"
 #include "app/quit_on_signal.h"
 #include "app/settings_command.h"
+#include "app/window_language.h"
 #include "base/data_folder.h"
 #include "base/data_folder_lock.h"
 #include "base/qr_code.h"
+#include "base/settings_file.h"
 #include "console/remote_console.h"
 #include "station/setup_needed.h"
 #include "station/station.h"
@@ -226,6 +228,11 @@ int runStation(QCoreApplication& app, bool headless, const QString& dataDir,
         HeadlessFace::writeLine(QStringLiteral("Tarnby stopped"));
         return code;
     }
+    // The window speaks LANGUAGE from its start: the file is read for it before the
+    // window is made (the station loads its settings with the window).
+    Settings stored;
+    SettingsFile(DataFolder(folder)).loadConfig(stored);
+    speakLanguage(app, stored.LANGUAGE);
     return runDesktop(app, station, [&console, &web] {
         console.start();
         web.start();

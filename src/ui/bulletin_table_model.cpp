@@ -51,15 +51,15 @@ QVariant BulletinTableModel::headerData(int section, Qt::Orientation orientation
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case Sender:
-        return QStringLiteral("Sender");
+        return tr("Sender");
     case Id:
-        return QStringLiteral("Bulletin");
+        return tr("Bulletin");
     case Text:
-        return QStringLiteral("Text");
+        return tr("Text", "a bulletin's text");
     case Time:
-        return QStringLiteral("Time");
+        return tr("Time");
     case NextSend:
-        return QStringLiteral("Next sending");
+        return tr("Next sending");
     default:
         return {};
     }

@@ -1,0 +1,37 @@
+#include "app/window_language.h"
+
+#include "base/language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+
+// Installs the catalogue `name` from `folder` into `app`, when there is one.
+void install(QCoreApplication& app, const QString& name, const QString& folder = {}) {
+    auto* translator = new QTranslator(&app);
+    if (translator->load(name, folder))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+} // namespace
+
+QString speakLanguage(QCoreApplication& app, const QString& setting) {
+    const QString code = language::resolvedLanguage(setting, QLocale::system());
+    // The system's own locale stays when it is of the language spoken and that names no
+    // country (Austria's German writes its dates as Austria does); else the language's
+    // own ("pt_BR" on a Portuguese system of Portugal). The window's guide is chosen by it.
+    const QLocale spoken(code);
+    if (code.contains(QLatin1Char('_')) || spoken.language() != QLocale::system().language())
+        QLocale::setDefault(spoken);
+    if (code == QLatin1String("en"))
+        return code;
+    install(app, language::catalogueResource(code));
+    install(app, QStringLiteral("qtbase_") + code,
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return code;
+}
