@@ -9,7 +9,6 @@
 #include "base/data_folder.h"
 #include "base/data_folder_lock.h"
 #include "base/qr_code.h"
-#include "base/settings_file.h"
 #include "console/remote_console.h"
 #include "station/setup_needed.h"
 #include "station/station.h"
@@ -228,11 +227,8 @@ int runStation(QCoreApplication& app, bool headless, const QString& dataDir,
         HeadlessFace::writeLine(QStringLiteral("Tarnby stopped"));
         return code;
     }
-    // The window speaks LANGUAGE from its start: the file is read for it before the
-    // window is made (the station loads its settings with the window).
-    Settings stored;
-    SettingsFile(DataFolder(folder)).loadConfig(stored);
-    speakLanguage(app, stored.LANGUAGE);
+    // The window speaks LANGUAGE from its start.
+    speakLanguage(app, station.folder());
     return runDesktop(app, station, [&console, &web] {
         console.start();
         web.start();

@@ -1,6 +1,7 @@
 #include "app/window_language.h"
 
 #include "base/language.h"
+#include "base/settings_file.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -20,8 +21,11 @@ void install(QCoreApplication& app, const QString& name, const QString& folder =
 
 } // namespace
 
-QString speakLanguage(QCoreApplication& app, const QString& setting) {
-    const QString code = language::resolvedLanguage(setting, QLocale::system());
+QString speakLanguage(QCoreApplication& app, const DataFolder& folder) {
+    // Read before the window is made: the station loads its settings with the window.
+    Settings stored;
+    SettingsFile(folder).loadConfig(stored);
+    const QString code = language::resolvedLanguage(stored.LANGUAGE, QLocale::system());
     // The system's own locale stays when it is of the language spoken and that names no
     // country (Austria's German writes its dates as Austria does); else the language's
     // own ("pt_BR" on a Portuguese system of Portugal). The window's guide is chosen by it.

@@ -5,8 +5,9 @@
 // console, the headless log and the settings commands never call this: they stay English.
 #include <QString>
 
+class DataFolder;
 class QCoreApplication;
 
-// Speaks the language LANGUAGE's value `setting` means on this system (see
-// base/language.h) in `app`. Returns that language's code. English loads nothing.
-QString speakLanguage(QCoreApplication& app, const QString& setting);
+// Speaks in `app` the language that the LANGUAGE of `folder`'s tarnby.ini means on this
+// system (see base/language.h). Returns that language's code. English loads nothing.
+QString speakLanguage(QCoreApplication& app, const DataFolder& folder);
