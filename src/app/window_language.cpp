@@ -10,13 +10,15 @@
 
 namespace {
 
-// Installs the catalogue `name` from `folder` into `app`, when there is one.
-void install(QCoreApplication& app, const QString& name, const QString& folder = {}) {
+// Installs the catalogue `name` from the first of `folders` that has it into `app`.
+void install(QCoreApplication& app, const QString& name, const QStringList& folders = {QString()}) {
     auto* translator = new QTranslator(&app);
-    if (translator->load(name, folder))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+    for (const QString& folder : folders)
+        if (translator->load(name, folder)) {
+            QCoreApplication::installTranslator(translator);
+            return;
+        }
+    delete translator;
 }
 
 } // namespace
@@ -35,7 +37,10 @@ QString speakLanguage(QCoreApplication& app, const DataFolder& folder) {
     if (code == QLatin1String("en"))
         return code;
     install(app, language::catalogueResource(code));
+    // Qt's own: where Qt keeps them (Debian's qt6-translations-l10n), else in translations/
+    // beside the program (the Windows folder).
     install(app, QStringLiteral("qtbase_") + code,
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+            {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+             QCoreApplication::applicationDirPath() + QStringLiteral("/translations")});
     return code;
 }

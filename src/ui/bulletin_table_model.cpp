@@ -1,10 +1,16 @@
 #include "ui/bulletin_table_model.h"
 
 #include "station/station_bulletins.h"
+#include "ui/time_style.h"
+
+#include <QLocale>
 
 namespace {
+// The date as the window's language writes it, and the time of day as TIME_FORMAT says.
 QString timeText(const QDateTime& when) {
-    return when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    const QDateTime local = when.toLocalTime();
+    return QLocale().toString(local.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           timestyle::shortTime(local.time());
 }
 } // namespace
 
