@@ -182,7 +182,7 @@
 <context>
     <name>BulletinTableModel</name>
     <message>
-        <location filename="../src/ui/bulletin_table_model.cpp" line="+54"/>
+        <location filename="../src/ui/bulletin_table_model.cpp" line="+60"/>
         <source>Sender</source>
         <translation type="unfinished"></translation>
     </message>
