@@ -82,6 +82,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # useradd (passwd) is there on every Debian system; systemd-sysusers is used when present.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "passwd")
+# Qt's own dialog texts in the window's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
     ${TARNBY_PACKAGING_DIR}/postinst ${TARNBY_PACKAGING_DIR}/prerm ${TARNBY_PACKAGING_DIR}/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -5,6 +5,7 @@
 #include "app/parent_console.h"
 #include "app/quit_on_signal.h"
 #include "app/settings_command.h"
+#include "app/window_language.h"
 #include "base/data_folder.h"
 #include "base/data_folder_lock.h"
 #include "base/qr_code.h"
@@ -226,6 +227,8 @@ int runStation(QCoreApplication& app, bool headless, const QString& dataDir,
         HeadlessFace::writeLine(QStringLiteral("Tarnby stopped"));
         return code;
     }
+    // The window speaks LANGUAGE from its start.
+    speakLanguage(app, station.folder());
     return runDesktop(app, station, [&console, &web] {
         console.start();
         web.start();

@@ -53,6 +53,19 @@ constexpr Choice sendPaths[] = {
     {"BOTH", QT_TRANSLATE_NOOP("Words", "Radio and APRS-IS for every copy (BOTH)")},
 };
 
+// The languages of the window and the page, each named in itself (base/language reads
+// them); empty follows the system's language.
+constexpr Choice languages[] = {
+    {"", "System language"},
+    {"en", "English"},
+    {"de", "Deutsch"},
+    {"ja", "日本語"},
+    {"es", "Español"},
+    {"it", "Italiano"},
+    {"pt_BR", "Português (Brasil)"},
+    {"fr", "Français"},
+};
+
 // The beacon's symbols (messaging/position_report gives each its APRS table and code).
 constexpr Choice beaconSymbols[] = {
     {"house", QT_TRANSLATE_NOOP("Words", "House")},
@@ -64,7 +77,7 @@ constexpr Choice beaconSymbols[] = {
 using S = Settings;
 
 // The Setup dialog's keys first, in the order its Save writes them.
-const std::array<SettingKey, 45> table{{
+const std::array<SettingKey, 46> table{{
     {.text = "COMMS_TYPE=",
      .field = &S::COMMS_TYPE,
      .type = Type::Enum,
@@ -524,6 +537,17 @@ const std::array<SettingKey, 45> table{{
      .panel = Panel::General,
      .faces = Window | Page,
      .choices = timeFormats},
+    // The language of the window (read when it starts) and of the page.
+    {.text = "LANGUAGE=",
+     .field = &S::LANGUAGE,
+     .type = Type::Enum,
+     .defaultValue = "",
+     .caption = "Language",
+     .panel = Panel::General,
+     .faces = Window | Page,
+     .restarts = NextStart,
+     .choices = languages,
+     .hint = "the window speaks it from its next start; empty follows the system's language"},
 }};
 
 } // namespace

@@ -70,7 +70,7 @@ std::span<const PanelInfo> panels();
 // One value an Enum key takes, and its words in the forms.
 struct Choice {
     const char* value;
-    const char* label;
+    const char* label; // UTF-8 (a language's own name)
 };
 
 struct SettingKey {

@@ -56,6 +56,7 @@ struct Settings {
     QString STATUS_TEXT;
     QString GPSD;
     QString TIME_FORMAT;
+    QString LANGUAGE;
     qint16 sequenceNumber = 0;
 
     using Key = settingschema::SettingKey;

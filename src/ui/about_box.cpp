@@ -24,7 +24,7 @@ QLabel* addLabel(QLayout* layout, const char* name, const QString& text, bool ar
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSplash"));
-    setWindowTitle(QStringLiteral("About Tarnby"));
+    setWindowTitle(tr("About Tarnby"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* outer = new QVBoxLayout(this);
@@ -47,18 +47,18 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     addLabel(inner, "lblProductName", QStringLiteral("Zuduviziz"));
     addLabel(inner, "lblVersion", QString());
     addLabel(inner, "lblPlatform", platformText());
-    addLabel(inner, "lblCopyright", QStringLiteral("Written by the Tarnby developers"));
+    addLabel(inner, "lblCopyright", tr("Written by the Tarnby developers"));
     addLabel(inner, "lblLicence", licenceText());
     // The project publishes no web site or address of its own: the box points to the
     // guide and to the README, which says how to report a problem.
-    addLabel(inner, "lblCompany", QStringLiteral("The guide: Help > Help (F1)"));
-    addLabel(inner, "Label1", QStringLiteral("Manual, and how to report a problem: README.md"));
-    addLabel(inner, "Label2", QStringLiteral("A messenger for licensed radio amateurs"), false);
+    addLabel(inner, "lblCompany", tr("The guide: Help > Help (F1)"));
+    addLabel(inner, "Label1", tr("Manual, and how to report a problem: README.md"));
+    addLabel(inner, "Label2", tr("A messenger for licensed radio amateurs"), false);
     // Clicks on the labels count as clicks on the frame around them.
     for (QLabel* label : frame->findChildren<QLabel*>())
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"));
+    auto* ok = new QPushButton(tr("OK"));
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -69,20 +69,20 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
 
 QString AboutBox::versionText() {
     const QVersionNumber version = QVersionNumber::fromString(QStringLiteral(TARNBY_VERSION));
-    return QStringLiteral("Version %1.%2.%3")
+    return tr("Version %1.%2.%3")
         .arg(version.majorVersion())
         .arg(version.minorVersion())
         .arg(version.microVersion());
 }
 
 QString AboutBox::platformText() {
-    return QStringLiteral("Platform ") + QSysInfo::prettyProductName() + QStringLiteral(", Qt ") +
-           QLatin1String(qVersion());
+    //: %1 is the operating system, %2 Qt's version
+    return tr("Platform %1, Qt %2").arg(QSysInfo::prettyProductName(), QLatin1String(qVersion()));
 }
 
 QString AboutBox::licenceText() {
     // No licence file ships with the program yet; the box says so instead of naming one.
-    return QStringLiteral("Licence: none declared yet; all rights reserved by the authors");
+    return tr("Licence: none declared yet; all rights reserved by the authors");
 }
 
 void AboutBox::Form_Load() {

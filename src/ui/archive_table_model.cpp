@@ -91,10 +91,11 @@ QVariant ArchiveTableModel::headerData(int section, Qt::Orientation orientation,
         return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
     if (role != Qt::DisplayRole)
         return {};
-    static const char* const headers[] = {"Date/Time", "From", "To", "Message"};
+    static const char* const headers[] = {QT_TR_NOOP("Date/Time"), QT_TR_NOOP("From"),
+                                          QT_TR_NOOP("To"), QT_TR_NOOP("Message")};
     if (section < 0 || section >= 4)
         return {};
-    return QString::fromLatin1(headers[section]);
+    return tr(headers[section]);
 }
 
 void ArchiveTableModel::forgetCaches() {

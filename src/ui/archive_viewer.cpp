@@ -23,10 +23,10 @@
 ArchiveViewer::ArchiveViewer(const DataFolder& folder, QWidget* parent)
     : QDialog(parent), dataFolder(folder) {
     setObjectName(QStringLiteral("MessageArchive"));
-    setWindowTitle(QStringLiteral("Message Archive"));
+    setWindowTitle(tr("Message Archive"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    caption = new QLabel(QStringLiteral("Messages Sent And Received"));
+    caption = new QLabel(tr("Messages Sent And Received"));
     caption->setObjectName(QStringLiteral("Label3"));
     useFamily(caption, fonts::comicSans);
     notice = new QLabel;
@@ -35,7 +35,7 @@ ArchiveViewer::ArchiveViewer(const DataFolder& folder, QWidget* parent)
     notice->hide();
     searchBox = new QLineEdit;
     searchBox->setObjectName(QStringLiteral("searchBox"));
-    searchBox->setPlaceholderText(QStringLiteral("Search call signs and text"));
+    searchBox->setPlaceholderText(tr("Search call signs and text"));
     searchBox->setClearButtonEnabled(true);
     table = new QTableView;
     table->setObjectName(QStringLiteral("MSFlexGrid1"));
@@ -44,7 +44,7 @@ ArchiveViewer::ArchiveViewer(const DataFolder& folder, QWidget* parent)
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->verticalHeader()->hide();
     table->setWordWrap(false);
-    closeButton = new QPushButton(QStringLiteral("Close"));
+    closeButton = new QPushButton(tr("Close"));
     closeButton->setObjectName(QStringLiteral("Command1"));
     useFamily(closeButton, fonts::comicSans);
     connect(closeButton, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -91,13 +91,13 @@ QString ArchiveViewer::archivePath() const {
 void ArchiveViewer::showReadProblem() {
     const ArchiveReader& archive = records->archive();
     if (!archive.error().isEmpty()) {
-        notice->setText(QStringLiteral("Cannot read the archive %1: %2")
+        notice->setText(tr("Cannot read the archive %1: %2")
                             .arg(QDir::toNativeSeparators(archivePath()), archive.error()));
         notice->show();
     } else if (archive.truncated()) {
-        notice->setText(QStringLiteral("The archive is too large to show whole: these are its "
-                                       "newest %1 messages.")
-                            .arg(QLocale().toString(archive.size())));
+        notice->setText(tr("The archive is too large to show whole: these are its "
+                           "newest %Ln messages.",
+                           nullptr, int(archive.size())));
         notice->show();
     } else {
         notice->hide();

@@ -25,7 +25,7 @@ template <typename W> W* named(W* widget, const char* name) {
 BulletinBoardView::BulletinBoardView(Station& station, QWidget* parent)
     : QWidget(parent, Qt::Window), station(station) {
     setObjectName(QStringLiteral("BulletinBoard"));
-    setWindowTitle(QStringLiteral("Bulletins"));
+    setWindowTitle(tr("Bulletins"));
     resize(720, 420);
 
     StationBulletins& bulletins = station.bulletins();
@@ -39,26 +39,25 @@ BulletinBoardView::BulletinBoardView(Station& station, QWidget* parent)
 
     idEdit = named(new QLineEdit, "bulletinId");
     idEdit->setMaxLength(6);
-    idEdit->setPlaceholderText(QStringLiteral("0-9, A-Z or 1WX"));
+    idEdit->setPlaceholderText(tr("0-9, A-Z or 1WX"));
     textEdit = named(new QLineEdit, "bulletinText");
-    textEdit->setPlaceholderText(
-        QStringLiteral("Text, at most %1 bytes").arg(maxBulletinTextBytes));
-    sendButton = named(new QPushButton(QStringLiteral("&Send")), "bulletinSend");
-    cancelButton = named(new QPushButton(QStringLiteral("&Cancel repeats")), "bulletinCancel");
+    textEdit->setPlaceholderText(tr("Text, at most %n bytes", nullptr, int(maxBulletinTextBytes)));
+    sendButton = named(new QPushButton(tr("&Send")), "bulletinSend");
+    cancelButton = named(new QPushButton(tr("&Cancel repeats")), "bulletinCancel");
     groupsEdit = named(new QLineEdit, "bulletinGroups");
-    groupsEdit->setToolTip(QStringLiteral("Groups shown: * for all, or names such as WX, SKY; "
-                                          "empty for none. Bulletins to everyone always show."));
+    groupsEdit->setToolTip(tr("Groups shown: * for all, or names such as WX, SKY; "
+                              "empty for none. Bulletins to everyone always show."));
     problem = named(new QLabel, "bulletinProblem");
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(table, 0, 0, 1, 4);
-    layout->addWidget(new QLabel(QStringLiteral("Id")), 1, 0);
+    layout->addWidget(new QLabel(tr("Id")), 1, 0);
     layout->addWidget(idEdit, 1, 1);
     layout->addWidget(sendButton, 1, 2);
     layout->addWidget(cancelButton, 1, 3);
-    layout->addWidget(new QLabel(QStringLiteral("Text")), 2, 0);
+    layout->addWidget(new QLabel(tr("Text", "a bulletin's text")), 2, 0);
     layout->addWidget(textEdit, 2, 1, 1, 3);
-    layout->addWidget(new QLabel(QStringLiteral("Groups")), 3, 0);
+    layout->addWidget(new QLabel(tr("Groups")), 3, 0);
     layout->addWidget(groupsEdit, 3, 1, 1, 3);
     layout->addWidget(problem, 4, 0, 1, 4);
 
@@ -73,8 +72,7 @@ BulletinBoardView::BulletinBoardView(Station& station, QWidget* parent)
 }
 
 QString BulletinBoardView::menuText() const {
-    return unread > 0 ? QStringLiteral("&Bulletins (%1 new)").arg(unread)
-                      : QStringLiteral("&Bulletins");
+    return unread > 0 ? tr("&Bulletins (%n new)", nullptr, unread) : tr("&Bulletins");
 }
 
 void BulletinBoardView::sendClicked() {
@@ -89,7 +87,7 @@ void BulletinBoardView::cancelClicked() {
     const QString id = idEdit->text().trimmed();
     problem->setText(station.bulletins().cancelBulletin(id)
                          ? QString()
-                         : QStringLiteral("No bulletin of yours is repeated as \"%1\"").arg(id));
+                         : tr("No bulletin of yours is repeated as \"%1\"").arg(id));
 }
 
 void BulletinBoardView::applyGroups() {

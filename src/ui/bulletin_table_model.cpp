@@ -1,10 +1,16 @@
 #include "ui/bulletin_table_model.h"
 
 #include "station/station_bulletins.h"
+#include "ui/time_style.h"
+
+#include <QLocale>
 
 namespace {
+// The date as the window's language writes it, and the time of day as TIME_FORMAT says.
 QString timeText(const QDateTime& when) {
-    return when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    const QDateTime local = when.toLocalTime();
+    return QLocale().toString(local.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           timestyle::shortTime(local.time());
 }
 } // namespace
 
@@ -51,15 +57,15 @@ QVariant BulletinTableModel::headerData(int section, Qt::Orientation orientation
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case Sender:
-        return QStringLiteral("Sender");
+        return tr("Sender");
     case Id:
-        return QStringLiteral("Bulletin");
+        return tr("Bulletin");
     case Text:
-        return QStringLiteral("Text");
+        return tr("Text", "a bulletin's text");
     case Time:
-        return QStringLiteral("Time");
+        return tr("Time");
     case NextSend:
-        return QStringLiteral("Next sending");
+        return tr("Next sending");
     default:
         return {};
     }

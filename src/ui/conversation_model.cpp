@@ -148,14 +148,16 @@ QVariant ConversationModel::data(const QModelIndex& index, int role) const {
         const QString shown = isolatedBidi(line.text);
         if (line.notice) // the server's word about the group, not chat
             return QStringLiteral("-- %1 (%2) --").arg(shown, line.sender);
-        QString text = line.own ? line.sender + QStringLiteral(" to ") + line.addressee +
-                                      QStringLiteral(": ") + shown
-                                : line.sender + QStringLiteral(": ") + shown;
+        //: one's own line in a conversation: sender, addressee, text
+        QString text = line.own ? tr("%1 to %2: %3").arg(line.sender, line.addressee, shown)
+                                //: a received line in a conversation: sender, text
+                                : tr("%1: %2").arg(line.sender, shown);
         const QString mark = data(index, DeliveryTextRole).toString();
         return mark.isEmpty() ? text : text + QStringLiteral("  [") + mark + QLatin1Char(']');
     }
     case Qt::ToolTipRole:
-        return QStringLiteral("%1, from %2 to %3")
+        //: a line's tool tip: its date and time, sender and addressee
+        return tr("%1, from %2 to %3")
             .arg(QLocale().toString(line.time.toLocalTime(), QLocale::LongFormat), line.sender,
                  line.addressee);
     case SenderRole:
@@ -184,9 +186,10 @@ QVariant ConversationModel::data(const QModelIndex& index, int role) const {
         const bool withLinks = linksShown && linksShown();
         if (const auto delivery = row < 0 ? std::nullopt : store.delivery(row)) {
             const QString copies = withLinks ? copiesTag(delivery->copiesVia) : QString();
-            return copies.isEmpty() ? textlines::deliveryMark(*delivery).translated()
-                                    : textlines::deliveryMark(*delivery).translated() +
-                                          QStringLiteral(", by ") + copies;
+            return copies.isEmpty()
+                       ? textlines::deliveryMark(*delivery).translated()
+                       : tr("%1, by %2", "a delivery mark and the links the copies went by")
+                             .arg(textlines::deliveryMark(*delivery).translated(), copies);
         }
         return withLinks ? linkTag(line.via) : QString();
     }

@@ -240,7 +240,8 @@ void ConversationDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     const QColor callColour = selected ? textColour : senderColour(palette, own);
     draw(index.data(ConversationModel::SenderRole).toString(), callColour);
     if (own) {
-        draw(QStringLiteral(" to "), quietColour);
+        //: between the sender and the addressee of one's own line
+        draw(tr(" to "), quietColour);
         draw(index.data(ConversationModel::AddresseeRole).toString(), callColour);
     }
     draw(QStringLiteral(": "), callColour);

@@ -59,7 +59,9 @@ QColor indicatorColour(bool green) {
 
 // The counter under the conversation: the count as three digits.
 QString pendingCountText(int count) {
-    return QStringLiteral("%1 Pending Outbound Messages").arg(count, 3, 10, QLatin1Char('0'));
+    //: %1 is the count, written with three digits ("004")
+    return QCoreApplication::translate("MainWindow", "%1 Pending Outbound Messages", nullptr, count)
+        .arg(count, 3, 10, QLatin1Char('0'));
 }
 } // namespace
 
@@ -142,25 +144,25 @@ void MainWindow::buildControls() {
     auto* content = new QVBoxLayout(central);
 
     auto* others = new QVBoxLayout;
-    auto* othersLabel = label("otherConversationsLabel", QStringLiteral("Conversations"));
+    auto* othersLabel = label("otherConversationsLabel", tr("Conversations"));
     otherConversations = named(new QListWidget, "otherConversations", fonts::verdana);
     otherConversations->setToolTip(
-        QStringLiteral("All messages, and the stations that wrote to you and are no contact"));
+        tr("All messages, and the stations that wrote to you and are no contact"));
     otherConversations->setMinimumHeight(48);
-    addStation = button("addStation", QStringLiteral("Add to contacts"));
-    addStation->setToolTip(QStringLiteral("Add the chosen station to your contacts"));
+    addStation = button("addStation", tr("Add to contacts"));
+    addStation->setToolTip(tr("Add the chosen station to your contacts"));
     addStation->setEnabled(false);
     others->addWidget(othersLabel);
     others->addWidget(otherConversations, 1);
     others->addWidget(addStation);
 
     auto* left = new QVBoxLayout;
-    contactsCaption = label("Label1", QStringLiteral("My Contacts"));
+    contactsCaption = label("Label1", tr("My Contacts"));
     contactList = named(new QListWidget, "List1", fonts::verdana);
     addContactButton = button("Command1", QStringLiteral("+"));
     deleteContactButton = button("Command3", QStringLiteral("-"));
-    addContactButton->setToolTip(QStringLiteral("Add a contact"));
-    deleteContactButton->setToolTip(QStringLiteral("Delete the selected contact"));
+    addContactButton->setToolTip(tr("Add a contact"));
+    deleteContactButton->setToolTip(tr("Delete the selected contact"));
     contactPhoto = new QLabel;
     contactPhoto->setObjectName(QStringLiteral("Image1"));
     contactPhoto->setFixedSize(120, 120);
@@ -176,7 +178,7 @@ void MainWindow::buildControls() {
     leftSplitter = splitter("leftSplitter", Qt::Vertical, pane(others), pane(left));
 
     auto* compose = new QVBoxLayout;
-    composeCaption = label("Label2", QStringLiteral("Compose Message"));
+    composeCaption = label("Label2", tr("Compose Message"));
     composeBox = new QTextEdit;
     composeBox->setObjectName(QStringLiteral("RichTextBox2"));
     composeBox->setAcceptRichText(false);
@@ -189,12 +191,12 @@ void MainWindow::buildControls() {
     compose->addWidget(sendButton, 0, Qt::AlignRight);
 
     auto* conversation = new QVBoxLayout;
-    conversationCaption = label("Label3", QStringLiteral("My Messages Received"));
+    conversationCaption = label("Label3", tr("My Messages Received"));
     conversationView = new ConversationView;
     conversationView->setObjectName(QStringLiteral("RichTextBox1"));
     conversationView->setModel(shownConversation);
     conversationView->setContextMenuPolicy(Qt::CustomContextMenu);
-    pendingCounter = label("Label5", QStringLiteral("000 Pending Outbound Messages"));
+    pendingCounter = label("Label5", pendingCountText(0));
     conversation->addWidget(conversationCaption);
     conversation->addWidget(conversationView, 1);
     conversation->addWidget(pendingCounter);
@@ -202,13 +204,13 @@ void MainWindow::buildControls() {
     mainSplitter = splitter("mainSplitter", Qt::Horizontal, leftSplitter, rightSplitter);
 
     auto* bottom = new QHBoxLayout;
-    connectionCaption = label("Label4", QStringLiteral("Connect Status"));
+    connectionCaption = label("Label4", tr("Connect Status"));
     connectionLight = new QLineEdit;
     connectionLight->setObjectName(QStringLiteral("Text1"));
     connectionLight->setReadOnly(true);
     connectionLight->setFocusPolicy(Qt::NoFocus);
     connectionLight->setFixedSize(24, 18);
-    connectionLight->setAccessibleName(QStringLiteral("Connection indicator"));
+    connectionLight->setAccessibleName(tr("Connection indicator"));
     statusLine = new StatusLine;
     useFamily(statusLine, fonts::comicSans);
     applicationDir = new QLabel(core.applicationDir());
@@ -234,30 +236,25 @@ void MainWindow::buildControls() {
 }
 
 void MainWindow::buildMenus() {
-    QMenu* menuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* menuFile = menuBar()->addMenu(tr("&File"));
     menuFile->setObjectName(QStringLiteral("menuFile"));
-    QAction* exit =
-        menuFile->addAction(QStringLiteral("E&xit"), this, &MainWindow::menuFileExit_Click);
+    QAction* exit = menuFile->addAction(tr("E&xit"), this, &MainWindow::menuFileExit_Click);
     exit->setObjectName(QStringLiteral("menuFileExit"));
 
-    QAction* archive =
-        menuBar()->addAction(QStringLiteral("&Archive"), this, &MainWindow::menuArchive_Click);
+    QAction* archive = menuBar()->addAction(tr("&Archive"), this, &MainWindow::menuArchive_Click);
     archive->setObjectName(QStringLiteral("menuArchive"));
-    QAction* setup =
-        menuBar()->addAction(QStringLiteral("&Setup"), this, &MainWindow::menuSetup_Click);
+    QAction* setup = menuBar()->addAction(tr("&Setup"), this, &MainWindow::menuSetup_Click);
     setup->setObjectName(QStringLiteral("menuSetup"));
 
     buildNetsMenu();
 
-    QMenu* menuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* menuHelp = menuBar()->addMenu(tr("&Help"));
     menuHelp->setObjectName(QStringLiteral("menuHelp"));
-    QAction* help =
-        menuHelp->addAction(QStringLiteral("&Help"), this, &MainWindow::menuHelpHelp_Click);
+    QAction* help = menuHelp->addAction(tr("&Help"), this, &MainWindow::menuHelpHelp_Click);
     help->setObjectName(QStringLiteral("menuHelpHelp"));
     help->setShortcut(QKeySequence(Qt::Key_F1));
     help->setShortcutContext(Qt::ApplicationShortcut);
-    QAction* about =
-        menuHelp->addAction(QStringLiteral("&About"), this, &MainWindow::menuAbout_Click);
+    QAction* about = menuHelp->addAction(tr("&About"), this, &MainWindow::menuAbout_Click);
     about->setObjectName(QStringLiteral("menuAbout"));
 }
 
@@ -280,15 +277,15 @@ void MainWindow::announceMessage(const QString& sender, const QString& text) {
         messagePopup = new MessagePopup;
     const QString shown = isolatedBidi(text);
     messagePopup->announce(sender, shown);
-    tray->updateTip(sender + QStringLiteral(": ") + shown);
+    //: the tray's tip on a new message: its sender and text
+    tray->updateTip(tr("%1: %2").arg(sender, shown));
 }
 
 void MainWindow::showIndicator(bool green) {
     QPalette palette = connectionLight->palette();
     palette.setColor(QPalette::Base, indicatorColour(green));
     connectionLight->setPalette(palette);
-    connectionLight->setToolTip(green ? QStringLiteral("Connected")
-                                      : QStringLiteral("Not connected"));
+    connectionLight->setToolTip(green ? tr("Connected") : tr("Not connected"));
 }
 
 void MainWindow::menuFileExit_Click() {

@@ -16,17 +16,17 @@ void MainWindow::chooseAddressee(const Addressee& chosen) {
 
 QString MainWindow::sendCaption(const Addressee& addressee) {
     if (addressee.callsign.isEmpty())
-        return QStringLiteral("Send to ?");
+        return tr("Send to ?");
     if (addressee.contact)
-        return QStringLiteral("Send to %1 (%2)").arg(addressee.callsign, addressee.name);
-    return QStringLiteral("Send to ") + addressee.callsign;
+        //: %1 is the contact's call sign, %2 its name
+        return tr("Send to %1 (%2)").arg(addressee.callsign, addressee.name);
+    return tr("Send to %1").arg(addressee.callsign);
 }
 
 void MainWindow::Command2_Click() {
     if (chosenAddressee.callsign.isEmpty()) {
-        prompter->messageBox(
-            QStringLiteral("You must select a contact from the ' My Contacts ' list first"),
-            QStringLiteral("Tarnby"));
+        prompter->messageBox(tr("You must select a contact from the ' My Contacts ' list first"),
+                             QStringLiteral("Tarnby"));
         return;
     }
     // What the text is and whether it may go to the addressee is the station's to say; a

@@ -9,7 +9,6 @@
 
 namespace {
 const QString programTitle = QStringLiteral("Tarnby");
-const QString addTitle = QStringLiteral("Add Contact");
 
 // A list entry is a two-character presence mark followed by the call sign.
 
@@ -29,8 +28,9 @@ void MainWindow::connectContactControls() {
 }
 
 void MainWindow::Command1_Click() {
+    const QString addTitle = tr("Add Contact");
     prompter->inputBox(
-        QStringLiteral("Enter Callsign"), addTitle, QString(), [this](const QString& answer) {
+        tr("Enter Callsign"), addTitle, QString(), [this, addTitle](const QString& answer) {
             if (answer.isEmpty())
                 return;
             const QString callsign = answer.trimmed().toUpper();
@@ -39,11 +39,11 @@ void MainWindow::Command1_Click() {
                 return;
             }
             prompter->inputBox(
-                QStringLiteral("Enter Name"), addTitle, QString(),
-                [this, callsign](const QString& name) {
+                tr("Enter Name"), addTitle, QString(),
+                [this, callsign, addTitle](const QString& name) {
                     prompter->inputBox(
-                        QStringLiteral("Enter Photo FileName (without the path just the filename)"),
-                        addTitle, QStringLiteral("noimage.jpg"),
+                        tr("Enter Photo FileName (without the path just the filename)"), addTitle,
+                        QStringLiteral("noimage.jpg"),
                         [this, callsign, name](const QString& photo) {
                             const QString refusal =
                                 core.contacts().addContact(callsign, name, photo);
@@ -57,18 +57,17 @@ void MainWindow::Command1_Click() {
 void MainWindow::Command3_Click() {
     const QList<QListWidgetItem*> selected = contactList->selectedItems();
     if (selected.isEmpty()) {
-        core.statusBoard().setStatus(QStringLiteral("No Contact Selected"));
+        core.statusBoard().setStatus(tr("No Contact Selected"));
         return;
     }
     const QString callsign = callsignOf(selected.first());
-    prompter->askYesNo(QStringLiteral("Delete Contact ") + callsign + QStringLiteral(" ?"),
-                       QStringLiteral("Delete Contact"), [this, callsign](bool yes) {
-                           if (yes)
-                               core.contacts().deleteContact(callsign);
-                           else
-                               core.statusBoard().setStatus(
-                                   QStringLiteral("Aborted Delete Contact ") + callsign);
-                       });
+    prompter->askYesNo(
+        tr("Delete Contact %1 ?").arg(callsign), tr("Delete Contact"), [this, callsign](bool yes) {
+            if (yes)
+                core.contacts().deleteContact(callsign);
+            else
+                core.statusBoard().setStatus(tr("Aborted Delete Contact %1").arg(callsign));
+        });
 }
 
 void MainWindow::List1_Click() {
@@ -88,8 +87,7 @@ void MainWindow::List1_Click() {
     const ContactPicture picture =
         contactPicture(core.folder(), contact.photo, contactPhoto->contentsRect().size());
     contactPhoto->setPixmap(picture.pixmap);
-    contactPhoto->setToolTip(picture.fileName.isEmpty() ? QStringLiteral("No picture")
-                                                        : picture.fileName);
+    contactPhoto->setToolTip(picture.fileName.isEmpty() ? tr("No picture") : picture.fileName);
 }
 
 void MainWindow::refreshContactList() {

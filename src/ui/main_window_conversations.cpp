@@ -18,10 +18,6 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-namespace {
-const QString allEntry = QStringLiteral("All");
-} // namespace
-
 void MainWindow::connectConversations() {
     contactList->setItemDelegate(new ConversationEntryDelegate(contactList));
     otherConversations->setItemDelegate(new ConversationEntryDelegate(otherConversations));
@@ -51,7 +47,7 @@ void MainWindow::connectConversations() {
     connect(reply, &QAction::triggered, this, &MainWindow::replyToCurrent);
     addAction(reply);
     conversationView->setToolTip(
-        QStringLiteral("Double-click a received line, or press Ctrl+R, to reply to its sender"));
+        tr("Double-click a received line, or press Ctrl+R, to reply to its sender"));
     refreshOtherConversations();
 }
 
@@ -76,8 +72,7 @@ void MainWindow::notifyOnDesktop(const ConversationEntry& entry) {
 }
 
 void MainWindow::showUnreadTotal(int total) {
-    setWindowTitle(total > 0 ? QStringLiteral("Tarnby (%1 unread)").arg(total)
-                             : QStringLiteral("Tarnby"));
+    setWindowTitle(total > 0 ? tr("Tarnby (%n unread)", nullptr, total) : QStringLiteral("Tarnby"));
     tray->setUnread(total);
 }
 
@@ -105,7 +100,9 @@ void MainWindow::refreshOtherConversations() {
     const bool allChosen = shownConversation->showsAll();
     const QSignalBlocker quiet(otherConversations);
     otherConversations->clear();
-    auto* all = new QListWidgetItem(allEntry, otherConversations);
+    auto* all = new QListWidgetItem(
+        //: the entry of the conversations list that shows every message
+        tr("All"), otherConversations);
     all->setData(conversationentry::PeerRole, QString());
     all->setData(conversationentry::UnreadRole, store->unreadTotal());
     if (allChosen)
@@ -197,17 +194,17 @@ void MainWindow::addShownStationAsContact() {
     const QString callsign = shownConversation->shownPeer();
     if (callsign.isEmpty() || core.contacts().findContact(callsign) >= 0)
         return;
-    prompter->inputBox(QStringLiteral("Enter Name"), QStringLiteral("Add Contact"), QString(),
-                       [this, callsign](const QString& name) {
-                           const QString refusal = core.contacts().addContact(
-                               callsign, name, QStringLiteral("noimage.jpg"));
-                           if (!refusal.isEmpty()) {
-                               prompter->messageBox(refusal, QStringLiteral("Tarnby"));
-                               return;
-                           }
-                           refreshOtherConversations();
-                           selectConversation(callsign);
-                       });
+    prompter->inputBox(
+        tr("Enter Name"), tr("Add Contact"), QString(), [this, callsign](const QString& name) {
+            const QString refusal =
+                core.contacts().addContact(callsign, name, QStringLiteral("noimage.jpg"));
+            if (!refusal.isEmpty()) {
+                prompter->messageBox(refusal, QStringLiteral("Tarnby"));
+                return;
+            }
+            refreshOtherConversations();
+            selectConversation(callsign);
+        });
 }
 
 void MainWindow::conversationMenu(const QPoint& at) {
@@ -223,39 +220,38 @@ void MainWindow::conversationMenu(const QPoint& at) {
     const QVariant state = line.data(ConversationModel::DeliveryStateRole);
     const QString text = line.data(Qt::DisplayRole).toString();
     const QString replyTo = replyAddressee(line);
-    menu->addAction(QStringLiteral("Reply to %1").arg(replyTo), this, [this, replyTo] {
+    menu->addAction(tr("Reply to %1").arg(replyTo), this, [this, replyTo] {
         writeTo(replyTo);
         composeBox->setFocus();
     });
     if (state.isValid() && state.toInt() == int(OutgoingMessage::State::Waiting))
-        menu->addAction(QStringLiteral("Cancel sending"), this, [this, id] {
+        menu->addAction(tr("Cancel sending"), this, [this, id] {
             if (!core.messages().cancelOutgoing(id))
-                core.statusBoard().setStatus(QStringLiteral("That message is no longer waiting"));
+                core.statusBoard().setStatus(tr("That message is no longer waiting"));
         });
     if (state.isValid() && (state.toInt() == int(OutgoingMessage::State::NotDelivered) ||
                             state.toInt() == int(OutgoingMessage::State::Cancelled) ||
                             state.toInt() == int(OutgoingMessage::State::Rejected)))
-        menu->addAction(QStringLiteral("Send again"), this, [this, id] {
+        menu->addAction(tr("Send again"), this, [this, id] {
             if (!core.messages().sendAgain(id))
-                core.statusBoard().setStatus(QStringLiteral("That message cannot be sent again"));
+                core.statusBoard().setStatus(tr("That message cannot be sent again"));
         });
     const bool ofGroup = !line.data(ConversationModel::GroupRole).toString().isEmpty();
     if (!ofGroup && core.contacts().findContact(peer) < 0)
-        menu->addAction(QStringLiteral("Add %1 to contacts").arg(peer), this, [this, peer] {
+        menu->addAction(tr("Add %1 to contacts").arg(peer), this, [this, peer] {
             selectConversation(peer);
             addShownStationAsContact();
         });
     addIgnoreActions(menu, line);
     if (!ofGroup)
         addPathMenu(menu, peer);
-    menu->addAction(QStringLiteral("Copy"), this,
-                    [text] { QApplication::clipboard()->setText(text); });
+    menu->addAction(tr("Copy"), this, [text] { QApplication::clipboard()->setText(text); });
     menu->popup(conversationView->viewport()->mapToGlobal(at));
 }
 
 void MainWindow::addPathMenu(QMenu* menu, const QString& peer) {
     // The conversation's digipeater path on the radio, ticked where it stands.
-    QMenu* pathMenu = menu->addMenu(QStringLiteral("Path on the radio"));
+    QMenu* pathMenu = menu->addMenu(tr("Path on the radio"));
     pathMenu->setObjectName(QStringLiteral("pathMenu"));
     const QString current = core.paths().choice(peer);
     const auto choose = [this, peer](const QString& choice) {
@@ -263,27 +259,27 @@ void MainWindow::addPathMenu(QMenu* menu, const QString& peer) {
             core.statusBoard().setStatus(refused);
         else
             core.statusBoard().setStatus(
-                QStringLiteral("Messages to %1 go by %2").arg(peer, core.paths().choice(peer)));
+                tr("Messages to %1 go by %2").arg(peer, core.paths().choice(peer)));
     };
     const auto add = [&](const QString& label, const QString& choice) {
         QAction* action = pathMenu->addAction(label, this, [choose, choice] { choose(choice); });
         action->setCheckable(true);
         action->setChecked(current == choice);
     };
-    add(QStringLiteral("UNPROTO (%1)").arg(core.settings().UNPROTO),
+    add(tr("UNPROTO (%1)").arg(core.settings().UNPROTO),
         QLatin1String(ConversationPaths::unprotoChoice));
-    add(QStringLiteral("Direct (no digipeaters)"), QLatin1String(ConversationPaths::directChoice));
+    add(tr("Direct (no digipeaters)"), QLatin1String(ConversationPaths::directChoice));
     const bool custom = current != QLatin1String(ConversationPaths::unprotoChoice) &&
                         current != QLatin1String(ConversationPaths::directChoice);
     QAction* other = pathMenu->addAction(
-        custom ? QStringLiteral("Custom: %1...").arg(current) : QStringLiteral("Custom..."), this,
+        custom ? tr("Custom: %1...").arg(current) : tr("Custom..."), this,
         [this, peer, choose, custom, current] {
             // Shown without waiting: the event loop runs on meanwhile.
             auto* ask = new QInputDialog(this);
             ask->setObjectName(QStringLiteral("pathDialog"));
             ask->setAttribute(Qt::WA_DeleteOnClose);
-            ask->setWindowTitle(QStringLiteral("Path to %1").arg(peer));
-            ask->setLabelText(QStringLiteral("Digipeaters, comma-separated (such as WIDE1-1):"));
+            ask->setWindowTitle(tr("Path to %1").arg(peer));
+            ask->setLabelText(tr("Digipeaters, comma-separated (such as WIDE1-1):"));
             ask->setTextValue(custom ? current : QString());
             connect(ask, &QInputDialog::textValueSelected, this, choose);
             ask->open();
@@ -291,7 +287,7 @@ void MainWindow::addPathMenu(QMenu* menu, const QString& peer) {
     other->setCheckable(true);
     other->setChecked(custom);
 
-    QAction* once = menu->addAction(QStringLiteral("Send once, no ack expected"));
+    QAction* once = menu->addAction(tr("Send once, no ack expected"));
     once->setObjectName(QStringLiteral("sendOnceAction"));
     once->setCheckable(true);
     once->setChecked(core.paths().sendsOnce(peer));

@@ -20,7 +20,7 @@ void MainWindow::connectKeyboard() {
     addContact->setShortcutContext(Qt::WindowShortcut);
     connect(addContact, &QAction::triggered, this, &MainWindow::Command1_Click);
     addAction(addContact);
-    addContactButton->setToolTip(addContactButton->toolTip() + QStringLiteral(" (Ctrl+N)"));
+    addContactButton->setToolTip(tr("%1 (Ctrl+N)").arg(addContactButton->toolTip()));
 
     // Delete acts on the list's own selection, so it stays the compose box's key elsewhere.
     auto* deleteContact = new QAction(contactList);
@@ -28,8 +28,8 @@ void MainWindow::connectKeyboard() {
     deleteContact->setShortcutContext(Qt::WidgetShortcut);
     connect(deleteContact, &QAction::triggered, this, &MainWindow::Command3_Click);
     contactList->addAction(deleteContact);
-    deleteContactButton->setToolTip(deleteContactButton->toolTip() +
-                                    QStringLiteral(" (Delete in the list)"));
+    deleteContactButton->setToolTip(
+        tr("%1 (Delete in the list)").arg(deleteContactButton->toolTip()));
 
-    sendButton->setToolTip(QStringLiteral("Send the message (Ctrl+Enter)"));
+    sendButton->setToolTip(tr("Send the message (Ctrl+Enter)"));
 }

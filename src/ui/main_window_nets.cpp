@@ -13,39 +13,38 @@
 #include <QTextEdit>
 
 void MainWindow::buildNetsMenu() {
-    QMenu* menuNets = menuBar()->addMenu(QStringLiteral("&Nets"));
+    QMenu* menuNets = menuBar()->addMenu(tr("&Nets"));
     menuNets->setObjectName(QStringLiteral("menuNets"));
-    menuNets
-        ->addAction(QStringLiteral("Join a &tactical chat..."), this, &MainWindow::joinTacticalChat)
+    menuNets->addAction(tr("Join a &tactical chat..."), this, &MainWindow::joinTacticalChat)
         ->setObjectName(QStringLiteral("menuJoinTactical"));
-    menuNets->addAction(QStringLiteral("&Nets..."), this, &MainWindow::openNets)
+    menuNets->addAction(tr("&Nets..."), this, &MainWindow::openNets)
         ->setObjectName(QStringLiteral("menuNetsList"));
-    QMenu* services = menuNets->addMenu(QStringLiteral("Write to a &service"));
+    QMenu* services = menuNets->addMenu(tr("Write to a &service"));
     services->setObjectName(QStringLiteral("menuServices"));
     services->setToolTipsVisible(true);
     for (const ServiceEntry& service : knownServices()) {
         QAction* action =
             services->addAction(QStringLiteral("%1 - %2").arg(service.call, service.what));
         action->setObjectName(QStringLiteral("service_") + service.call);
-        action->setToolTip(QStringLiteral("Write: ") + service.how);
+        action->setToolTip(tr("Write: %1").arg(service.how));
         connect(action, &QAction::triggered, this, [this, service] { writeToService(service); });
     }
 }
 
 void MainWindow::joinTacticalChat() {
-    prompter->inputBox(
-        QStringLiteral("The tactical call of the chat (1 to 9 letters, digits or \"-\", such as "
-                       "MYCLUB-NET). Messages to it are shown, never acked:"),
-        QStringLiteral("Join a tactical chat"), QString(), [this](const QString& typed) {
-            const QString call = typed.trimmed().toUpper();
-            if (call.isEmpty())
-                return;
-            if (const QString refusal = core.nets().joinTactical(call); !refusal.isEmpty()) {
-                prompter->messageBox(refusal, QStringLiteral("Join a tactical chat"));
-                return;
-            }
-            writeTo(call);
-        });
+    prompter->inputBox(tr("The tactical call of the chat (1 to 9 letters, digits or \"-\", such as "
+                          "MYCLUB-NET). Messages to it are shown, never acked:"),
+                       tr("Join a tactical chat"), QString(), [this](const QString& typed) {
+                           const QString call = typed.trimmed().toUpper();
+                           if (call.isEmpty())
+                               return;
+                           if (const QString refusal = core.nets().joinTactical(call);
+                               !refusal.isEmpty()) {
+                               prompter->messageBox(refusal, tr("Join a tactical chat"));
+                               return;
+                           }
+                           writeTo(call);
+                       });
 }
 
 void MainWindow::openNets() {
@@ -92,12 +91,12 @@ void MainWindow::addIgnoreActions(QMenu* menu, const QModelIndex& line) {
         return;
     const QString sender = line.data(ConversationModel::SenderRole).toString();
     if (core.nets().isIgnored(sender)) {
-        menu->addAction(QStringLiteral("Stop ignoring %1").arg(sender), this,
+        menu->addAction(tr("Stop ignoring %1").arg(sender), this,
                         [this, sender] { core.nets().unignore(sender); })
             ->setObjectName(QStringLiteral("unignoreAction"));
         return;
     }
-    menu->addAction(QStringLiteral("Ignore %1").arg(sender), this,
+    menu->addAction(tr("Ignore %1").arg(sender), this,
                     [this, sender] {
                         if (const QString refusal = core.nets().ignore(sender); !refusal.isEmpty())
                             prompter->messageBox(refusal, QStringLiteral("Tarnby"));

@@ -14,14 +14,14 @@ NetsDialog::NetsDialog(StationNets& nets, Prompter& prompter,
                        std::function<void(const QString&)> open, QWidget* parent)
     : QDialog(parent), nets(nets), prompter(prompter), open(std::move(open)) {
     setObjectName(QStringLiteral("netsDialog"));
-    setWindowTitle(QStringLiteral("Nets"));
+    setWindowTitle(tr("Nets"));
     setAttribute(Qt::WA_DeleteOnClose);
     netList = new QListWidget;
     netList->setObjectName(QStringLiteral("netList"));
     netList->setWordWrap(true);
-    joinButton = new QPushButton(QStringLiteral("Join a net..."));
+    joinButton = new QPushButton(tr("Join a net..."));
     joinButton->setObjectName(QStringLiteral("joinNetButton"));
-    leaveButton = new QPushButton(QStringLiteral("Leave"));
+    leaveButton = new QPushButton(tr("Leave"));
     leaveButton->setObjectName(QStringLiteral("leaveNetButton"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(joinButton);
@@ -51,12 +51,14 @@ void NetsDialog::refill() {
         return entry;
     };
     for (const QString& group : nets.joinedNets())
-        add(QStringLiteral("%1 (net on %2)").arg(group, nets.groupServer()), Kind::Net, group);
+        add(tr("%1 (net on %2)", "a net's group and its group server")
+                .arg(group, nets.groupServer()),
+            Kind::Net, group);
     for (const QString& call : nets.tacticalCalls())
-        add(QStringLiteral("%1 (tactical call)").arg(call), Kind::Tactical, call);
+        add(tr("%1 (tactical call)").arg(call), Kind::Tactical, call);
     if (!nets.joinedNets().contains(QLatin1String(checkInNet)))
         add(checkInSentence(), Kind::Suggestion, QLatin1String(checkInNet))
-            ->setToolTip(QStringLiteral("Double-click to join through %1").arg(nets.groupServer()));
+            ->setToolTip(tr("Double-click to join through %1").arg(nets.groupServer()));
 }
 
 void NetsDialog::activate(QListWidgetItem* entry) {
@@ -73,16 +75,17 @@ void NetsDialog::joinNet(const QString& group) {
     const auto withGroup = [this](const QString& chosen) {
         if (chosen.trimmed().isEmpty())
             return;
-        prompter.inputBox(QStringLiteral("Your greeting to %1 (it goes out as \"CQ %1 ...\"):")
+        prompter.inputBox(tr("Your greeting to %1 (it goes out as \"CQ %1 ...\"):")
                               .arg(chosen.trimmed().toUpper()),
-                          QStringLiteral("Join %1").arg(chosen.trimmed().toUpper()),
+                          tr("Join %1").arg(chosen.trimmed().toUpper()),
+                          // Sent on the air as typed: the default stays English.
                           QStringLiteral("Hello from Tarnby"),
                           [this, chosen](const QString& greeting) {
                               if (greeting.trimmed().isEmpty())
                                   return;
                               const QString refusal = nets.joinNet(chosen, greeting);
                               if (!refusal.isEmpty())
-                                  prompter.messageBox(refusal, QStringLiteral("Nets"));
+                                  prompter.messageBox(refusal, tr("Nets"));
                               else
                                   open(chosen.trimmed().toUpper());
                           });
@@ -91,8 +94,8 @@ void NetsDialog::joinNet(const QString& group) {
         withGroup(group);
         return;
     }
-    prompter.inputBox(QStringLiteral("The group to join on %1:").arg(nets.groupServer()),
-                      QStringLiteral("Join a net"), QString(), withGroup);
+    prompter.inputBox(tr("The group to join on %1:").arg(nets.groupServer()), tr("Join a net"),
+                      QString(), withGroup);
 }
 
 void NetsDialog::leaveChosen() {
@@ -112,5 +115,5 @@ void NetsDialog::leaveChosen() {
         return;
     }
     if (!refusal.isEmpty())
-        prompter.messageBox(refusal, QStringLiteral("Nets"));
+        prompter.messageBox(refusal, tr("Nets"));
 }

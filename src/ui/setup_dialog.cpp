@@ -2,6 +2,7 @@
 
 #include "base/aprs_is_port_hint.h"
 #include "base/callsign.h"
+#include "base/language.h"
 #include "base/qr_code.h"
 #include "messaging/link_kind.h"
 #include "station/settings_checks.h"
@@ -11,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -41,7 +43,7 @@ QGroupBox* panel(const QString& heading) {
 // A secret field: dots, with a toggle beside it that shows the text while it is ticked.
 QWidget* withShowToggle(QLineEdit* field, QCheckBox*& toggle, const char* toggleName) {
     field->setEchoMode(QLineEdit::Password);
-    toggle = named(new QCheckBox(QStringLiteral("Show")), toggleName);
+    toggle = named(new QCheckBox(QCoreApplication::translate("SetupDialog", "Show")), toggleName);
     QObject::connect(toggle, &QCheckBox::toggled, field, [field](bool shown) {
         field->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
     });
@@ -65,7 +67,7 @@ const settingschema::SettingKey& commsTypeKey() {
 
 SetupDialog::SetupDialog(Station& station, QWidget* parent) : QDialog(parent), station(station) {
     setObjectName(QStringLiteral("setup"));
-    setWindowTitle(QStringLiteral("Setup"));
+    setWindowTitle(tr("Setup"));
     setAttribute(Qt::WA_DeleteOnClose);
     buildPanels();
 }
@@ -82,11 +84,11 @@ void SetupDialog::buildPanels() {
     sendPath = named(new QComboBox, "send_path");
     commsType->setProperty("settingKey", QString(commsTypeKey().name()));
     sendPath->setProperty("settingKey", QStringLiteral("SEND_PATH"));
-    sendPath->setToolTip(QStringLiteral(
-        "With AGW and Internet: how the copies of a message leave. A link that is down never "
-        "takes one: the other carries everything."));
-    minimizeOnStartup = named(new QCheckBox(QStringLiteral("Minimize on start-up")), "minimize");
-    telnetEnabled = named(new QCheckBox(QStringLiteral("Telnet Enabled")), "telnet_enabled");
+    sendPath->setToolTip(
+        tr("With AGW and Internet: how the copies of a message leave. A link that is down never "
+           "takes one: the other carries everything."));
+    minimizeOnStartup = named(new QCheckBox(tr("Minimize on start-up")), "minimize");
+    telnetEnabled = named(new QCheckBox(tr("Telnet Enabled")), "telnet_enabled");
     agwHost = named(new QLineEdit, "agw_host");
     agwPort = named(new QLineEdit, "agw_port");
     agwTxPort = named(new QLineEdit, "agw_tx_port");
@@ -95,10 +97,10 @@ void SetupDialog::buildPanels() {
     validationCode = named(new QLineEdit, "net_val_code");
     netFilter = named(new QLineEdit, "net_filter");
     tacticalCalls = named(new QLineEdit, "tactical_calls");
-    tacticalCalls->setPlaceholderText(QStringLiteral("such as MYCLUB-NET,EVENT1"));
-    tacticalCalls->setToolTip(QStringLiteral(
-        "Tactical calls whose messages you see in a group conversation, comma separated. "
-        "Messages to them are never acked, and yours to them go out once, unnumbered."));
+    tacticalCalls->setPlaceholderText(tr("such as MYCLUB-NET,EVENT1"));
+    tacticalCalls->setToolTip(
+        tr("Tactical calls whose messages you see in a group conversation, comma separated. "
+           "Messages to them are never acked, and yours to them go out once, unnumbered."));
     tacticalWarning = named(new QLabel, "tactical_warning");
     tacticalWarning->setWordWrap(true);
     tacticalWarning->hide();
@@ -121,22 +123,24 @@ void SetupDialog::buildPanels() {
     kissSlotTime = named(new QLineEdit, "kiss_slottime");
     kissTxTail = named(new QLineEdit, "kiss_txtail");
     for (QLineEdit* parameter : {kissTxDelay, kissPersist, kissSlotTime, kissTxTail})
-        parameter->setPlaceholderText(QStringLiteral("the TNC's own"));
-    kissFullDuplex = named(new QCheckBox(QStringLiteral("Full duplex")), "kiss_fullduplex");
+        parameter->setPlaceholderText(tr("the TNC's own"));
+    kissFullDuplex = named(new QCheckBox(tr("Full duplex")), "kiss_fullduplex");
     telnetPort = named(new QLineEdit, "telnet_port");
     telnetUsername = named(new QLineEdit, "telnet_username");
     telnetPassword = named(new QLineEdit, "telnet_password");
-    webEnabled = named(new QCheckBox(QStringLiteral("Browser Page Enabled")), "web_enabled");
+    webEnabled = named(new QCheckBox(tr("Browser Page Enabled")), "web_enabled");
     webPort = named(new QLineEdit, "web_port");
     webCert = named(new QLineEdit, "web_cert");
     webKey = named(new QLineEdit, "web_key");
-    webCert->setPlaceholderText(QStringLiteral("PEM file, for HTTPS"));
-    webKey->setPlaceholderText(QStringLiteral("PEM file, for HTTPS"));
+    webCert->setPlaceholderText(tr("PEM file, for HTTPS"));
+    webKey->setPlaceholderText(tr("PEM file, for HTTPS"));
     position = named(new QLineEdit, "position");
-    position->setPlaceholderText(QStringLiteral("such as 49.0583,-72.0292 or FN31pr"));
+    position->setPlaceholderText(tr("such as 49.0583,-72.0292 or FN31pr"));
     position->setToolTip(Words::say(settingschema::of(&Settings::POSITION).hint).translated());
     beaconSymbol = named(new QComboBox, "beacon_symbol");
     timeFormat = named(new QComboBox, "time_format");
+    windowLanguage = named(new QComboBox, "language");
+    windowLanguage->setToolTip(tr("The window speaks it from its next start."));
     beaconComment = named(new QLineEdit, "beacon_comment");
     beaconComment->setMaxLength(43);
     positionAmbiguity = named(new QLineEdit, "position_ambiguity");
@@ -145,7 +149,7 @@ void SetupDialog::buildPanels() {
     statusText = named(new QLineEdit, "status_text");
     statusText->setMaxLength(62);
     gpsd = named(new QLineEdit, "gpsd");
-    gpsd->setPlaceholderText(QStringLiteral("host:port, empty: off"));
+    gpsd->setPlaceholderText(tr("host:port, empty: off"));
     bindings = {
         {&Settings::HOME_CALLSIGN, callsign},
         {&Settings::AGW_HOST, agwHost},
@@ -178,6 +182,7 @@ void SetupDialog::buildPanels() {
         {&Settings::POSITION, position},
         {&Settings::BEACON_SYMBOL, beaconSymbol},
         {&Settings::TIME_FORMAT, timeFormat},
+        {&Settings::LANGUAGE, windowLanguage},
         {&Settings::BEACON_COMMENT, beaconComment},
         {&Settings::POSITION_AMBIGUITY, positionAmbiguity},
         {&Settings::STATUS_TEXT, statusText},
@@ -185,9 +190,9 @@ void SetupDialog::buildPanels() {
     };
     for (const Binding& binding : bindings)
         binding.widget->setProperty("settingKey", QString(settingschema::of(binding.field).name()));
-    autoSetupButton = named(new QPushButton(QStringLiteral("Auto Setup")), "Command1");
-    saveButton = named(new QPushButton(QStringLiteral("Save Settings")), "Command2");
-    cancelButton = named(new QPushButton(QStringLiteral("Cancel")), "Command3");
+    autoSetupButton = named(new QPushButton(tr("Auto Setup")), "Command1");
+    saveButton = named(new QPushButton(tr("Save Settings")), "Command2");
+    cancelButton = named(new QPushButton(tr("Cancel")), "Command3");
     // Enter saves, wherever the focus is; Space still presses the focused button.
     autoSetupButton->setAutoDefault(false);
     cancelButton->setAutoDefault(false);
@@ -195,19 +200,20 @@ void SetupDialog::buildPanels() {
     connect(saveButton, &QPushButton::clicked, this, &SetupDialog::Command2_Click);
     connect(cancelButton, &QPushButton::clicked, this, &SetupDialog::Command3_Click);
 
-    QGroupBox* general = panel(QStringLiteral("General Settings"));
+    QGroupBox* general = panel(tr("General Settings"));
     auto* generalForm = new QFormLayout(general);
-    generalForm->addRow(QStringLiteral("Callsign"), callsign);
-    generalForm->addRow(QStringLiteral("Communication Type"), commsType);
+    generalForm->addRow(tr("Callsign"), callsign);
+    generalForm->addRow(tr("Communication Type"), commsType);
     auto* kissChoice = named(new QLabel(kissChoiceText()), "kiss_choice");
     kissChoice->setWordWrap(true);
     generalForm->addRow(kissChoice);
-    generalForm->addRow(QStringLiteral("Send Path"), sendPath);
-    generalForm->addRow(QStringLiteral("Time of day"), timeFormat);
+    generalForm->addRow(tr("Send Path"), sendPath);
+    generalForm->addRow(tr("Time of day"), timeFormat);
+    generalForm->addRow(tr("Language"), windowLanguage);
     // The send path matters only with both links.
     connect(commsType, &QComboBox::currentTextChanged, this,
             [this] { sendPath->setEnabled(linkKindsFor(commsTypeValue()).size() > 1); });
-    generalForm->addRow(QStringLiteral("Tactical Calls"), tacticalCalls);
+    generalForm->addRow(tr("Tactical Calls"), tacticalCalls);
     generalForm->addRow(tacticalWarning);
     generalForm->addRow(minimizeOnStartup);
 
@@ -218,43 +224,43 @@ void SetupDialog::buildPanels() {
 
     QGroupBox* agw = panel(QStringLiteral("AGW"));
     auto* agwForm = new QFormLayout(agw);
-    agwForm->addRow(QStringLiteral("IP/Host Name"), agwHost);
-    agwForm->addRow(QStringLiteral("Port"), agwPort);
-    agwForm->addRow(QStringLiteral("Port to TX On"), agwTxPort);
+    agwForm->addRow(tr("IP/Host Name"), agwHost);
+    agwForm->addRow(tr("Port"), agwPort);
+    agwForm->addRow(tr("Port to TX On"), agwTxPort);
 
-    QGroupBox* kiss = panel(QStringLiteral("KISS TNC"));
+    QGroupBox* kiss = panel(tr("KISS TNC"));
     auto* kissForm = new QFormLayout(kiss);
-    kissForm->addRow(QStringLiteral("IP/Host Name"), kissHost);
-    kissForm->addRow(QStringLiteral("Port"), kissPort);
-    kissForm->addRow(QStringLiteral("Serial Device"), kissDevice);
-    kissForm->addRow(QStringLiteral("Serial Speed"), kissSpeed);
-    kissForm->addRow(QStringLiteral("TNC Port to TX On"), kissTxPort);
+    kissForm->addRow(tr("IP/Host Name"), kissHost);
+    kissForm->addRow(tr("Port"), kissPort);
+    kissForm->addRow(tr("Serial Device"), kissDevice);
+    kissForm->addRow(tr("Serial Speed"), kissSpeed);
+    kissForm->addRow(tr("TNC Port to TX On"), kissTxPort);
     // The TNC's own channel settings, sent only when set.
     auto* timing = new QGridLayout;
-    timing->addWidget(new QLabel(QStringLiteral("TX Delay")), 0, 0);
+    timing->addWidget(new QLabel(tr("TX Delay")), 0, 0);
     timing->addWidget(kissTxDelay, 0, 1);
-    timing->addWidget(new QLabel(QStringLiteral("TX Tail")), 0, 2);
+    timing->addWidget(new QLabel(tr("TX Tail")), 0, 2);
     timing->addWidget(kissTxTail, 0, 3);
-    timing->addWidget(new QLabel(QStringLiteral("Persistence")), 1, 0);
+    timing->addWidget(new QLabel(tr("Persistence")), 1, 0);
     timing->addWidget(kissPersist, 1, 1);
-    timing->addWidget(new QLabel(QStringLiteral("Slot Time")), 1, 2);
+    timing->addWidget(new QLabel(tr("Slot Time")), 1, 2);
     timing->addWidget(kissSlotTime, 1, 3);
     kissForm->addRow(timing);
     kissForm->addRow(kissFullDuplex);
 
     // Both remote faces take the same user name and password.
-    QGroupBox* telnet = panel(QStringLiteral("Remote access"));
+    QGroupBox* telnet = panel(tr("Remote access"));
     auto* telnetForm = new QFormLayout(telnet);
-    telnetForm->addRow(QStringLiteral("Username"), telnetUsername);
-    telnetForm->addRow(QStringLiteral("Password"),
+    telnetForm->addRow(tr("Username"), telnetUsername);
+    telnetForm->addRow(tr("Password"),
                        withShowToggle(telnetPassword, telnetPasswordShow, "telnet_password_show"));
     addBuiltInPasswordNote(telnetForm);
     telnetForm->addRow(telnetEnabled);
-    telnetForm->addRow(QStringLiteral("Port"), telnetPort);
+    telnetForm->addRow(tr("Port"), telnetPort);
     telnetForm->addRow(webEnabled);
-    telnetForm->addRow(QStringLiteral("Browser Port"), webPort);
-    telnetForm->addRow(QStringLiteral("Certificate"), webCert);
-    telnetForm->addRow(QStringLiteral("Private Key"), webKey);
+    telnetForm->addRow(tr("Browser Port"), webPort);
+    telnetForm->addRow(tr("Certificate"), webCert);
+    telnetForm->addRow(tr("Private Key"), webKey);
     pageAddress = named(new QLabel, "pageAddress");
     pageAddress->setWordWrap(true);
     pageAddress->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -264,34 +270,34 @@ void SetupDialog::buildPanels() {
     connect(&station, &Station::pageAddressesChanged, this, &SetupDialog::showPageAddress);
     showPageAddress();
 
-    QGroupBox* internet = panel(QStringLiteral("Internet APRS Server"));
+    QGroupBox* internet = panel(tr("Internet APRS Server"));
     auto* internetForm = new QFormLayout(internet);
-    internetForm->addRow(QStringLiteral("IP/Host Name"), netHost);
-    internetForm->addRow(QStringLiteral("Port"), netPort);
+    internetForm->addRow(tr("IP/Host Name"), netHost);
+    internetForm->addRow(tr("Port"), netPort);
     auto* portHint = named(new QLabel(Words::say(aprsIsPortHint).translated()), "net_port_hint");
     portHint->setWordWrap(true);
     internetForm->addRow(portHint);
-    internetForm->addRow(QStringLiteral("Validation Code "),
+    internetForm->addRow(tr("Validation Code "),
                          withShowToggle(validationCode, validationCodeShow, "net_val_code_show"));
-    internetForm->addRow(QStringLiteral("Filter Param"), netFilter);
+    internetForm->addRow(tr("Filter Param"), netFilter);
 
     // Why it matters is the position's tool tip and the note under the fields.
-    QGroupBox* beacon = panel(QStringLiteral("Beacon"));
+    QGroupBox* beacon = panel(tr("Beacon"));
     auto* beaconForm = new QFormLayout(beacon);
-    beaconForm->addRow(QStringLiteral("Position"), position);
-    auto* why = named(new QLabel(QStringLiteral("Without a position Tarnby sends no beacon, and "
-                                                "iGates stop passing messages from APRS-IS to "
-                                                "you over the radio.")),
+    beaconForm->addRow(tr("Position"), position);
+    auto* why = named(new QLabel(tr("Without a position Tarnby sends no beacon, and "
+                                    "iGates stop passing messages from APRS-IS to "
+                                    "you over the radio.")),
                       "beacon_why");
     why->setWordWrap(true);
     beaconForm->addRow(why);
-    beaconForm->addRow(QStringLiteral("Symbol"), beaconSymbol);
-    beaconForm->addRow(QStringLiteral("Comment"), beaconComment);
-    beaconForm->addRow(QStringLiteral("Ambiguity (0-4)"), positionAmbiguity);
-    beaconForm->addRow(QStringLiteral("Status text"), statusText);
+    beaconForm->addRow(tr("Symbol"), beaconSymbol);
+    beaconForm->addRow(tr("Comment"), beaconComment);
+    beaconForm->addRow(tr("Ambiguity (0-4)"), positionAmbiguity);
+    beaconForm->addRow(tr("Status text"), statusText);
     beaconForm->addRow(QStringLiteral("gpsd"), gpsd);
 
-    QGroupBox* action = panel(QStringLiteral("Action"));
+    QGroupBox* action = panel(tr("Action"));
     auto* actionLayout = new QVBoxLayout(action);
     actionLayout->addWidget(saveButton);
     actionLayout->addWidget(cancelButton);
@@ -323,17 +329,15 @@ void SetupDialog::buildPanels() {
 }
 
 QString SetupDialog::kissChoiceText() {
-    return QStringLiteral(
-        "A sound-card modem such as Dire Wolf: KISS over TCP (or AGW). A hardware TNC on USB "
-        "or Bluetooth: KISS over a serial line. A LoRa APRS iGate: KISS over TCP.");
+    return tr("A sound-card modem such as Dire Wolf: KISS over TCP (or AGW). A hardware TNC on USB "
+              "or Bluetooth: KISS over a serial line. A LoRa APRS iGate: KISS over TCP.");
 }
 
 QString SetupDialog::firstStartText() {
-    return QStringLiteral(
-        "Welcome to Tarnby. Enter your call sign, choose the Communication Type (AGW or KISS "
-        "over TCP for Dire Wolf, KISS over a serial line for a TNC on USB or Bluetooth, "
-        "Internet for an APRS-IS server) and fill in its "
-        "panel, then press Save Settings.");
+    return tr("Welcome to Tarnby. Enter your call sign, choose the Communication Type (AGW or KISS "
+              "over TCP for Dire Wolf, KISS over a serial line for a TNC on USB or Bluetooth, "
+              "Internet for an APRS-IS server) and fill in its "
+              "panel, then press Save Settings.");
 }
 
 void SetupDialog::fill() {
@@ -359,6 +363,11 @@ void SetupDialog::fill() {
     timeFormat->clear();
     for (const settingschema::Choice& choice : settingschema::of(&Settings::TIME_FORMAT).choices)
         timeFormat->addItem(Words::say(choice.label).translated(), QLatin1String(choice.value));
+    // Each language by its own name, so that a reader of any of them finds theirs.
+    windowLanguage->clear();
+    windowLanguage->addItem(tr("System language"), QString());
+    for (const settingschema::Choice& choice : language::offered())
+        windowLanguage->addItem(QString::fromUtf8(choice.label), QLatin1String(choice.value));
     beaconSymbol->clear();
     for (const settingschema::Choice& choice : settingschema::of(&Settings::BEACON_SYMBOL).choices)
         beaconSymbol->addItem(Words::say(choice.label).translated(), QLatin1String(choice.value));
@@ -461,11 +470,11 @@ QString SetupDialog::commsTypeValue() const {
 }
 
 void SetupDialog::addBuiltInPasswordNote(QFormLayout* telnetForm) {
-    builtInPasswordNote = named(
-        new QLabel(QStringLiteral("While the password is the built-in one, the console and the "
-                                  "browser page answer this computer only. Choose your own to "
-                                  "reach them from others.")),
-        "builtInPasswordNote");
+    builtInPasswordNote =
+        named(new QLabel(tr("While the password is the built-in one, the console and the "
+                            "browser page answer this computer only. Choose your own to "
+                            "reach them from others.")),
+              "builtInPasswordNote");
     builtInPasswordNote->setWordWrap(true);
     telnetForm->addRow(builtInPasswordNote);
     connect(telnetPassword, &QLineEdit::textChanged, this, &SetupDialog::showBuiltInPasswordNote);
@@ -475,10 +484,12 @@ void SetupDialog::showPageAddress() {
     const QStringList addresses = station.pageAddresses();
     QString text;
     if (!addresses.isEmpty())
-        text =
-            QStringLiteral("Open the page on a phone at ") + addresses.join(QStringLiteral(" or "));
+        //: %1 is the page's address, or several joined by " or "
+        text = tr("Open the page on a phone at %1")
+                   .arg(addresses.join(tr(" or ", "between the page's addresses")));
     if (!station.pageFingerprint().isEmpty())
-        text += QStringLiteral("\nCertificate SHA-256 fingerprint: ") + station.pageFingerprint();
+        text += QLatin1Char('\n') +
+                tr("Certificate SHA-256 fingerprint: %1").arg(station.pageFingerprint());
     pageAddress->setText(text);
     pageAddress->setVisible(!text.isEmpty());
     const QrCode code = addresses.isEmpty() ? QrCode{} : qrCodeOf(addresses.first());
@@ -502,7 +513,7 @@ void SetupDialog::showPageAddress() {
     pageQrCode->setPixmap(
         QPixmap::fromImage(image.scaled(image.width() * scale, image.height() * scale,
                                         Qt::IgnoreAspectRatio, Qt::FastTransformation)));
-    pageQrCode->setAccessibleName(QStringLiteral("QR code of ") + addresses.first());
+    pageQrCode->setAccessibleName(tr("QR code of %1").arg(addresses.first()));
     pageQrCode->show();
 }
 

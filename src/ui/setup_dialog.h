@@ -115,7 +115,8 @@ private:
     // The beacon: the symbol as the item's data.
     QLineEdit* position = nullptr;
     QComboBox* beaconSymbol = nullptr;
-    QComboBox* timeFormat = nullptr; // TIME_FORMAT, as the item's data
+    QComboBox* timeFormat = nullptr;     // TIME_FORMAT, as the item's data
+    QComboBox* windowLanguage = nullptr; // LANGUAGE, as the item's data (empty: the system's)
     QLineEdit* beaconComment = nullptr;
     QLineEdit* positionAmbiguity = nullptr;
     QLineEdit* statusText = nullptr;

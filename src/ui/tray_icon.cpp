@@ -22,8 +22,9 @@ void TrayIcon::setUnread(int count) {
 }
 
 void TrayIcon::showTip() {
-    const QString count = unread > 0 ? QStringLiteral("(%1 unread) ").arg(unread) : QString();
-    icon.setToolTip(fitTip(count + tipText));
+    //: the tray's tip: the count of unread messages before the last one's sender and text
+    icon.setToolTip(
+        fitTip(unread > 0 ? tr("(%n unread) %1", nullptr, unread).arg(tipText) : tipText));
 }
 
 void TrayIcon::notify(const QString& title, const QString& text) {

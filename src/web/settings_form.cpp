@@ -64,7 +64,7 @@ QJsonObject field(const settingschema::SettingKey& key, const Settings& settings
         QJsonArray choices;
         for (const settingschema::Choice& choice : key.choices)
             choices.append(QJsonObject{{QStringLiteral("value"), QLatin1String(choice.value)},
-                                       {QStringLiteral("label"), QLatin1String(choice.label)}});
+                                       {QStringLiteral("label"), QString::fromUtf8(choice.label)}});
         described.insert(QStringLiteral("choices"), choices);
     }
     return described;

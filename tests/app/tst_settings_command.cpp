@@ -47,17 +47,17 @@ void TestSettingsCommand::setWritesCheckedValuesAndShowMasks() {
     // Both forms: --set repeated, and further pairs after it.
     const Run set = tarnby(tmp, {"--set", " g4xyz-7 ", "--set", "COMMS_TYPE=Internet"});
     QCOMPARE(set.exitCode, 2); // the first is no KEY=VALUE
-    const Run good =
-        tarnby(tmp, {"--set", "HOME_CALLSIGN= g4xyz-7 ", "COMMS_TYPE=Internet", "net_port=14580",
-                     "NET_FILTER=m/50,b/DL1ABC", "ACTUAL_PASSWORD=Secret pw",
-                     "NET_VALIDATION_CODE=12345", "REMOTE_ENABLED=true", "--show-settings"});
+    const Run good = tarnby(tmp, {"--set", "HOME_CALLSIGN= g4xyz-7 ", "COMMS_TYPE=Internet",
+                                  "net_port=14580", "NET_FILTER=m/50,b/DL1ABC",
+                                  "ACTUAL_PASSWORD=Secret pw", "NET_VALIDATION_CODE=12345",
+                                  "REMOTE_ENABLED=true", "LANGUAGE=pt_BR", "--show-settings"});
     QCOMPARE(good.exitCode, 0);
     const QByteArray ini = tmp.read("tarnby.ini");
     // The first start's lines, then the changes as the setup dialog writes them.
     for (const char* line :
          {"UIVIEW32=true\r\n", "HOME_CALLSIGN=G4XYZ-7\r\n", "COMMS_TYPE=Internet\r\n",
           "NET_PORT=14580\r\n", "NET_FILTER=m/50|b/DL1ABC\r\n", "ACTUAL_PASSWORD=Secret pw\r\n",
-          "NET_VALIDATION_CODE=12345\r\n", "REMOTE_ENABLED=true\r\n"})
+          "NET_VALIDATION_CODE=12345\r\n", "REMOTE_ENABLED=true\r\n", "LANGUAGE=pt_BR\r\n"})
         QVERIFY2(ini.contains(line), line);
     for (const char* line :
          {"HOME_CALLSIGN=G4XYZ-7\n", "NET_FILTER=m/50,b/DL1ABC\n", "ACTUAL_PASSWORD=********\n",
@@ -113,6 +113,8 @@ void TestSettingsCommand::refusedValueChangesNothing_data() {
                                << "0 to 4";
     QTest::newRow("symbol") << "BEACON_SYMBOL=boat"
                             << "house, car, portable, handheld";
+    QTest::newRow("language by its name") << "LANGUAGE=Deutsch"
+                                          << "en, de, ja, es, it, pt_BR, fr";
     QTest::newRow("gpsd") << "GPSD=localhost"
                           << "host and a port";
     QTest::newRow("certificate file missing")

@@ -251,6 +251,7 @@ private Q_SLOTS:
                                    "STATUS_TEXT=",
                                    "GPSD=",
                                    "TIME_FORMAT=24h",
+                                   "LANGUAGE=",
                                }));
         QTRY_VERIFY_WITH_TIMEOUT(!f.dialog, 10000); // closed and gone
     }
@@ -314,6 +315,7 @@ private Q_SLOTS:
                                     "STATUS_TEXT=",
                                     "GPSD=",
                                     "TIME_FORMAT=24h",
+                                    "LANGUAGE=",
                                 }));
         const Settings& settings = f.window->station().settings();
         QCOMPARE(settings.HOME_CALLSIGN, QStringLiteral("N0CALL-9"));
