@@ -128,7 +128,8 @@ class Catalogues(unittest.TestCase):
             words = catalogue(language)
             untranslated = words.pop("_untranslated", [])
             with self.subTest(language=language):
-                self.assertEqual(sorted(set(english) - set(words)), [], "missing keys")
+                self.assertEqual(sorted(set(english) - set(words)), [],
+                                 "missing keys: scripts/sync-page-catalogues.py adds them")
                 self.assertEqual(sorted(set(words) - set(english)), [], "keys English lacks")
                 self.assertEqual(sorted(set(untranslated) - set(english)), [],
                                  "untranslated keys English lacks")
