@@ -46,13 +46,18 @@ QString typeName(Type type) {
     return QStringLiteral("text");
 }
 
-QJsonObject field(const settingschema::SettingKey& key, const Settings& settings) {
+QString worded(const SayCaption& say, const char* source) {
+    return say ? say(source) : QString::fromUtf8(source);
+}
+
+QJsonObject field(const settingschema::SettingKey& key, const Settings& settings,
+                  const SayCaption& say) {
     QJsonObject described{{QStringLiteral("key"), QString(key.name())},
-                          {QStringLiteral("label"), QLatin1String(key.caption)},
+                          {QStringLiteral("label"), worded(say, key.caption)},
                           {QStringLiteral("type"), typeName(key.type)},
                           {QStringLiteral("needsPassword"), key.needsPassword}};
     if (key.hint)
-        described.insert(QStringLiteral("hint"), QLatin1String(key.hint));
+        described.insert(QStringLiteral("hint"), worded(say, key.hint));
     // A bool is on or off by its key's rule, whatever text the file holds.
     if (key.type == Type::Bool)
         described.insert(QStringLiteral("on"), settings.isOn(key.field));
@@ -64,7 +69,7 @@ QJsonObject field(const settingschema::SettingKey& key, const Settings& settings
         QJsonArray choices;
         for (const settingschema::Choice& choice : key.choices)
             choices.append(QJsonObject{{QStringLiteral("value"), QLatin1String(choice.value)},
-                                       {QStringLiteral("label"), QString::fromUtf8(choice.label)}});
+                                       {QStringLiteral("label"), worded(say, choice.label)}});
         described.insert(QStringLiteral("choices"), choices);
     }
     return described;
@@ -80,19 +85,19 @@ bool shownHere(const settingschema::SettingKey& key) {
 
 } // namespace
 
-QJsonArray settingsForm(const Settings& settings) {
+QJsonArray settingsForm(const Settings& settings, const SayCaption& say) {
     QJsonArray form;
     for (const settingschema::PanelInfo& panel : settingschema::panels()) {
         QJsonArray fields;
         for (const settingschema::SettingKey& key : Settings::keys())
             if (key.panel == panel.panel && (key.faces & settingschema::Page) && shownHere(key))
-                fields.append(field(key, settings));
+                fields.append(field(key, settings, say));
         if (fields.isEmpty())
             continue;
         QJsonArray links;
         for (const char* link : panel.links)
             links.append(QLatin1String(link));
-        form.append(QJsonObject{{QStringLiteral("title"), QLatin1String(panel.title)},
+        form.append(QJsonObject{{QStringLiteral("title"), worded(say, panel.title)},
                                 {QStringLiteral("links"), links},
                                 {QStringLiteral("fields"), fields}});
     }

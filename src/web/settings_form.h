@@ -4,6 +4,8 @@
 // ranges, choices and hints. The page builds its form from this and holds no list of
 // keys of its own.
 #include <QJsonArray>
+#include <QString>
+#include <functional>
 
 struct Settings;
 
@@ -12,6 +14,9 @@ namespace webjson {
 // [{"title", "links": [COMMS_TYPE values showing the panel; empty: always],
 //   "fields": [{"key", "label", "type", "needsPassword", "hint"?, "lowest"?, "highest"?,
 //               "choices"?: [{"value", "label"}], "on"?: a bool key's state in `settings`}]}]
-QJsonArray settingsForm(const Settings& settings);
+// `say` words the schema's texts (captions, hints, choice labels, panel titles) in the
+// page's language; without it they are English.
+using SayCaption = std::function<QString(const char* source)>;
+QJsonArray settingsForm(const Settings& settings, const SayCaption& say = {});
 
 } // namespace webjson

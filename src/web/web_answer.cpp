@@ -1,6 +1,7 @@
 #include "web/web_answer.h"
 
 #include "web/web_json.h"
+#include "web/web_words.h"
 
 namespace webanswer {
 
@@ -39,6 +40,11 @@ QByteArray tokenOf(const WebCall& call) {
 
 QByteArray hostOf(const WebCall& call) {
     return webrequest::header(call.headers, "host").value_or(QByteArray());
+}
+
+QString languageOf(const WebCall& call) {
+    return webwords::offered(
+        webrequest::header(call.headers, webwords::languageHeader).value_or(QByteArray()));
 }
 
 } // namespace webanswer

@@ -50,4 +50,6 @@ WebReply tooManyFailures(std::chrono::milliseconds wait);
 // The session token the call's cookie carries (empty when none).
 QByteArray tokenOf(const WebCall& call);
 QByteArray hostOf(const WebCall& call);
+// The page's language the call names (X-Tarnby-Language), "en" when none is offered.
+QString languageOf(const WebCall& call);
 } // namespace webanswer

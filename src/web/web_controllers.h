@@ -14,8 +14,10 @@ struct WebControllers {
     WebControllers(Station& station, WebSessions& sessions, WebEvents& events)
         : logon(station, sessions), state(station, events), conversations(station),
           messages(station), bulletins(station, events), nets(station),
-          settings(station, sessions) {}
+          settings(station, sessions, words) {}
 
+    // The station's words in each page's language (made before the controllers using it).
+    WebWords words;
     WebLogonController logon;
     WebStateController state;
     WebConversationsController conversations;

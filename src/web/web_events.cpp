@@ -43,8 +43,9 @@ WebEvents::WebEvents(Station& station, QObject* parent) : QObject(parent), stati
     });
     StatusBoard& board = station.statusBoard();
     auto status = [this, &board] {
-        broadcast(webjson::event("status", {{QStringLiteral("status"), board.status()},
-                                            {QStringLiteral("connected"), board.indicator()}}));
+        broadcast(webjson::event(
+            "status", {{QStringLiteral("status"), webjson::stationSentence(board.status())},
+                       {QStringLiteral("connected"), board.indicator()}}));
     };
     connect(&board, &StatusBoard::statusChanged, this, status);
     connect(&board, &StatusBoard::indicatorChanged, this, status);
@@ -52,10 +53,12 @@ WebEvents::WebEvents(Station& station, QObject* parent) : QObject(parent), stati
         broadcast(webjson::event("links", webjson::links(station.links())));
     });
     connect(&board, &StatusBoard::notice, this, [this](const QString& text) {
-        broadcast(webjson::event("notice", {{QStringLiteral("text"), text}}));
+        broadcast(
+            webjson::event("notice", {{QStringLiteral("text"), webjson::stationSentence(text)}}));
     });
     connect(&board, &StatusBoard::noticeWithdrawn, this, [this](const QString& text) {
-        broadcast(webjson::event("noticeWithdrawn", {{QStringLiteral("text"), text}}));
+        broadcast(webjson::event("noticeWithdrawn",
+                                 {{QStringLiteral("text"), webjson::stationSentence(text)}}));
     });
     connect(&station.heardWatch(), &HeardWatch::changed, this, [this](const QString& text) {
         broadcast(webjson::event("heard", {{QStringLiteral("text"), webjson::heardValue(text)}}));

@@ -120,7 +120,11 @@ QString pageText(const Words& words) {
 }
 
 QJsonValue heardValue(const QString& text) {
-    return text.isEmpty() ? QJsonValue() : QJsonValue(text);
+    return text.isEmpty() ? QJsonValue() : QJsonValue(stationSentence(text));
+}
+
+QString stationSentence(const QString& english) {
+    return english;
 }
 
 QJsonObject links(const LinkSlots& slots) {
@@ -137,6 +141,15 @@ QJsonObject links(const LinkSlots& slots) {
                        {QStringLiteral("canSend"), slots.canCarry()}};
 }
 
+// The station's LANGUAGE setting where the settings hold one; empty otherwise (the page
+// then goes by its reader's browser).
+template <typename Values> QString languageSetting(const Values& values) {
+    if constexpr (requires { values.LANGUAGE; })
+        return values.LANGUAGE;
+    else
+        return {};
+}
+
 QJsonObject state(const Station& station, int bulletinsUnread) {
     const ConversationStore& store = station.conversations();
     QJsonArray talks;
@@ -145,9 +158,11 @@ QJsonObject state(const Station& station, int bulletinsUnread) {
     const QString needed = setupNeeded(station.settings(), SetupReader::Page);
     QJsonObject answer{
         {QStringLiteral("callsign"), station.settings().HOME_CALLSIGN},
-        {QStringLiteral("setupNeeded"), needed.isEmpty() ? QJsonValue() : QJsonValue(needed)},
+        {QStringLiteral("language"), languageSetting(station.settings())},
+        {QStringLiteral("setupNeeded"),
+         needed.isEmpty() ? QJsonValue() : QJsonValue(stationSentence(needed))},
         {QStringLiteral("link"),
-         QJsonObject{{QStringLiteral("status"), station.status()},
+         QJsonObject{{QStringLiteral("status"), stationSentence(station.status())},
                      {QStringLiteral("connected"), station.statusBoard().indicator()}}},
         {QStringLiteral("timeFormat"), station.settings().TIME_FORMAT == QLatin1String("12h")
                                            ? QStringLiteral("12h")
@@ -200,14 +215,14 @@ QJsonValue certificateFingerprint(const Settings& values) {
     return chain.isEmpty() ? QJsonValue::Null : QJsonValue(fingerprintOf(chain.first()));
 }
 
-QJsonObject settings(const Station& station) {
+QJsonObject settings(const Station& station, const SayCaption& say) {
     QJsonObject fields;
     const Settings& values = station.settings();
     for (const Settings::Key& key : Settings::keys())
         if (key.type != settingschema::Type::Secret)
             fields.insert(QString(key.name()), values.*key.field);
     fields.insert(QStringLiteral("passwordSet"), !values.ACTUAL_PASSWORD.isEmpty());
-    fields.insert(QStringLiteral("form"), settingsForm(values));
+    fields.insert(QStringLiteral("form"), settingsForm(values, say));
     fields.insert(QStringLiteral("certificateFingerprint"), certificateFingerprint(values));
     return fields;
 }

@@ -2,6 +2,7 @@
 // The JSON the browser face answers and pushes (see docs/web-api.md): the station's
 // conversations, deliveries, contacts, bulletins and settings as the page reads them.
 #include "base/words.h"
+#include "web/settings_form.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -41,8 +42,12 @@ QJsonObject nets(const Station& station);
 // The directory of well-known services: {"services": [{"call", "what", "how"}]}.
 QJsonObject services();
 // The settings by their tarnby.ini keys, the password left out ("passwordSet" instead),
-// and the page's Setup form ("form", see settings_form.h).
-QJsonObject settings(const Station& station);
+// and the page's Setup form ("form", see settings_form.h) worded by `say`.
+QJsonObject settings(const Station& station, const SayCaption& say = {});
+// A sentence of the station's (status, notice, link detail, "heard", what Setup still
+// needs) as the page is sent it. The station gives English texts today; this is the one
+// place where they are to be worded in the page's language.
+QString stationSentence(const QString& english);
 // The lines of `peer` (all when empty) before row `before` (-1: the end), at most
 // `limit`, oldest first.
 QJsonObject messages(const ConversationStore& store, const QString& peer, qint64 before, int limit);

@@ -20,7 +20,7 @@ constexpr WebRoute routes[] = {
     {"GET", "/api/bulletins", true,
      [](C& c, const WebCall&, const B&) { return c.bulletins.board(); }},
     {"GET", "/api/settings", true,
-     [](C& c, const WebCall&, const B&) { return c.settings.settings(); }},
+     [](C& c, const WebCall& call, const B&) { return c.settings.settings(call); }},
     {"GET", "/api/services", true,
      [](C& c, const WebCall&, const B&) { return c.services.services(); }},
     {"GET", "/api/nets", true, [](C& c, const WebCall&, const B&) { return c.nets.nets(); }},

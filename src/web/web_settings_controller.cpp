@@ -13,8 +13,11 @@ WebReply refusedKey(const QString& sentence, const QString& key) {
 }
 } // namespace
 
-WebReply WebSettingsController::settings() {
-    return webanswer::json(200, webjson::settings(station));
+WebReply WebSettingsController::settings(const WebCall& call) {
+    const QString language = webanswer::languageOf(call);
+    return webanswer::json(200, webjson::settings(station, [this, &language](const char* source) {
+                               return words.caption(source, language);
+                           }));
 }
 
 WebReply WebSettingsController::save(const WebCall& call, const QJsonObject& body,

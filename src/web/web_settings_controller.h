@@ -4,17 +4,18 @@
 // name or the call sign needs the current password, which counts with the log-ons.
 #include "station/remote_access.h"
 #include "web/web_answer.h"
+#include "web/web_words.h"
 
 class Station;
 class WebSessions;
 
 class WebSettingsController {
 public:
-    WebSettingsController(Station& station, WebSessions& sessions)
-        : station(station), sessions(sessions) {}
+    WebSettingsController(Station& station, WebSessions& sessions, WebWords& words)
+        : station(station), sessions(sessions), words(words) {}
 
-    // GET /api/settings
-    WebReply settings();
+    // GET /api/settings: the form worded in the language the call names.
+    WebReply settings(const WebCall& call);
     // POST /api/settings
     WebReply save(const WebCall& call, const QJsonObject& body,
                   RemoteAccess::Budget budget = RemoteAccess::Budget::Respect);
@@ -22,4 +23,5 @@ public:
 private:
     Station& station;
     WebSessions& sessions;
+    WebWords& words;
 };

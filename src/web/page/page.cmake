@@ -18,6 +18,7 @@ set(TARNBY_WEB_PAGE_FILES
     js/conversation_list.js
     js/dom.js
     js/events.js
+    js/i18n.js
     js/link_status.js
     js/logon.js
     js/message_view.js
@@ -25,4 +26,11 @@ set(TARNBY_WEB_PAGE_FILES
     js/panels.js
     js/path_choice.js
     js/setup.js
+    i18n/en.json
+    i18n/de.json
+    i18n/ja.json
+    i18n/es.json
+    i18n/it.json
+    i18n/pt_BR.json
+    i18n/fr.json
 )

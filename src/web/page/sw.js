@@ -1,5 +1,6 @@
 // The page's service worker: it keeps the page's own files so that the page opens
-// without the station (and then says "The station cannot be reached."), and it shows
+// without the station (and then says "The station cannot be reached." in the reader's
+// language: every catalogue is kept), and it shows
 // the notifications a phone allows only from a service worker. The server puts the
 // program's version in the cache's name: a new Tarnby makes a new worker, which fills
 // its own cache and deletes the old ones. The API and the event socket never pass
@@ -10,8 +11,10 @@ const shell = [
   '/', 'style.css', 'manifest.webmanifest', 'icon.svg', 'icon-192.png', 'icon-512.png',
   'icon-maskable-512.png', 'js/api.js', 'js/app.js', 'js/attention.js', 'js/bulletins.js',
   'js/compose_box.js', 'js/compose_count.js', 'js/conversation_list.js', 'js/dom.js',
-  'js/events.js', 'js/link_status.js', 'js/logon.js', 'js/message_view.js', 'js/nets.js',
-  'js/panels.js', 'js/path_choice.js', 'js/setup.js',
+  'js/events.js', 'js/i18n.js', 'js/link_status.js', 'js/logon.js', 'js/message_view.js',
+  'js/nets.js', 'js/panels.js', 'js/path_choice.js', 'js/setup.js', 'i18n/en.json',
+  'i18n/de.json', 'i18n/ja.json', 'i18n/es.json', 'i18n/it.json', 'i18n/pt_BR.json',
+  'i18n/fr.json',
 ];
 
 self.addEventListener('install', (event) => {

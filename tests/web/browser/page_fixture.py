@@ -169,15 +169,17 @@ class Station:
         return result
 
 
-def chrome(width=1280, height=800, scale=1):
+def chrome(width=1280, height=800, scale=1, lang="en-GB"):
     """A fresh headless Chromium with a profile of its own, its viewport exactly
-    width x height (a phone's when narrower than 500 pixels: the window itself cannot be)."""
+    width x height (a phone's when narrower than 500 pixels: the window itself cannot be),
+    preferring the language `lang`."""
     options = webdriver.ChromeOptions()
     profile = tempfile.mkdtemp(prefix="tarnby-chromium-")
     for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
-                     "--disable-dev-shm-usage", "--lang=en-GB", f"--user-data-dir={profile}",
+                     "--disable-dev-shm-usage", f"--lang={lang}", f"--user-data-dir={profile}",
                      f"--window-size={max(width, 500)},{height + 200}"):
         options.add_argument(argument)
+    options.add_experimental_option("prefs", {"intl.accept_languages": lang})
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     driver.profile_folder = profile

@@ -36,7 +36,8 @@ WHOLE = [f"{'x' * lead}{EMOJI * 5}" for lead in range(60, 68)] + \
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {".js": "text/javascript", ".html": "text/html", ".css": "text/css"}
+    extensions_map = {".js": "text/javascript", ".html": "text/html", ".css": "text/css",
+                      ".json": "application/json"}
 
     def log_message(self, *args):
         pass
@@ -60,7 +61,8 @@ class ComposeCount(unittest.TestCase):
     def run_module(self, body, *arguments):
         return self.driver.execute_async_script(
             "const done = arguments[arguments.length - 1];"
-            "import('/js/compose_count.js').then((m) => done((function () {" + body +
+            "import('/js/i18n.js').then((i18n) => i18n.use('en'))"
+            ".then(() => import('/js/compose_count.js')).then((m) => done((function () {" + body +
             "}).apply(null, [m].concat(Array.from(arguments).slice(0, -1)))))"
             ".catch((e) => done('error: ' + e));", *arguments)
 

@@ -94,7 +94,7 @@ class Nets(StationTestCase):
         self.station.receive("K9SPAM", "buy it now", "2")
         self.station.server.wait_for(lambda line: b"::K9SPAM   :ack2" in line)
         self.open_nets(page)
-        page.wait(lambda: page.find("#ignored-count").text == "Ignored: 1 messages",
+        page.wait(lambda: page.find("#ignored-count").text == "Ignored: 1 message",
                   "the ignored count")
         self.assertNotIn("buy it now", [text for text, _, _ in page.message_items()])
 

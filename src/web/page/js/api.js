@@ -1,5 +1,7 @@
 // The station's JSON interface. Every call carries the session cookie (same origin); a
-// 401 anywhere means the session is gone, and the page goes back to the log-on form.
+// 401 anywhere means the session is gone, and the page goes back to the log-on form. Every
+// call names the page's language, in which the station words what it answers.
+import {language, t} from './i18n.js';
 
 let onLoggedOut = () => {};
 
@@ -9,14 +11,14 @@ export function whenLoggedOut(handler) {
 
 export class ApiError extends Error {
   constructor(status, body) {
-    super((body && body.error) || `The station answered ${status}.`);
+    super((body && body.error) || t('api.answered', {status}));
     this.status = status;
     this.body = body || {};
   }
 }
 
 async function request(method, path, body) {
-  const options = {method, credentials: 'same-origin', headers: {}};
+  const options = {method, credentials: 'same-origin', headers: {'X-Tarnby-Language': language()}};
   if (body !== undefined) {
     options.headers['Content-Type'] = 'application/json';
     options.body = JSON.stringify(body);
@@ -25,7 +27,7 @@ async function request(method, path, body) {
   try {
     response = await fetch(path, options);
   } catch (error) {
-    throw new ApiError(0, {error: 'The station cannot be reached.'});
+    throw new ApiError(0, {error: t('api.unreachable')});
   }
   let answer = null;
   if (response.status !== 204) {

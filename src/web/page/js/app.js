@@ -14,6 +14,12 @@ import {announce, notify, setUnreadTitle, setUpNotifyButton, setUpServiceWorker}
   './attention.js';
 import {setUpPanels, closePanels} from './panels.js';
 import {showLinks, logEvent, clearLog} from './link_status.js';
+import {chosen, picked, offered, language, plural, setUpLanguageMenu, t, use} from
+  './i18n.js';
+
+// The page speaks its reader's language from the start: the log-on form is shown before
+// the station's LANGUAGE is known, so it goes by the reader's pick or the browser's.
+await use(chosen());
 
 const page = {
   callsign: '',
@@ -39,7 +45,7 @@ const logon = new LogonForm(() => enter());
 const events = new EventStream({
   onEvent: (event) => handleEvent(event),
   onOpen: () => refreshAll(),
-  onDown: () => logEvent('Connection to the station lost: trying again'),
+  onDown: () => logEvent(t('app.connectionLost')),
   checkSession: async () => {
     try {
       await api.state();
@@ -91,7 +97,7 @@ function showHeard(text) {
 }
 
 function showPending(count) {
-  setText('pending', count > 0 ? `${count} waiting for an ack` : '');
+  setText('pending', count > 0 ? plural('app.pending', count) : '');
 }
 
 function showConversations() {
@@ -178,7 +184,7 @@ function markRead() {
 
 function openConversation(peer) {
   page.current = peer;
-  setText('chat-title', peer === '' ? 'All' : peer);
+  setText('chat-title', peer === '' ? t('list.all') : peer);
   compose.setPeer(peer);
   nets.setConversation(peer);
   const way = pathOf(peer);
@@ -189,9 +195,25 @@ function openConversation(peer) {
   compose.focus();
 }
 
+// The station's LANGUAGE, when the reader has picked none: the page's texts worded anew.
+async function followStation(stationLanguage) {
+  const wanted = offered(stationLanguage);
+  if (picked() || !wanted || wanted === language()) return;
+  await use(wanted);
+  $('chat-title').textContent = page.current === '' ? t('list.all') : page.current;
+  compose.setPeer(page.current);
+  nets.render();
+  nets.setConversation(page.current);
+  pathChoice.setConversation(page.current, pathOf(page.current).path, nets.isGroup(page.current));
+  $('logon-language').value = language();
+  $('setup-language').value = language();
+}
+
 async function refreshAll() {
   try {
-    applyState(await api.state());
+    const state = await api.state();
+    await followStation(state.language);
+    applyState(state);
     await loadMessages();
     bulletins.refresh();
     await nets.refresh();
@@ -219,7 +241,7 @@ function arrived(line) {
   const shown = page.current === '' || page.current === line.peer;
   if (shown) messages.append(line, page.current === '');
   if (line.own) return;
-  announce(`Message from ${line.sender}: ${line.text}`);
+  announce(t('app.messageFrom', {sender: line.sender, text: line.text}));
   notify(`Tarnby: ${line.sender}`, line.text, () => openConversation(line.peer), line.peer);
 }
 
@@ -253,7 +275,7 @@ function handleEvent(event) {
   case 'bulletins':
     bulletins.setCounts(event.count, event.unread);
     bulletins.refresh();
-    if (event.unread > 0) announce('A new bulletin');
+    if (event.unread > 0) announce(t('app.newBulletin'));
     break;
   case 'nets':
     nets.apply(event);
@@ -271,7 +293,7 @@ function handleEvent(event) {
     if (!$('setup-panel').hidden) setup.changedElsewhere();
     break;
   case 'loggedOff':
-    leave('You are logged off.');
+    leave(t('app.loggedOff'));
     break;
   default:
     break;
@@ -304,7 +326,7 @@ function enter() {
   events.start();
 }
 
-whenLoggedOut(() => leave('Your session has ended: log on again.'));
+whenLoggedOut(() => leave(t('app.sessionEnded')));
 
 $('back-button').addEventListener('click', () => {
   $('app-view').dataset.view = 'list';
@@ -318,7 +340,7 @@ $('logoff-button').addEventListener('click', async () => {
   } catch (error) {
     // Logged off already.
   }
-  leave('You are logged off.');
+  leave(t('app.loggedOff'));
 });
 $('new-form').addEventListener('submit', (event) => {
   event.preventDefault();
@@ -346,6 +368,9 @@ setUpPanels({
   'setup-panel': {opened: () => setup.open(), closed: () => {}},
   'log-panel': {opened: () => {}, closed: () => {}},
 });
+// A language picked is kept in this browser; the page starts again in it.
+for (const id of ['logon-language', 'setup-language'])
+  setUpLanguageMenu($(id), () => location.reload());
 setUpNotifyButton();
 setUpServiceWorker((peer) => {
   if (page.loggedOn) openConversation(peer);

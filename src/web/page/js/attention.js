@@ -2,9 +2,10 @@
 // live region reads new messages to a screen reader, and while the page is hidden a
 // notification pops up (when the user has allowed them).
 import {$} from './dom.js';
+import {number} from './i18n.js';
 
 export function setUnreadTitle(unread) {
-  document.title = unread > 0 ? `(${unread}) Tarnby` : 'Tarnby';
+  document.title = unread > 0 ? `(${number(unread)}) Tarnby` : 'Tarnby';
 }
 
 export function announce(text) {

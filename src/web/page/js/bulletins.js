@@ -2,6 +2,7 @@
 // (our own carry a Cancel that stops their repeats).
 import {$, el, isolated, shortTime, fullTime} from './dom.js';
 import {api} from './api.js';
+import {number, t} from './i18n.js';
 
 export class BulletinPanel {
   constructor() {
@@ -15,9 +16,10 @@ export class BulletinPanel {
   setCounts(count, unread) {
     const badge = $('bulletins-unread');
     badge.hidden = !(unread > 0);
-    badge.textContent = unread > 0 ? String(unread) : '';
+    badge.textContent = unread > 0 ? number(unread) : '';
     $('bulletins-button').setAttribute('aria-label',
-      unread > 0 ? `Bulletins, ${unread} unread of ${count}` : `Bulletins, ${count || 0}`);
+      unread > 0 ? t('header.bulletinsUnread', {unread: number(unread), count: number(count || 0)}) :
+        t('header.bulletinsCount', {count: number(count || 0)}));
     if (this.open && unread > 0) this.markRead();
   }
 
@@ -44,17 +46,17 @@ export class BulletinPanel {
     const items = sorted.map((b) => {
       const item = el('li', {className: 'bulletin' + (b.own ? ' own' : '')},
         el('div', {className: 'meta'},
-          el('span', {className: 'who', text: b.own ? 'You' : b.sender}),
+          el('span', {className: 'who', text: b.own ? t('bulletins.you') : b.sender}),
           el('span', {className: 'bln', text: 'BLN' + (b.id || '') }),
           el('time', {datetime: b.time || '', title: fullTime(b.time), text: shortTime(b.time)})),
         el('p', {className: 'text', text: isolated(b.text)}));
       if (b.own) {
-        item.append(el('button', {type: 'button', className: 'small', text: 'Cancel',
+        item.append(el('button', {type: 'button', className: 'small', text: t('bulletins.cancel'),
           onclick: () => this.cancel(b.id)}));
       }
       return item;
     });
-    if (items.length === 0) items.push(el('li', {className: 'muted', text: 'No bulletins heard yet.'}));
+    if (items.length === 0) items.push(el('li', {className: 'muted', text: t('bulletins.none')}));
     $('bulletin-list').replaceChildren(...items);
   }
 
@@ -64,7 +66,7 @@ export class BulletinPanel {
     const error = $('bulletin-error');
     error.textContent = '';
     if (!id || !text.trim()) {
-      error.textContent = 'Give the bulletin a line (such as 3) and a text.';
+      error.textContent = t('bulletins.missing');
       return;
     }
     try {

@@ -3,10 +3,19 @@
 import {$} from './dom.js';
 import {api} from './api.js';
 import {countText} from './compose_count.js';
+import {has, t} from './i18n.js';
 
 // A touch screen without a mouse (a phone): no keyboard shortcuts to tell of.
 function touchOnly() {
   return window.matchMedia('(hover: none) and (pointer: coarse)').matches;
+}
+
+// A refused send in the page's words where the station names a refusal the page knows,
+// else in the station's.
+function refusalText(failure, to) {
+  const code = failure.body && failure.body.refusal;
+  const key = `refusal.${code}`;
+  return typeof code === 'string' && has(key) ? t(key, {to}) : failure.message;
 }
 
 export class Compose {
@@ -34,8 +43,8 @@ export class Compose {
     const off = peer === '';
     this.text.disabled = off;
     $('send-button').disabled = off;
-    this.text.placeholder = off ? 'Choose a conversation to write in' :
-      touchOnly() ? `Message to ${peer}` : `Message to ${peer} (Enter sends, Shift+Enter new line)`;
+    this.text.placeholder = off ? t('compose.choose') :
+      t(touchOnly() ? 'compose.to' : 'compose.toWithKeys', {call: peer});
     $('compose-error').textContent = '';
     this.count();
   }
@@ -60,7 +69,7 @@ export class Compose {
       if (this.text.value === text) this.text.value = '';
       this.count();
     } catch (failure) {
-      error.textContent = failure.message;
+      error.textContent = refusalText(failure, this.peer);
     } finally {
       button.disabled = this.peer === '';
     }

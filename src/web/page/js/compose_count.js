@@ -2,6 +2,7 @@
 // it leaves in. The cutting follows the station's own: the text is cleaned as it will go
 // out, a text of at most 67 bytes is one message, a longer one is cut at the last blank
 // that leaves at most 67 bytes, else after the last whole character that fits.
+import {number, plural, t} from './i18n.js';
 
 export const longestMessageText = 67;
 
@@ -110,8 +111,8 @@ export function splitForSending(typed) {
 
 // "12 / 67 bytes", "140 bytes: 3 messages".
 export function countText(typed) {
-  const bytes = utf8Length(cleanTypedText(typed));
+  const bytes = number(utf8Length(cleanTypedText(typed)));
   const pieces = splitForSending(typed).length;
-  if (pieces <= 1) return `${bytes} / ${longestMessageText} bytes`;
-  return `${bytes} bytes: ${pieces} messages`;
+  if (pieces <= 1) return t('compose.bytes', {bytes, limit: number(longestMessageText)});
+  return plural('compose.pieces', pieces, {bytes});
 }

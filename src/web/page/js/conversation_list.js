@@ -1,10 +1,11 @@
 // The left column: "All", the conversations (most recent first, with unread counts and
 // the last time) and the contacts with their presence.
 import {$, el, shortTime} from './dom.js';
+import {number, plural, t} from './i18n.js';
 
 function unreadBadge(count) {
-  return count > 0 ? el('span', {className: 'badge', text: String(count),
-    'aria-label': `${count} unread`}) : null;
+  return count > 0 ? el('span', {className: 'badge', text: number(count),
+    'aria-label': plural('list.unread', count)}) : null;
 }
 
 export function renderConversations(conversations, current, unreadTotal, onOpen) {
@@ -20,7 +21,7 @@ export function renderConversations(conversations, current, unreadTotal, onOpen)
     unreadBadge(unread));
     items.push(el('li', {}, button));
   };
-  row('', 'All', unreadTotal, null, ' all');
+  row('', t('list.all'), unreadTotal, null, ' all');
   for (const c of conversations) row(c.peer, c.peer, c.unread, c.last, c.unread > 0 ? ' unread' : '');
   list.replaceChildren(...items);
 }
@@ -32,7 +33,7 @@ export function renderContacts(contacts, onOpen) {
     el('span', {className: 'dot' + (contact.present ? ' on' : ''), 'aria-hidden': 'true'}),
     el('span', {className: 'peer', text: contact.callsign}),
     el('span', {className: 'name', text: contact.name || ''}),
-    el('span', {className: 'visually-hidden', text: contact.present ? ', heard recently' : ', not heard lately'}))));
-  if (items.length === 0) items.push(el('li', {className: 'muted', text: 'No contacts yet.'}));
+    el('span', {className: 'visually-hidden', text: t(contact.present ? 'list.heardRecently' : 'list.notHeardLately')}))));
+  if (items.length === 0) items.push(el('li', {className: 'muted', text: t('list.noContacts')}));
   $('contact-list').replaceChildren(...items);
 }

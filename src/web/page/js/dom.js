@@ -1,5 +1,6 @@
 // Small helpers for building the page. Text always goes in as text (textContent), never
 // as markup: what came over the air may look like HTML and must be shown as typed.
+import {languageTag} from './i18n.js';
 
 export function $(id) {
   return document.getElementById(id);
@@ -62,20 +63,26 @@ export function setTimeFormat(format) {
   hour12 = format === '12h';
 }
 
-// "15:04" today, "Mon 15:04" within a week, else "12 Dec 15:04" (local time).
+// Dates in the page's language, the time of day in the station's 12 or 24 hours.
+function format(when, fields) {
+  return new Intl.DateTimeFormat(languageTag(), {...fields, hour12}).format(when);
+}
+
+// "15:04" today, "Mon 15:04" within a week, else "12 Dec 15:04" (local time), each in the
+// page's language.
 export function shortTime(iso) {
   if (!iso) return '';
   const when = new Date(iso);
   if (Number.isNaN(when.getTime())) return '';
   const now = new Date();
-  const time = when.toLocaleTimeString([], {hour: '2-digit', minute: '2-digit', hour12});
-  if (when.toDateString() === now.toDateString()) return time;
+  const clock = {hour: '2-digit', minute: '2-digit'};
+  if (when.toDateString() === now.toDateString()) return format(when, clock);
   if (now - when < 6 * 24 * 3600 * 1000 && now >= when)
-    return when.toLocaleDateString([], {weekday: 'short'}) + ' ' + time;
-  return when.toLocaleDateString([], {day: 'numeric', month: 'short'}) + ' ' + time;
+    return format(when, {weekday: 'short', ...clock});
+  return format(when, {day: 'numeric', month: 'short', ...clock});
 }
 
 export function fullTime(iso) {
   const when = new Date(iso);
-  return Number.isNaN(when.getTime()) ? '' : when.toLocaleString([], {hour12});
+  return Number.isNaN(when.getTime()) ? '' : format(when, {dateStyle: 'medium', timeStyle: 'medium'});
 }

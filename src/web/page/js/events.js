@@ -1,6 +1,8 @@
 // The station's live events over one WebSocket. A dropped socket is opened again after
 // a growing wait (1 s doubling to 30 s); before each new try the session is checked, so
 // that an ended session sends the page back to the log-on form instead of knocking on.
+// The socket's URL names the page's language (lang), in which the station words its events.
+import {language} from './i18n.js';
 
 const firstWaitMs = 1000;
 const longestWaitMs = 30000;
@@ -37,7 +39,8 @@ export class EventStream {
 
   open() {
     const scheme = location.protocol === 'https:' ? 'wss:' : 'ws:';
-    const socket = new WebSocket(`${scheme}//${location.host}/ws`);
+    const lang = encodeURIComponent(language());
+    const socket = new WebSocket(`${scheme}//${location.host}/ws?lang=${lang}`);
     this.socket = socket;
     socket.addEventListener('open', () => {
       this.waitMs = firstWaitMs;

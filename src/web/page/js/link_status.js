@@ -3,8 +3,9 @@
 // message. What the station says besides goes to the log the Log button opens, never to
 // the header.
 import {$, el, shortTime} from './dom.js';
+import {t} from './i18n.js';
 
-const stateWords = {up: 'up', connecting: 'connecting', down: 'down'};
+const states = ['up', 'connecting', 'down'];
 const logLength = 200;
 
 let linkCount = 0;
@@ -19,11 +20,11 @@ export function showLinks(links, canSend) {
   const list = Array.isArray(links) ? links : [];
   linkCount = list.length;
   const chips = list.map((link) => {
-    const state = stateWords[link.state] || 'down';
-    const detail = state === 'down' && link.detail ? ` \u2014 ${link.detail}` : '';
+    const state = states.includes(link.state) ? link.state : 'down';
+    const words = {name: link.name, state: t(`link.${state}`), detail: link.detail};
     return el('span', {className: `link ${state}`, title: link.detail || ''},
       el('span', {className: 'dot', 'aria-hidden': 'true'}),
-      `${link.name}: ${state}${detail}`);
+      t(state === 'down' && link.detail ? 'link.chipDetail' : 'link.chip', words));
   });
   $('links').replaceChildren(...chips);
   // Without a link at all the setup banner says what is missing.

@@ -3,6 +3,7 @@
 // typed stays.
 import {$} from './dom.js';
 import {api} from './api.js';
+import {number, t} from './i18n.js';
 
 export class LogonForm {
   constructor(onLoggedOn) {
@@ -32,11 +33,11 @@ export class LogonForm {
       if (left <= 0) {
         clearInterval(this.countdown);
         button.disabled = false;
-        $('logon-error').textContent = 'You may try again.';
+        $('logon-error').textContent = t('logon.tryAgain');
         return;
       }
       button.disabled = true;
-      $('logon-error').textContent = `Too many failed log-ons: wait ${left} s.`;
+      $('logon-error').textContent = t('logon.wait', {seconds: number(left)});
     };
     tick();
     this.countdown = setInterval(tick, 1000);
@@ -55,7 +56,7 @@ export class LogonForm {
       // typed for the next try.
       if (failure.status === 401) $('logon-password').value = '';
       if (failure.status === 429) this.wait(Number(failure.body.retryAfterMs) || 1000);
-      else error.textContent = failure.status === 401 ? 'Logon Failed' : failure.message;
+      else error.textContent = failure.status === 401 ? t('logon.failed') : failure.message;
       $('logon-password').focus();
     }
   }

@@ -2,22 +2,25 @@
 // Cancel / Send again beside a message that is still waiting or was given up.
 import {$, el, isolated, shortTime, fullTime} from './dom.js';
 import {linksRunning} from './link_status.js';
+import {plural, t} from './i18n.js';
 
 function deliveryText(delivery) {
   if (!delivery) return '';
   switch (delivery.state) {
   case 'waiting':
-    return delivery.tries > 0 ? `Waiting, try ${delivery.tries}` : 'Waiting';
+    if (delivery.tries === 1) return t('delivery.sentOnce');
+    return delivery.tries > 1 ? plural('delivery.tries', delivery.tries) : t('delivery.waiting');
   case 'delivered':
-    return delivery.when ? `Delivered ${shortTime(delivery.when)}` : 'Delivered';
+    return delivery.when ? t('delivery.deliveredAt', {time: shortTime(delivery.when)}) :
+      t('delivery.delivered');
   case 'notDelivered':
-    return 'Not delivered';
+    return t('delivery.notDelivered');
   case 'cancelled':
-    return 'Cancelled';
+    return t('delivery.cancelled');
   case 'sent':
-    return 'Sent';
+    return t('delivery.sent');
   case 'rejected':
-    return 'Rejected';
+    return t('delivery.rejected');
   default:
     return '';
   }
@@ -34,15 +37,15 @@ export class MessageView {
 
   deliveryNode(delivery) {
     const mark = el('span', {className: 'mark ' + (delivery ? delivery.state : ''),
-      text: deliveryText(delivery) + (delivery && delivery.via ? `, by ${delivery.via}` : '')});
+      text: deliveryText(delivery) + (delivery && delivery.via ? t('chat.via', {via: delivery.via}) : '')});
     const box = el('div', {className: 'delivery'}, mark);
     if (!delivery) return box;
     if (delivery.state === 'waiting') {
-      box.append(el('button', {type: 'button', className: 'small', text: 'Cancel',
+      box.append(el('button', {type: 'button', className: 'small', text: t('chat.cancel'),
         onclick: () => this.onCancel(delivery.id)}));
     } else if (delivery.state === 'notDelivered' || delivery.state === 'cancelled' ||
         delivery.state === 'rejected') {
-      box.append(el('button', {type: 'button', className: 'small', text: 'Send again',
+      box.append(el('button', {type: 'button', className: 'small', text: t('chat.sendAgain'),
         onclick: () => this.onResend(delivery.id)}));
     }
     return box;
@@ -55,8 +58,8 @@ export class MessageView {
         el('p', {className: 'text', text: `${isolated(line.text)} (${line.sender})`}));
     }
     const who = showPeer ?
-      (line.own ? `to ${line.addressee || line.peer}` : line.sender) :
-      (line.own ? 'You' : line.sender);
+      (line.own ? t('chat.to', {call: line.addressee || line.peer}) : line.sender) :
+      (line.own ? t('chat.you') : line.sender);
     const item = el('li', {className: 'line ' + (line.own ? 'own' : 'theirs'),
       'data-row': String(line.row)},
     el('div', {className: 'meta'},
@@ -69,7 +72,7 @@ export class MessageView {
     // A member's post in a net is answered to the poster, as the station says.
     else if (line.replyTo && line.replyTo !== line.peer) {
       item.append(el('button', {type: 'button', className: 'small reply',
-        text: `Reply to ${line.replyTo}`, onclick: () => this.onReply(line.replyTo)}));
+        text: t('chat.replyTo', {call: line.replyTo}), onclick: () => this.onReply(line.replyTo)}));
     }
     return item;
   }

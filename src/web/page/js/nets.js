@@ -3,6 +3,7 @@
 // "Write to call sign" field, and the Ignore button of a one-to-one conversation.
 import {$, el} from './dom.js';
 import {api} from './api.js';
+import {plural, t} from './i18n.js';
 
 export class Nets {
   // openConversation(peer) shows a group's conversation; announce(text) speaks;
@@ -35,7 +36,7 @@ export class Nets {
       const call = this.current;
       const ignored = this.isIgnored(call);
       if (call) this.act(() => api.ignore(call, !ignored),
-        () => this.announce(ignored ? `No longer ignoring ${call}` : `Ignoring ${call}`));
+        () => this.announce(t(ignored ? 'chat.notIgnoring' : 'chat.ignoring', {call})));
     });
     $('new-peer').addEventListener('input', () => this.describeService());
   }
@@ -90,7 +91,7 @@ export class Nets {
     const typed = $('new-peer').value.trim().toUpperCase();
     const service = this.services.find((s) => s.call === typed);
     $('new-peer-service').textContent = service ?
-      `${service.call}: ${service.what}. Write: ${service.how}` : '';
+      t('list.service', service) : '';
   }
 
   row(call, ...children) {
@@ -101,43 +102,46 @@ export class Nets {
     const s = this.state;
     const empty = (text) => el('li', {className: 'muted', text});
     const tactical = s.tactical.map((call) => this.row(call,
-      el('button', {type: 'button', className: 'small', text: 'Open',
-        'aria-label': `Open ${call}`, onclick: () => this.openConversation(call)}),
-      el('button', {type: 'button', className: 'small', text: 'Leave',
-        'aria-label': `Leave ${call}`, onclick: () => this.act(() => api.tactical(call, false))})));
+      el('button', {type: 'button', className: 'small', text: t('nets.open'),
+        'aria-label': t('nets.openCall', {call}), onclick: () => this.openConversation(call)}),
+      el('button', {type: 'button', className: 'small', text: t('nets.leave'),
+        'aria-label': t('nets.leaveCall', {call}),
+        onclick: () => this.act(() => api.tactical(call, false))})));
     $('tactical-list').replaceChildren(...(tactical.length ? tactical :
-      [empty('No tactical chats joined.')]));
+      [empty(t('nets.noTactical'))]));
 
     $('group-server').textContent = s.groupServer;
     const suggestion = s.suggestion;
     $('net-suggestion').hidden = !suggestion;
     $('net-suggestion-text').textContent = suggestion ? String(suggestion.text || '') : '';
-    $('net-suggestion-button').textContent = suggestion ? `Join ${suggestion.group}` : '';
+    $('net-suggestion-button').textContent =
+      suggestion ? t('nets.joinGroup', {group: suggestion.group}) : '';
     $('net-list').replaceChildren(...s.nets.map((group) => this.netRow(group)));
 
     $('ignored-count').textContent = s.ignoredCount > 0 ?
-      `Ignored: ${s.ignoredCount} messages` : '';
+      plural('nets.ignoredCount', s.ignoredCount) : '';
     const ignored = s.ignored.map((call) => this.row(call,
-      el('button', {type: 'button', className: 'small', text: 'Stop ignoring',
-        'aria-label': `Stop ignoring ${call}`,
+      el('button', {type: 'button', className: 'small', text: t('chat.stopIgnoring'),
+        'aria-label': t('chat.stopIgnoringCall', {call}),
         onclick: () => this.act(() => api.ignore(call, false))})));
     $('ignored-list').replaceChildren(...(ignored.length ? ignored :
-      [empty('No station ignored.')]));
+      [empty(t('nets.noIgnored'))]));
   }
 
   netRow(group) {
-    const input = el('input', {'aria-label': `Post to ${group}`, maxlength: '60',
-      placeholder: `Post to ${group}`});
+    const input = el('input', {'aria-label': t('nets.postTo', {group}), maxlength: '60',
+      placeholder: t('nets.postTo', {group})});
     const form = el('form', {onsubmit: (event) => {
       event.preventDefault();
       const text = input.value;
       if (text.trim()) this.act(() => api.net(group, 'post', text), () => (input.value = ''));
-    }}, input, el('button', {type: 'submit', className: 'small', text: 'Post'}));
+    }}, input, el('button', {type: 'submit', className: 'small', text: t('nets.post')}));
     return this.row(group,
-      el('button', {type: 'button', className: 'small', text: 'Open',
-        'aria-label': `Open ${group}`, onclick: () => this.openConversation(group)}),
-      el('button', {type: 'button', className: 'small', text: 'Leave',
-        'aria-label': `Leave ${group}`, onclick: () => this.act(() => api.net(group, 'leave'))}),
+      el('button', {type: 'button', className: 'small', text: t('nets.open'),
+        'aria-label': t('nets.openCall', {call: group}), onclick: () => this.openConversation(group)}),
+      el('button', {type: 'button', className: 'small', text: t('nets.leave'),
+        'aria-label': t('nets.leaveCall', {call: group}),
+        onclick: () => this.act(() => api.net(group, 'leave'))}),
       form);
   }
 
@@ -147,7 +151,8 @@ export class Nets {
     const button = $('ignore-button');
     button.hidden = !peer || this.isGroup(peer);
     const ignored = this.isIgnored(peer);
-    button.textContent = ignored ? 'Stop ignoring' : 'Ignore';
-    button.setAttribute('aria-label', ignored ? `Stop ignoring ${peer}` : `Ignore ${peer}`);
+    button.textContent = t(ignored ? 'chat.stopIgnoring' : 'chat.ignore');
+    button.setAttribute('aria-label', t(ignored ? 'chat.stopIgnoringCall' : 'chat.ignoreCall',
+      {call: peer}));
   }
 }

@@ -2,6 +2,7 @@
 // or a path of its own typed in; the station keeps it across restarts.
 import {$} from './dom.js';
 import {api} from './api.js';
+import {t} from './i18n.js';
 
 export class PathChoice {
   // showNotice(text) tells a refusal; chosen(peer, path) remembers a change.
@@ -36,7 +37,7 @@ export class PathChoice {
     if (once !== undefined) $('once-box').checked = !!once;
     const custom = this.path !== 'UNPROTO' && this.path !== 'DIRECT';
     const option = select.querySelector('option[value="CUSTOM"]');
-    option.textContent = custom ? `Path: ${this.path}` : 'Path: custom…';
+    option.textContent = custom ? t('chat.pathOwn', {path: this.path}) : t('chat.pathCustom');
     select.value = custom ? 'CUSTOM' : this.path;
   }
 
@@ -44,7 +45,7 @@ export class PathChoice {
     const select = $('path-select');
     let path = select.value;
     if (path === 'CUSTOM') {
-      const typed = window.prompt('Digipeaters, comma-separated (such as WIDE1-1):',
+      const typed = window.prompt(t('chat.pathPrompt'),
         this.path === 'UNPROTO' || this.path === 'DIRECT' ? '' : this.path);
       if (typed === null) {
         this.setConversation(this.peer, this.path, false);

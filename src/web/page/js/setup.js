@@ -3,6 +3,7 @@
 // sign asks for the current password; the station's refusal is shown beside its field.
 import {$, el} from './dom.js';
 import {api} from './api.js';
+import {t} from './i18n.js';
 
 // The form comes with the settings ("form": its panels and their fields, with each
 // field's type, range, choices and whether changing it needs the current password), as
@@ -32,7 +33,7 @@ export class SetupPanel {
   }
 
   async load() {
-    this.form.replaceChildren(el('p', {className: 'muted', text: 'Loading…'}));
+    this.form.replaceChildren(el('p', {className: 'muted', text: t('setup.loading')}));
     try {
       this.loaded = await api.settings();
       this.build();
@@ -79,8 +80,7 @@ export class SetupPanel {
     this.inputs.set(setting.key, input);
     const note = setting.type === 'secret' ?
       el('p', {className: 'muted', id: id + '-note',
-        text: this.loaded.passwordSet ? 'A password is set; leave this empty to keep it.' :
-          'No password is set yet.'}) : null;
+        text: t(this.loaded.passwordSet ? 'setup.passwordSet' : 'setup.noPassword')}) : null;
     return el('div', {className: 'field'}, el('label', {for: id, text: setting.label}), input, hint, note, error);
   }
 
@@ -96,7 +96,7 @@ export class SetupPanel {
       el('legend', {text: panel.title}), ...panel.fields.map((setting) => this.field(setting))));
     }
     const current = el('div', {className: 'field', id: 'setup-current'},
-      el('label', {for: 'setup-current-password', text: 'Current password (needed for this change)'}),
+      el('label', {for: 'setup-current-password', text: t('setup.current')}),
       el('input', {type: 'password', id: 'setup-current-password', autocomplete: 'current-password',
         'aria-describedby': 'setup-current-error'}),
       el('p', {className: 'error field-error', id: 'setup-current-error', role: 'alert'}));
@@ -104,10 +104,10 @@ export class SetupPanel {
     // The certificate the page is served with, to compare with what the browser shows.
     const fingerprint = this.loaded.certificateFingerprint ?
       el('p', {className: 'muted fingerprint', id: 'setup-fingerprint',
-        text: `Certificate SHA-256 fingerprint: ${this.loaded.certificateFingerprint}`}) : null;
+        text: t('setup.fingerprint', {fingerprint: this.loaded.certificateFingerprint})}) : null;
     this.form.replaceChildren(...sections, fingerprint || '', current,
       el('div', {className: 'form-end'},
-        el('button', {type: 'submit', text: 'Save'}),
+        el('button', {type: 'submit', text: t('setup.save')}),
         el('p', {className: 'muted', id: 'setup-result', role: 'status', text: this.result})));
     this.showLinkPanel();
   }
@@ -185,21 +185,21 @@ export class SetupPanel {
     this.clearErrors();
     const changed = this.changes();
     if (Object.keys(changed).length === 0) {
-      this.showResult('Nothing changed.');
+      this.showResult(t('setup.nothingChanged'));
       return;
     }
     const needsPassword = Object.keys(changed).some((key) => this.needsPassword(key));
     const current = $('setup-current-password').value;
     if (needsPassword && current === '') {
       $('setup-current').hidden = false;
-      $('setup-current-error').textContent = 'Enter your current password to change this.';
+      $('setup-current-error').textContent = t('setup.enterCurrent');
       $('setup-current-password').focus();
       return;
     }
     try {
       await api.saveSettings(changed, needsPassword ? current : undefined);
       $('setup-current-password').value = '';
-      this.result = 'Saved.';
+      this.result = t('setup.saved');
       await this.load();
     } catch (failure) {
       const key = failure.body && failure.body.key;
