@@ -972,585 +972,585 @@
         <message>
             <location filename="../src/base/aprs_is_port_hint.h" line="+8" />
             <source>Port 23 sends the whole world's traffic and ignores a filter; choose 14580 with a filter such as m/50 to get your messages and the stations around you.</source>
-            <translation type="unfinished" />
+            <translation>ポート 23 は全世界のトラフィックを送り、フィルターを無視します。自局宛てのメッセージと周辺の局を受信するには、14580 を選び m/50 などのフィルターを指定してください。</translation>
         </message>
         <message>
             <location filename="../src/base/setting_schema.cpp" line="+19" />
             <source>General</source>
-            <translation type="unfinished" />
+            <translation>一般</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Internet APRS Server</source>
-            <translation type="unfinished" />
+            <translation>インターネット APRS サーバー</translation>
         </message>
         <message>
             <location line="+1" />
             <location line="+13" />
             <source>AGW</source>
-            <translation type="unfinished" />
+            <translation>AGW</translation>
         </message>
         <message>
             <location line="-12" />
             <location filename="../src/station/link_slots.cpp" line="+15" />
             <source>KISS TNC</source>
-            <translation type="unfinished" />
+            <translation>KISS TNC</translation>
         </message>
         <message>
             <location line="+1" />
             <location line="+10" />
             <source>UI-View32</source>
-            <translation type="unfinished" />
+            <translation>UI-View32</translation>
         </message>
         <message>
             <location line="-9" />
             <source>Remote access</source>
-            <translation type="unfinished" />
+            <translation>リモートアクセス</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Bulletin groups</source>
-            <translation type="unfinished" />
+            <translation>ブルテングループ</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Nets</source>
-            <translation type="unfinished" />
+            <translation>ネット</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Beacon</source>
-            <translation type="unfinished" />
+            <translation>ビーコン</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Kept by the program</source>
-            <translation type="unfinished" />
+            <translation>プログラムが管理</translation>
         </message>
         <message>
             <location line="+7" />
             <source>Internet</source>
-            <translation type="unfinished" />
+            <translation>インターネット</translation>
         </message>
         <message>
             <location line="+1" />
             <source>AGW and Internet</source>
-            <translation type="unfinished" />
+            <translation>AGW とインターネット</translation>
         </message>
         <message>
             <location line="+1" />
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>なし</translation>
         </message>
         <message>
             <location line="+1" />
             <source>KISS over TCP</source>
-            <translation type="unfinished" />
+            <translation>KISS (TCP)</translation>
         </message>
         <message>
             <location line="+1" />
             <source>KISS over a serial line</source>
-            <translation type="unfinished" />
+            <translation>KISS (シリアル)</translation>
         </message>
         <message>
             <location line="+1" />
             <source>KISS over TCP and Internet</source>
-            <translation type="unfinished" />
+            <translation>KISS (TCP) とインターネット</translation>
         </message>
         <message>
             <location line="+1" />
             <source>KISS over a serial line and Internet</source>
-            <translation type="unfinished" />
+            <translation>KISS (シリアル) とインターネット</translation>
         </message>
         <message>
             <location line="+4" />
             <source>24-hour (15:04)</source>
-            <translation type="unfinished" />
+            <translation>24 時間制 (15:04)</translation>
         </message>
         <message>
             <location line="+1" />
             <source>12-hour (3:04 PM)</source>
-            <translation type="unfinished" />
+            <translation>12 時間制 (午後 3:04)</translation>
         </message>
         <message>
             <location line="+4" />
             <source>Radio first, then APRS-IS (RF_FIRST)</source>
-            <translation type="unfinished" />
+            <translation>まず無線、次に APRS-IS (RF_FIRST)</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Radio only (RF_ONLY)</source>
-            <translation type="unfinished" />
+            <translation>無線のみ (RF_ONLY)</translation>
         </message>
         <message>
             <location line="+1" />
             <source>APRS-IS only (INTERNET_ONLY)</source>
-            <translation type="unfinished" />
+            <translation>APRS-IS のみ (INTERNET_ONLY)</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Radio and APRS-IS for every copy (BOTH)</source>
-            <translation type="unfinished" />
+            <translation>毎回、無線と APRS-IS の両方 (BOTH)</translation>
         </message>
         <message>
             <location line="+18" />
             <source>House</source>
-            <translation type="unfinished" />
+            <translation>家</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Car</source>
-            <translation type="unfinished" />
+            <translation>車</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Portable (tent)</source>
-            <translation type="unfinished" />
+            <translation>移動（テント）</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Handheld (person)</source>
-            <translation type="unfinished" />
+            <translation>ハンディ（人）</translation>
         </message>
         <message>
             <location line="+11" />
             <source>Communication Type</source>
-            <translation type="unfinished" />
+            <translation>接続方式</translation>
         </message>
         <message>
             <location line="+9" />
             <source>Callsign</source>
-            <translation type="unfinished" />
+            <translation>コールサイン</translation>
         </message>
         <message>
             <location line="+6" />
             <source>such as G4XYZ or G4XYZ-7</source>
-            <translation type="unfinished" />
+            <translation>例: JA1XYZ、JA1XYZ-7</translation>
         </message>
         <message>
             <location line="+5" />
             <source>AGW IP/Host Name</source>
-            <translation type="unfinished" />
+            <translation>AGW IP/ホスト名</translation>
         </message>
         <message>
             <location line="+8" />
             <source>AGW Port</source>
-            <translation type="unfinished" />
+            <translation>AGW ポート</translation>
         </message>
         <message>
             <location line="+10" />
             <source>Port to TX On</source>
-            <translation type="unfinished" />
+            <translation>送信ポート</translation>
         </message>
         <message>
             <location line="+6" />
             <source>a radio port from 1 to 256</source>
-            <translation type="unfinished" />
+            <translation>1～256 の無線ポート</translation>
         </message>
         <message>
             <location line="+1" />
             <source>the engine's radio port, counted from 1</source>
-            <translation type="unfinished" />
+            <translation>エンジンの無線ポート（1 から）</translation>
         </message>
         <message>
             <location line="+5" />
             <source>KISS TNC IP/Host Name</source>
-            <translation type="unfinished" />
+            <translation>KISS TNC IP/ホスト名</translation>
         </message>
         <message>
             <location line="+8" />
             <source>KISS TNC Port</source>
-            <translation type="unfinished" />
+            <translation>KISS TNC ポート</translation>
         </message>
         <message>
             <location line="+10" />
             <source>KISS Serial Device</source>
-            <translation type="unfinished" />
+            <translation>KISS シリアルデバイス</translation>
         </message>
         <message>
             <location line="+4" />
             <source>such as /dev/ttyUSB0, /dev/rfcomm0 or COM3</source>
-            <translation type="unfinished" />
+            <translation>例: /dev/ttyUSB0、/dev/rfcomm0、COM3</translation>
         </message>
         <message>
             <location line="+5" />
             <source>KISS Serial Speed</source>
-            <translation type="unfinished" />
+            <translation>KISS 通信速度</translation>
         </message>
         <message>
             <location line="+6" />
             <source>a speed in bits per second from 300 to 921600</source>
-            <translation type="unfinished" />
+            <translation>300～921600 の通信速度（ビット/秒）</translation>
         </message>
         <message>
             <location line="+1" />
             <source>bits per second</source>
-            <translation type="unfinished" />
+            <translation>ビット/秒</translation>
         </message>
         <message>
             <location line="+5" />
             <source>KISS TNC Port to TX On</source>
-            <translation type="unfinished" />
+            <translation>KISS TNC の送信ポート</translation>
         </message>
         <message>
             <location line="+6" />
             <source>a TNC port from 0 to 15</source>
-            <translation type="unfinished" />
+            <translation>0～15 の TNC ポート</translation>
         </message>
         <message>
             <location line="+1" />
             <source>the TNC's port, counted from 0</source>
-            <translation type="unfinished" />
+            <translation>TNC のポート（0 から）</translation>
         </message>
         <message>
             <location line="+5" />
             <source>KISS TX Delay</source>
-            <translation type="unfinished" />
+            <translation>KISS TX ディレイ</translation>
         </message>
         <message>
             <location line="+6" />
             <location line="+26" />
             <location line="+13" />
             <source>empty or a whole number from 0 to 255 (steps of 10 ms)</source>
-            <translation type="unfinished" />
+            <translation>空欄または 0～255 の整数（10 ms 単位）</translation>
         </message>
         <message>
             <location line="-38" />
             <location line="+26" />
             <location line="+13" />
             <source>steps of 10 ms; empty: the TNC's own</source>
-            <translation type="unfinished" />
+            <translation>10 ms 単位。空欄: TNC の既定値</translation>
         </message>
         <message>
             <location line="-33" />
             <source>KISS Persistence</source>
-            <translation type="unfinished" />
+            <translation>KISS パーシステンス</translation>
         </message>
         <message>
             <location line="+6" />
             <source>empty or a whole number from 0 to 255</source>
-            <translation type="unfinished" />
+            <translation>空欄または 0～255 の整数</translation>
         </message>
         <message>
             <location line="+1" />
             <source>0 to 255, such as 63; empty: the TNC's own</source>
-            <translation type="unfinished" />
+            <translation>0～255（例: 63）。空欄: TNC の既定値</translation>
         </message>
         <message>
             <location line="+6" />
             <source>KISS Slot Time</source>
-            <translation type="unfinished" />
+            <translation>KISS スロットタイム</translation>
         </message>
         <message>
             <location line="+13" />
             <source>KISS TX Tail</source>
-            <translation type="unfinished" />
+            <translation>KISS TX テール</translation>
         </message>
         <message>
             <location line="+13" />
             <source>KISS Full Duplex</source>
-            <translation type="unfinished" />
+            <translation>KISS 全二重</translation>
         </message>
         <message>
             <location line="+8" />
             <source>Internet APRS Server IP/Host Name</source>
-            <translation type="unfinished" />
+            <translation>インターネット APRS サーバー IP/ホスト名</translation>
         </message>
         <message>
             <location line="+8" />
             <source>Internet APRS Server Port</source>
-            <translation type="unfinished" />
+            <translation>インターネット APRS サーバーポート</translation>
         </message>
         <message>
             <location line="+10" />
             <source>Validation Code</source>
-            <translation type="unfinished" />
+            <translation>パスコード</translation>
         </message>
         <message>
             <location line="+7" />
             <source>-1 (none) or the pass code of your call sign, a whole number from 0 to 32767</source>
-            <translation type="unfinished" />
+            <translation>-1（なし）または自局コールサインのパスコード（0～32767 の整数）</translation>
         </message>
         <message>
             <location line="+2" />
             <source>-1 for none</source>
-            <translation type="unfinished" />
+            <translation>なしの場合は -1</translation>
         </message>
         <message>
             <location line="+5" />
             <source>Filter</source>
-            <translation type="unfinished" />
+            <translation>フィルター</translation>
         </message>
         <message>
             <location line="+4" />
             <source>such as m/50</source>
-            <translation type="unfinished" />
+            <translation>例: m/50</translation>
         </message>
         <message>
             <location line="+5" />
             <source>Minimize on start-up</source>
-            <translation type="unfinished" />
+            <translation>起動時に最小化</translation>
         </message>
         <message>
             <location line="+10" />
             <source>Password</source>
-            <translation type="unfinished" />
+            <translation>パスワード</translation>
         </message>
         <message>
             <location line="+10" />
             <source>Username</source>
-            <translation type="unfinished" />
+            <translation>ユーザー名</translation>
         </message>
         <message>
             <location line="+11" />
             <source>Telnet Port</source>
-            <translation type="unfinished" />
+            <translation>Telnet ポート</translation>
         </message>
         <message>
             <location line="+10" />
             <source>Telnet Enabled</source>
-            <translation type="unfinished" />
+            <translation>Telnet を有効にする</translation>
         </message>
         <message>
             <location line="+9" />
             <source>Browser Page Enabled</source>
-            <translation type="unfinished" />
+            <translation>ブラウザーページを有効にする</translation>
         </message>
         <message>
             <location line="+8" />
             <source>Browser Port</source>
-            <translation type="unfinished" />
+            <translation>ブラウザーポート</translation>
         </message>
         <message>
             <location line="+11" />
             <source>Certificate</source>
-            <translation type="unfinished" />
+            <translation>証明書</translation>
         </message>
         <message>
             <location line="+5" />
             <location line="+10" />
             <source>PEM file, for HTTPS</source>
-            <translation type="unfinished" />
+            <translation>PEM ファイル（HTTPS 用）</translation>
         </message>
         <message>
             <location line="-5" />
             <source>Private Key</source>
-            <translation type="unfinished" />
+            <translation>秘密鍵</translation>
         </message>
         <message>
             <location line="+11" />
             <source>Send Path</source>
-            <translation type="unfinished" />
+            <translation>送信経路</translation>
         </message>
         <message>
             <location line="+10" />
             <source>Tactical Calls</source>
-            <translation type="unfinished" />
+            <translation>タクティカルコール</translation>
         </message>
         <message>
             <location line="+6" />
             <source>such as MYCLUB-NET,EVENT1</source>
-            <translation type="unfinished" />
+            <translation>例: MYCLUB-NET,EVENT1</translation>
         </message>
         <message>
             <location line="+5" />
             <source>Next message number</source>
-            <translation type="unfinished" />
+            <translation>次のメッセージ番号</translation>
         </message>
         <message>
             <location line="+8" />
             <source>Digipeater Path</source>
-            <translation type="unfinished" />
+            <translation>デジピーターパス</translation>
         </message>
         <message>
             <location line="+5" />
             <source>such as WIDE1-1,WIDE2-1</source>
-            <translation type="unfinished" />
+            <translation>例: WIDE1-1,WIDE2-1</translation>
         </message>
         <message>
             <location line="+5" />
             <source>Register as a UI-View32 add-on</source>
-            <translation type="unfinished" />
+            <translation>UI-View32 のアドオンとして登録</translation>
         </message>
         <message>
             <location line="+9" />
             <source>Groups to show</source>
-            <translation type="unfinished" />
+            <translation>表示するグループ</translation>
         </message>
         <message>
             <location line="+4" />
             <source>such as WX,CLUB; * for all</source>
-            <translation type="unfinished" />
+            <translation>例: WX,CLUB。* ですべて</translation>
         </message>
         <message>
             <location line="+6" />
             <source>Group server</source>
-            <translation type="unfinished" />
+            <translation>グループサーバー</translation>
         </message>
         <message>
             <location line="+8" />
             <source>Nets joined</source>
-            <translation type="unfinished" />
+            <translation>参加中のネット</translation>
         </message>
         <message>
             <location line="+9" />
             <source>Ignored stations</source>
-            <translation type="unfinished" />
+            <translation>無視している局</translation>
         </message>
         <message>
             <location line="+10" />
             <source>Other host names of the page</source>
-            <translation type="unfinished" />
+            <translation>ページの別ホスト名</translation>
         </message>
         <message>
             <location line="+4" />
             <source>a reverse proxy's, such as shack.example.org</source>
-            <translation type="unfinished" />
+            <translation>リバースプロキシのもの（例: shack.example.org）</translation>
         </message>
         <message>
             <location line="+7" />
             <source>Position</source>
-            <translation type="unfinished" />
+            <translation>位置</translation>
         </message>
         <message>
             <location line="+4" />
             <source>Without a position Tarnby sends no beacon, and iGates stop passing messages from APRS-IS to you over the radio. Such as 49.0583,-72.0292 or FN31pr</source>
-            <translation type="unfinished" />
+            <translation>位置がないと Tarnby はビーコンを送信せず、iGate は APRS-IS からのメッセージを無線で中継しなくなります。例: 49.0583,-72.0292 または FN31pr</translation>
         </message>
         <message>
             <location line="+7" />
             <source>Symbol</source>
-            <translation type="unfinished" />
+            <translation>シンボル</translation>
         </message>
         <message>
             <location line="+9" />
             <source>Beacon comment</source>
-            <translation type="unfinished" />
+            <translation>ビーコンコメント</translation>
         </message>
         <message>
             <location line="+4" />
             <source>at most 43 characters</source>
-            <translation type="unfinished" />
+            <translation>最大 43 文字</translation>
         </message>
         <message>
             <location line="+5" />
             <source>Position ambiguity</source>
-            <translation type="unfinished" />
+            <translation>位置のあいまい化</translation>
         </message>
         <message>
             <location line="+6" />
             <source>digits of the position blanked, for privacy: 0 none, 4 about 60 nautical miles</source>
-            <translation type="unfinished" />
+            <translation>プライバシーのため位置の桁を伏せます: 0 なし、4 約 60 海里</translation>
         </message>
         <message>
             <location line="+7" />
             <source>Status text</source>
-            <translation type="unfinished" />
+            <translation>ステータステキスト</translation>
         </message>
         <message>
             <location line="+4" />
             <source>sent beside the beacon; at most 62 characters</source>
-            <translation type="unfinished" />
+            <translation>ビーコンと一緒に送信。最大 62 文字</translation>
         </message>
         <message>
             <location line="+5" />
             <source>gpsd</source>
-            <translation type="unfinished" />
+            <translation>gpsd</translation>
         </message>
         <message>
             <location line="+4" />
             <source>host:port of a running gpsd, such as localhost:2947: its fix stands in for the position above</source>
-            <translation type="unfinished" />
+            <translation>動作中の gpsd のホスト:ポート（例: localhost:2947）。その測位結果を上の位置の代わりに使います</translation>
         </message>
         <message>
             <location line="+8" />
             <source>Time of day</source>
-            <translation type="unfinished" />
+            <translation>時刻表示</translation>
         </message>
         <message>
             <location filename="../src/messaging/position_report.cpp" line="+113" />
             <source>%1 must be latitude and longitude in decimal degrees (such as 49.0583,-72.0292) or a Maidenhead locator of 6 or 8 characters (such as FN31pr) (it reads "%2").</source>
-            <translation type="unfinished" />
+            <translation>%1 は 10 進数の緯度・経度（例: 49.0583,-72.0292）または 6 文字か 8 文字のグリッドロケーター（例: FN31pr）で指定してください（現在の値: 「%2」）。</translation>
         </message>
         <message>
             <location filename="../src/station/archive_writer.cpp" line="+38" />
             <source>Cannot write the archive %1: %2 (%3 record(s) kept to write later)</source>
-            <translation type="unfinished" />
+            <translation>アーカイブ %1 に書き込めません: %2（%3 件の記録を保持し、後で書き込みます）</translation>
         </message>
         <message>
             <location filename="../src/station/contact_book.cpp" line="+57" />
             <source>Cannot save the contacts to %1: %2 (the file is left as it was; the contacts are kept and saved at the next chance)</source>
-            <translation type="unfinished" />
+            <translation>連絡先を %1 に保存できません: %2（ファイルは元のままです。連絡先は保持され、次の機会に保存されます）</translation>
         </message>
         <message>
             <location filename="../src/station/conversation_paths.cpp" line="+46" />
             <location filename="../src/station/message_desk.cpp" line="+368" />
             <source>Cannot read %1: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 を読み込めません: %2</translation>
         </message>
         <message>
             <location line="+91" />
             <location filename="../src/station/message_desk.cpp" line="+31" />
             <source>Cannot write %1: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 に書き込めません: %2</translation>
         </message>
         <message>
             <location filename="../src/station/gpsd_feed.cpp" line="+27" />
             <location filename="../src/transport/kiss/kiss_link.cpp" line="+124" />
             <source>%1 connected</source>
-            <translation type="unfinished" />
+            <translation>%1 接続中</translation>
         </message>
         <message>
             <location filename="../src/station/heard_watch.cpp" line="+14" />
             <source>No digipeater or iGate has carried this station for 30 minutes: messages from APRS-IS may no longer reach it over the radio</source>
-            <translation type="unfinished" />
+            <translation>30 分間、この局を中継したデジピーターや iGate がありません。APRS-IS からのメッセージが無線で届かなくなっている可能性があります</translation>
         </message>
         <message>
             <location line="+43" />
             <source>%1 just now</source>
-            <translation type="unfinished" />
+            <translation>%1 たった今</translation>
         </message>
         <message numerus="yes">
             <location line="+1" />
             <source>%1 %n min ago</source>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>%1 %n 分前</numerusform>
             </translation>
         </message>
         <message>
             <location filename="../src/station/link_slots.cpp" line="+46" />
             <source>%1 — %2</source>
-            <translation type="unfinished" />
+            <translation>%1 — %2</translation>
         </message>
         <message>
             <location line="+122" />
             <source>APRS-IS link down: sending through the radio only</source>
-            <translation type="unfinished" />
+            <translation>APRS-IS の接続が切断されました: 無線のみで送信します</translation>
         </message>
         <message>
             <location line="+3" />
             <source>Radio link down: sending through APRS-IS only</source>
-            <translation type="unfinished" />
+            <translation>無線の接続が切断されました: APRS-IS のみで送信します</translation>
         </message>
         <message>
             <location line="+53" />
             <source>UI-View32 is not attached: the message to %1 was not sent</source>
-            <translation type="unfinished" />
+            <translation>UI-View32 に接続されていません: %1 宛てのメッセージは送信されませんでした</translation>
         </message>
         <message>
             <location filename="../src/station/message_desk.cpp" line="-357" />
             <source>Max Pending Messages Reached</source>
-            <translation type="unfinished" />
+            <translation>送信待ちメッセージが上限に達しました</translation>
         </message>
         <message>
             <location line="+43" />
             <source>Not sent: no transport is chosen (COMMS_TYPE %1). Choose AGW, KISS, Internet or UI-View32 in the settings.</source>
-            <translation type="unfinished" />
+            <translation>送信しませんでした: 接続方式が選ばれていません（COMMS_TYPE %1）。設定で AGW、KISS、インターネット、UI-View32 のいずれかを選んでください。</translation>
         </message>
         <message>
             <location line="+8" />
             <source>Not sent: set your call sign (HOME_CALLSIGN) in the settings first (messages from NOCALL are dropped by servers and may not go on the air)</source>
-            <translation type="unfinished" />
+            <translation>送信しませんでした: 先に設定で自局のコールサイン（HOME_CALLSIGN）を設定してください（NOCALL からのメッセージはサーバーで破棄され、電波に乗らないことがあります）</translation>
         </message>
         <message>
             <location line="+30" />
@@ -1558,606 +1558,606 @@
             <location filename="../src/transport/agw/agw_link.cpp" line="+188" />
             <location filename="../src/transport/kiss/kiss_link.cpp" line="+79" />
             <source>Not sent: %1</source>
-            <translation type="unfinished" />
+            <translation>送信しませんでした: %1</translation>
         </message>
         <message>
             <location line="+33" />
             <source>Not connected: the message to %1 leaves when the link is back</source>
-            <translation type="unfinished" />
+            <translation>未接続: %1 宛てのメッセージは接続が回復すると送信されます</translation>
         </message>
         <message>
             <location line="+9" />
             <location filename="../src/station/outgoing.cpp" line="-4" />
             <location filename="../src/station/station_nets.cpp" line="+119" />
             <source>Nothing to send</source>
-            <translation type="unfinished" />
+            <translation>送信する内容がありません</translation>
         </message>
         <message>
             <location line="+32" />
             <source>Not sent to %1: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 へ送信しませんでした: %2</translation>
         </message>
         <message>
             <location line="+2" />
             <source>not connected</source>
-            <translation type="unfinished" />
+            <translation>未接続</translation>
         </message>
         <message>
             <location line="+65" />
             <source>%1: the message to %2 waits for its next sending</source>
-            <translation type="unfinished" />
+            <translation>%1: %2 宛てのメッセージは次回の送信を待っています</translation>
         </message>
         <message numerus="yes">
             <location line="+117" />
             <source>%1: %n damaged line(s) left out</source>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>%1: 破損した %n 行を除外しました</numerusform>
             </translation>
         </message>
         <message>
             <location filename="../src/station/outgoing.cpp" line="+7" />
             <source>Not sent: the addressee "%1" holds "|", "~" or "{", which the message line reserves</source>
-            <translation type="unfinished" />
+            <translation>送信しませんでした: 宛先「%1」にメッセージ行で予約されている「|」「~」「{」が含まれています</translation>
         </message>
         <message>
             <location line="+5" />
             <source>Not sent: %1 is your own call sign</source>
-            <translation type="unfinished" />
+            <translation>送信しませんでした: %1 は自局のコールサインです</translation>
         </message>
         <message>
             <location line="+2" />
             <source>Not sent: %1 is nobody's call sign</source>
-            <translation type="unfinished" />
+            <translation>送信しませんでした: %1 はどの局のコールサインでもありません</translation>
         </message>
         <message>
             <location line="+2" />
             <source>Not sent: %1 is no bulletin addressee (BLN0-BLN9, BLNA-BLNZ, or a digit and a group of letters and digits: BLN1WX)</source>
-            <translation type="unfinished" />
+            <translation>送信しませんでした: %1 はブルテンの宛先ではありません（BLN0-BLN9、BLNA-BLNZ、または数字と英数字のグループ: BLN1WX）</translation>
         </message>
         <message>
             <location filename="../src/station/settings_checks.cpp" line="+34" />
             <source>%1 must be a whole number from 1 to %2 (it reads "%3").</source>
-            <translation type="unfinished" />
+            <translation>%1 は 1～%2 の整数である必要があります（現在の値: 「%3」）。</translation>
         </message>
         <message>
             <location line="+7" />
             <source>%1 is empty: enter a host name or an IP address.</source>
-            <translation type="unfinished" />
+            <translation>%1 が空欄です: ホスト名または IP アドレスを入力してください。</translation>
         </message>
         <message>
             <location line="+16" />
             <source>%1 "%2" is not a host name or an IP address (letters, digits, hyphens and dots only, such as rotate.aprs2.net or 127.0.0.1).</source>
-            <translation type="unfinished" />
+            <translation>%1「%2」はホスト名でも IP アドレスでもありません（英字・数字・ハイフン・ドットのみ。例: rotate.aprs2.net、127.0.0.1）。</translation>
         </message>
         <message>
             <location line="+8" />
             <source>Callsign is empty: enter your call sign, such as G4XYZ or G4XYZ-7.</source>
-            <translation type="unfinished" />
+            <translation>コールサインが空欄です: JA1XYZ や JA1XYZ-7 のように自局のコールサインを入力してください。</translation>
         </message>
         <message>
             <location line="+5" />
             <source>Callsign: %1.</source>
-            <translation type="unfinished" />
+            <translation>コールサイン: %1。</translation>
         </message>
         <message>
             <location line="+16" />
             <source>%1: %2.</source>
-            <translation type="unfinished" />
+            <translation>%1: %2。</translation>
         </message>
         <message>
             <location line="+10" />
             <source>a whole number from %1 to %2</source>
-            <translation type="unfinished" />
+            <translation>%1～%2 の整数</translation>
         </message>
         <message>
             <location line="+4" />
             <source>%1 must be %2.</source>
-            <translation type="unfinished" />
+            <translation>%1 は %2 である必要があります。</translation>
         </message>
         <message>
             <location line="+1" />
             <source>%1 must be %2 (it reads "%3").</source>
-            <translation type="unfinished" />
+            <translation>%1 は %2 である必要があります（現在の値: 「%3」）。</translation>
         </message>
         <message>
             <location line="+17" />
             <source>%1 must be empty or a host and a port, such as localhost:2947 (it reads "%2").</source>
-            <translation type="unfinished" />
+            <translation>%1 は空欄、またはホストとポート（例: localhost:2947）である必要があります（現在の値: 「%2」）。</translation>
         </message>
         <message>
             <location line="+25" />
             <source>%1 must be one of %2 (it reads "%3").</source>
-            <translation type="unfinished" />
+            <translation>%1 は %2 のいずれかである必要があります（現在の値: 「%3」）。</translation>
         </message>
         <message>
             <location line="+3" />
             <source>%1 must be one of %2, spelled so (it reads "%3").</source>
-            <translation type="unfinished" />
+            <translation>%1 は %2 のいずれかを、その綴りのとおりに指定する必要があります（現在の値: 「%3」）。</translation>
         </message>
         <message>
             <location line="+7" />
             <source>%1 must be true or false (it reads "%2").</source>
-            <translation type="unfinished" />
+            <translation>%1 は true または false である必要があります（現在の値: 「%2」）。</translation>
         </message>
         <message>
             <location line="+22" />
             <source>%1: %2</source>
-            <translation type="unfinished" />
+            <translation>%1: %2</translation>
         </message>
         <message>
             <location line="+4" />
             <source>%1 cannot be empty.</source>
-            <translation type="unfinished" />
+            <translation>%1 は空欄にできません。</translation>
         </message>
         <message>
             <location line="+29" />
             <source>Tactical calls: %1.</source>
-            <translation type="unfinished" />
+            <translation>タクティカルコール: %1。</translation>
         </message>
         <message>
             <location line="+2" />
             <source>Tactical calls: %1 is a service (%2), not a tactical call.</source>
-            <translation type="unfinished" />
+            <translation>タクティカルコール: %1 はサービス（%2）であり、タクティカルコールではありません。</translation>
         </message>
         <message>
             <location line="+5" />
             <source>Tactical calls: %1 is your own call sign.</source>
-            <translation type="unfinished" />
+            <translation>タクティカルコール: %1 は自局のコールサインです。</translation>
         </message>
         <message>
             <location line="+13" />
             <source>%1: nets all over the world use such names, so their traffic will show up here too. A name of your own net's (such as MYCLUB-NET) keeps the chat yours.</source>
-            <translation type="unfinished" />
+            <translation>%1: この名前は世界中のネットで使われているため、それらのトラフィックもここに表示されます。自分のネット独自の名前（例: MYCLUB-NET）にすると、チャットを自分たちだけのものにできます。</translation>
         </message>
         <message>
             <location line="+12" />
             <source>%1: the file %2 does not exist.</source>
-            <translation type="unfinished" />
+            <translation>%1: ファイル %2 が存在しません。</translation>
         </message>
         <message>
             <location line="+3" />
             <source>%1: %2 is a folder, not a file.</source>
-            <translation type="unfinished" />
+            <translation>%1: %2 はフォルダーであり、ファイルではありません。</translation>
         </message>
         <message>
             <location line="+4" />
             <source>%1: the file %2 cannot be read: %3.</source>
-            <translation type="unfinished" />
+            <translation>%1: ファイル %2 を読み込めません: %3。</translation>
         </message>
         <message>
             <location line="+13" />
             <source>%1 holds a control character (such as a line break).</source>
-            <translation type="unfinished" />
+            <translation>%1 に制御文字（改行など）が含まれています。</translation>
         </message>
         <message>
             <location line="+9" />
             <source>%1 is not a setting of tarnby.ini.</source>
-            <translation type="unfinished" />
+            <translation>%1 は tarnby.ini の設定項目ではありません。</translation>
         </message>
         <message>
             <location line="+32" />
             <source>HOME_CALLSIGN %1 does not suit COMMS_TYPE %2: %3</source>
-            <translation type="unfinished" />
+            <translation>HOME_CALLSIGN %1 は COMMS_TYPE %2 に適しません: %3</translation>
         </message>
         <message>
             <location line="+13" />
             <source>The browser page's certificate and key go together (%1, %2): name both PEM files for HTTPS, or neither for plain HTTP.</source>
-            <translation type="unfinished" />
+            <translation>ブラウザーページの証明書と鍵（%1、%2）は対で指定します。HTTPS なら両方の PEM ファイルを、HTTP ならどちらも指定しないでください。</translation>
         </message>
         <message>
             <location filename="../src/station/settings_store.cpp" line="+57" />
             <source>Cannot create the settings file %1: %2</source>
-            <translation type="unfinished" />
+            <translation>設定ファイル %1 を作成できません: %2</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Cannot create the settings file %1: %2 (the file is left as it was; the change is kept and written at the next chance)</source>
-            <translation type="unfinished" />
+            <translation>設定ファイル %1 を作成できません: %2（ファイルは元のままです。変更は保持され、次の機会に書き込まれます）</translation>
         </message>
         <message>
             <location line="+2" />
             <source>Cannot read the settings file %1: %2</source>
-            <translation type="unfinished" />
+            <translation>設定ファイル %1 を読み込めません: %2</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Cannot read the settings file %1: %2 (the file is left as it was; the change is kept and written at the next chance)</source>
-            <translation type="unfinished" />
+            <translation>設定ファイル %1 を読み込めません: %2（ファイルは元のままです。変更は保持され、次の機会に書き込まれます）</translation>
         </message>
         <message>
             <location line="+2" />
             <source>Cannot write the settings file %1: %2</source>
-            <translation type="unfinished" />
+            <translation>設定ファイル %1 に書き込めません: %2</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Cannot write the settings file %1: %2 (the file is left as it was; the change is kept and written at the next chance)</source>
-            <translation type="unfinished" />
+            <translation>設定ファイル %1 に書き込めません: %2（ファイルは元のままです。変更は保持され、次の機会に書き込まれます）</translation>
         </message>
         <message>
             <location filename="../src/station/setup_needed.cpp" line="+15" />
             <source>your call sign (HOME_CALLSIGN is %1) and the link (COMMS_TYPE is NONE)</source>
-            <translation type="unfinished" />
+            <translation>自局のコールサイン（HOME_CALLSIGN は %1）と接続（COMMS_TYPE は NONE）</translation>
         </message>
         <message>
             <location line="+3" />
             <source>your call sign (HOME_CALLSIGN is %1)</source>
-            <translation type="unfinished" />
+            <translation>自局のコールサイン（HOME_CALLSIGN は %1）</translation>
         </message>
         <message>
             <location line="+2" />
             <source>the link (COMMS_TYPE is NONE)</source>
-            <translation type="unfinished" />
+            <translation>接続（COMMS_TYPE は NONE）</translation>
         </message>
         <message>
             <location line="+7" />
             <source>Settings needed: %1. Stop Tarnby and run tarnby --set %2 (add --data-dir DIR when the station runs with one), or set them on the browser page when WEB_ENABLED=true</source>
-            <translation type="unfinished" />
+            <translation>設定が必要です: %1。Tarnby を終了して tarnby --set %2 を実行するか（局が --data-dir DIR 付きで動いている場合はそれも付けてください）、WEB_ENABLED=true ならブラウザーページで設定してください</translation>
         </message>
         <message>
             <location line="+5" />
             <source>Setup needed: set %1 on the browser page's Setup, in the window's Setup, or with tarnby --set KEY=VALUE on the station's computer</source>
-            <translation type="unfinished" />
+            <translation>設定が必要です: ブラウザーページの設定、ウィンドウの設定、または局のコンピューターで tarnby --set KEY=VALUE により %1 を設定してください</translation>
         </message>
         <message>
             <location filename="../src/station/station_bulletins.cpp" line="+49" />
             <source>Bulletins cannot be sent through UI-View32</source>
-            <translation type="unfinished" />
+            <translation>UI-View32 経由ではブルテンを送信できません</translation>
         </message>
         <message>
             <location line="+3" />
             <source>No transport is configured to send bulletins through</source>
-            <translation type="unfinished" />
+            <translation>ブルテンを送信できる接続方式が設定されていません</translation>
         </message>
         <message>
             <location line="+7" />
             <source>"%1" is no bulletin id: 0-9 or A-Z, or a digit and a group of up to 5 characters (1WX)</source>
-            <translation type="unfinished" />
+            <translation>「%1」はブルテン ID ではありません: 0-9 または A-Z、または数字と 5 文字以内のグループ（1WX）</translation>
         </message>
         <message>
             <location line="+9" />
             <source>%1 bulletins are being repeated already: cancel one first</source>
-            <translation type="unfinished" />
+            <translation>すでに %1 件のブルテンを繰り返し送信中です: 先にどれかを中止してください</translation>
         </message>
         <message>
             <location line="+30" />
             <source>Bulletin %1 not sent: no connection</source>
-            <translation type="unfinished" />
+            <translation>ブルテン %1 を送信しませんでした: 接続がありません</translation>
         </message>
         <message>
             <location filename="../src/station/station_nets.cpp" line="-71" />
             <source>Listening to the tactical call %1</source>
-            <translation type="unfinished" />
+            <translation>タクティカルコール %1 を受信しています</translation>
         </message>
         <message>
             <location line="+10" />
             <source>%1 is not a tactical call you listen to</source>
-            <translation type="unfinished" />
+            <translation>%1 は受信中のタクティカルコールではありません</translation>
         </message>
         <message>
             <location line="+6" />
             <source>No longer listening to the tactical call %1</source>
-            <translation type="unfinished" />
+            <translation>タクティカルコール %1 の受信をやめました</translation>
         </message>
         <message>
             <location line="+19" />
             <source>Not sent: a post to %1 must fit in one message (67 characters with "CQ %1 ")</source>
-            <translation type="unfinished" />
+            <translation>送信しませんでした: %1 への投稿は 1 通のメッセージに収まる必要があります（「CQ %1 」を含めて 67 文字）</translation>
         </message>
         <message>
             <location line="+17" />
             <source>Not joined: %1</source>
-            <translation type="unfinished" />
+            <translation>参加しませんでした: %1</translation>
         </message>
         <message>
             <location line="+27" />
             <source>%1 is not a net you joined</source>
-            <translation type="unfinished" />
+            <translation>%1 は参加中のネットではありません</translation>
         </message>
         <message>
             <location line="+17" />
             <source>Not ignored: %1</source>
-            <translation type="unfinished" />
+            <translation>無視しませんでした: %1</translation>
         </message>
         <message>
             <location line="+7" />
             <source>Ignoring %1: its messages are acked but not shown</source>
-            <translation type="unfinished" />
+            <translation>%1 を無視しています: メッセージには ACK を返しますが表示しません</translation>
         </message>
         <message>
             <location line="+10" />
             <source>%1 is not ignored</source>
-            <translation type="unfinished" />
+            <translation>%1 は無視していません</translation>
         </message>
         <message>
             <location line="+4" />
             <source>No longer ignoring %1</source>
-            <translation type="unfinished" />
+            <translation>%1 の無視を解除しました</translation>
         </message>
         <message numerus="yes">
             <location line="+11" />
             <source>Ignored: %n messages</source>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>無視: %n 件</numerusform>
             </translation>
         </message>
         <message>
             <location filename="../src/station/station_settings.cpp" line="+37" />
             <source>Settings saved: the link and remote access started again with the new settings</source>
-            <translation type="unfinished" />
+            <translation>設定を保存しました: 接続とリモートアクセスを新しい設定で再開しました</translation>
         </message>
         <message>
             <location line="+2" />
             <source>Settings saved: the link started again with the new settings</source>
-            <translation type="unfinished" />
+            <translation>設定を保存しました: 接続を新しい設定で再開しました</translation>
         </message>
         <message>
             <location line="+2" />
             <source>Settings saved: remote access started again with the new settings</source>
-            <translation type="unfinished" />
+            <translation>設定を保存しました: リモートアクセスを新しい設定で再開しました</translation>
         </message>
         <message>
             <location filename="../src/station/text_lines.cpp" line="+37" />
             <source>Delivered to %1: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 に配信済み: %2</translation>
         </message>
         <message>
             <location line="+2" />
             <source>No Ack Received: %1&gt; %2</source>
-            <translation type="unfinished" />
+            <translation>ACK なし: %1&gt; %2</translation>
         </message>
         <message>
             <location line="+2" />
             <source>Cancelled: %1&gt; %2</source>
-            <translation type="unfinished" />
+            <translation>中止: %1&gt; %2</translation>
         </message>
         <message>
             <location line="+2" />
             <source>Rejected by %1: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 に拒否されました: %2</translation>
         </message>
         <message>
             <location line="+30" />
             <source>waiting (sent once)</source>
-            <translation type="unfinished" />
+            <translation>送信待ち（1 回送信）</translation>
         </message>
         <message numerus="yes">
             <location line="+1" />
             <source>waiting (%n tries)</source>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>送信待ち（%n 回送信）</numerusform>
             </translation>
         </message>
         <message>
             <location line="+3" />
             <source>delivered %1</source>
-            <translation type="unfinished" />
+            <translation>配信済み %1</translation>
         </message>
         <message>
             <location line="+4" />
             <source>not delivered: No Ack Received</source>
-            <translation type="unfinished" />
+            <translation>配信失敗: ACK なし</translation>
         </message>
         <message>
             <location line="+2" />
             <source>cancelled</source>
-            <translation type="unfinished" />
+            <translation>中止</translation>
         </message>
         <message>
             <location line="+2" />
             <source>rejected</source>
-            <translation type="unfinished" />
+            <translation>拒否されました</translation>
         </message>
         <message>
             <location line="+2" />
             <source>sent</source>
-            <translation type="unfinished" />
+            <translation>送信済み</translation>
         </message>
         <message>
             <location filename="../src/transport/agw/agw_link.cpp" line="-148" />
             <source>AGW link not started: HOME_CALLSIGN: %1; correct it in the settings</source>
-            <translation type="unfinished" />
+            <translation>AGW 接続を開始しませんでした: HOME_CALLSIGN: %1。設定で修正してください</translation>
         </message>
         <message>
             <location line="+24" />
             <source>AGW_PORT "%1" is not a TCP port number</source>
-            <translation type="unfinished" />
+            <translation>AGW_PORT「%1」は TCP ポート番号ではありません</translation>
         </message>
         <message>
             <location line="+10" />
             <source>Reconnecting to the AGW engine at %1</source>
-            <translation type="unfinished" />
+            <translation>%1 の AGW エンジンに再接続しています</translation>
         </message>
         <message>
             <location line="+18" />
             <source>Connected to the AGW engine at %1</source>
-            <translation type="unfinished" />
+            <translation>%1 の AGW エンジンに接続しました</translation>
         </message>
         <message>
             <location line="+40" />
             <source>AGW stream out of step (a frame of %1 data bytes): connection dropped, reconnecting</source>
-            <translation type="unfinished" />
+            <translation>AGW のデータの流れが乱れました（%1 データバイトのフレーム）: 接続を切断し、再接続します</translation>
         </message>
         <message>
             <location line="+43" />
             <source>%1: nothing is sent until it is corrected in the settings</source>
-            <translation type="unfinished" />
+            <translation>%1: 設定で修正されるまで何も送信しません</translation>
         </message>
         <message>
             <location line="+6" />
             <source>AGW_TX_PORT %1 is above the %2 radio port(s) the AGW engine reports</source>
-            <translation type="unfinished" />
+            <translation>AGW_TX_PORT %1 は AGW エンジンが報告する無線ポート数（%2）を超えています</translation>
         </message>
         <message>
             <location line="+11" />
             <source>Not sent: no connection to the AGW engine at %1</source>
-            <translation type="unfinished" />
+            <translation>送信しませんでした: %1 の AGW エンジンに接続していません</translation>
         </message>
         <message>
             <location line="+39" />
             <source>AGW engine at %1 reads nothing of what is sent (%2 KiB wait to be written): connection dropped, reconnecting</source>
-            <translation type="unfinished" />
+            <translation>%1 の AGW エンジンが送信データを読み取りません（%2 KiB が書き込み待ち）: 接続を切断し、再接続します</translation>
         </message>
         <message>
             <location filename="../src/transport/agw/agw_send_checks.cpp" line="+12" />
             <source>AGW_TX_PORT "%1" is not a radio port from 1 to 256: sending on radio port 1</source>
-            <translation type="unfinished" />
+            <translation>AGW_TX_PORT「%1」は 1～256 の無線ポートではありません: 無線ポート 1 で送信します</translation>
         </message>
         <message>
             <location line="+8" />
             <location filename="../src/transport/kiss/kiss_link.cpp" line="-175" />
             <source>Not sent: HOME_CALLSIGN: %1</source>
-            <translation type="unfinished" />
+            <translation>送信しませんでした: HOME_CALLSIGN: %1</translation>
         </message>
         <message>
             <location filename="../src/transport/aprsis/aprs_is_link.cpp" line="+65" />
             <source>APRS Server not connected: HOME_CALLSIGN: %1; correct it in the settings</source>
-            <translation type="unfinished" />
+            <translation>APRS サーバーに接続していません: HOME_CALLSIGN: %1。設定で修正してください</translation>
         </message>
         <message>
             <location line="+10" />
             <source>APRS Server port "%1" is not a number from 1 to 65535: correct it in the settings</source>
-            <translation type="unfinished" />
+            <translation>APRS サーバーのポート「%1」は 1～65535 の数値ではありません: 設定で修正してください</translation>
         </message>
         <message>
             <location line="+22" />
             <source>Not sent: the APRS server does not pass on messages from an unverified log-on. Set the passcode (validation code, NET_VALIDATION_CODE) for your call sign in the settings.</source>
-            <translation type="unfinished" />
+            <translation>送信しませんでした: APRS サーバーは未認証のログインからのメッセージを中継しません。設定で自局コールサインのパスコード（NET_VALIDATION_CODE）を設定してください。</translation>
         </message>
         <message>
             <location line="+13" />
             <source>Connected to APRS Server %1:%2</source>
-            <translation type="unfinished" />
+            <translation>APRS サーバー %1:%2 に接続しました</translation>
         </message>
         <message>
             <location line="+26" />
             <source>Not sent to the APRS Server: a line of %1 bytes is longer than the %2 bytes a server takes</source>
-            <translation type="unfinished" />
+            <translation>APRS サーバーへ送信しませんでした: %1 バイトの行は、サーバーが受け付ける %2 バイトを超えています</translation>
         </message>
         <message>
             <location line="+10" />
             <source>APRS Server Connection dropped: the server reads nothing of what is sent (%1 KiB wait to be written)</source>
-            <translation type="unfinished" />
+            <translation>APRS サーバーとの接続を切断しました: サーバーが送信データを読み取りません（%1 KiB が書き込み待ち）</translation>
         </message>
         <message>
             <location line="+12" />
             <source>Not sent: not connected to the APRS Server</source>
-            <translation type="unfinished" />
+            <translation>送信しませんでした: APRS サーバーに接続していません</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Not connected to APRS Server: the message waits for the link to come back</source>
-            <translation type="unfinished" />
+            <translation>APRS サーバーに接続していません: メッセージは接続の回復を待っています</translation>
         </message>
         <message>
             <location line="+6" />
             <source>Not sent to the APRS Server</source>
-            <translation type="unfinished" />
+            <translation>APRS サーバーへ送信しませんでした</translation>
         </message>
         <message>
             <location line="+56" />
             <source>%1: nothing received for %2</source>
-            <translation type="unfinished" />
+            <translation>%1: %2 の間、何も受信していません</translation>
         </message>
         <message>
             <location line="+11" />
             <source>%1; trying again in %2</source>
-            <translation type="unfinished" />
+            <translation>%1。%2 後に再試行します</translation>
         </message>
         <message>
             <location filename="../src/transport/aprsis/aprs_is_logon_reply.cpp" line="+36" />
             <source>APRS Server: %1. Messages you send will not be relayed: set the validation code for your call sign (NET_VALIDATION_CODE) in the settings.</source>
-            <translation type="unfinished" />
+            <translation>APRS サーバー: %1。送信したメッセージは中継されません: 設定で自局コールサインのパスコード（NET_VALIDATION_CODE）を設定してください。</translation>
         </message>
         <message>
             <location line="+5" />
             <source>APRS Server: %1</source>
-            <translation type="unfinished" />
+            <translation>APRS サーバー: %1</translation>
         </message>
         <message>
             <location filename="../src/transport/connection_words.cpp" line="+6" />
             <source>%1 Connection refused by %2</source>
-            <translation type="unfinished" />
+            <translation>%1 接続が %2 に拒否されました</translation>
         </message>
         <message>
             <location line="+5" />
             <source>%1 Connection Lost</source>
-            <translation type="unfinished" />
+            <translation>%1 接続が切れました</translation>
         </message>
         <message>
             <location line="+4" />
             <source>%1 Connection Error: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 接続エラー: %2</translation>
         </message>
         <message>
             <location filename="../src/transport/kiss/kiss_link.cpp" line="+3" />
             <source>Not sent: UNPROTO path: %1</source>
-            <translation type="unfinished" />
+            <translation>送信しませんでした: UNPROTO パス: %1</translation>
         </message>
         <message>
             <location line="+18" />
             <source>KISS_TX_PORT "%1" is not a TNC port from 0 to 15: sending on port 0</source>
-            <translation type="unfinished" />
+            <translation>KISS_TX_PORT「%1」は 0～15 の TNC ポートではありません: ポート 0 で送信します</translation>
         </message>
         <message>
             <location line="+39" />
             <source>KISS link not started: HOME_CALLSIGN: %1; correct it in the settings</source>
-            <translation type="unfinished" />
+            <translation>KISS 接続を開始しませんでした: HOME_CALLSIGN: %1。設定で修正してください</translation>
         </message>
         <message>
             <location line="+27" />
             <source>%1 Connection Error: the TNC parameters could not be written</source>
-            <translation type="unfinished" />
+            <translation>%1 接続エラー: TNC パラメーターを書き込めませんでした</translation>
         </message>
         <message>
             <location line="+78" />
             <source>Not sent: Path: %1</source>
-            <translation type="unfinished" />
+            <translation>送信しませんでした: パス: %1</translation>
         </message>
         <message>
             <location line="+3" />
             <source>Not sent: no connection to the %1</source>
-            <translation type="unfinished" />
+            <translation>送信しませんでした: %1 に接続していません</translation>
         </message>
         <message>
             <location line="+9" />
             <source>Not sent: the %1 is not reading</source>
-            <translation type="unfinished" />
+            <translation>送信しませんでした: %1 がデータを読み取っていません</translation>
         </message>
         <message>
             <location line="+13" />
             <source>%1 reads nothing of what is sent (%2 KiB wait to be written): connection dropped, reconnecting</source>
-            <translation type="unfinished" />
+            <translation>%1 が送信データを読み取りません（%2 KiB が書き込み待ち）: 接続を切断し、再接続します</translation>
         </message>
         <message>
             <location filename="../src/transport/kiss/kiss_serial_connection.cpp" line="+38" />
             <source>KISS_DEVICE is empty: choose the TNC's serial device in the settings</source>
-            <translation type="unfinished" />
+            <translation>KISS_DEVICE が空欄です: 設定で TNC のシリアルデバイスを選んでください</translation>
         </message>
         <message>
             <location line="+4" />
             <source>KISS_SPEED "%1" is not a speed from 300 to 921600</source>
-            <translation type="unfinished" />
+            <translation>KISS_SPEED「%1」は 300～921600 の通信速度ではありません</translation>
         </message>
         <message>
             <location line="+17" />
             <source>%1 cannot be opened: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 を開けません: %2</translation>
         </message>
         <message>
             <location filename="../src/transport/kiss/kiss_tcp_connection.cpp" line="+50" />
             <source>KISS_PORT "%1" is not a TCP port number</source>
-            <translation type="unfinished" />
+            <translation>KISS_PORT「%1」は TCP ポート番号ではありません</translation>
         </message>
         <message>
             <location filename="../src/transport/uiview32/uiview32_link.cpp" line="+37" />
             <source>Not sent: UI-View32 sends only the messages handed to it</source>
-            <translation type="unfinished" />
+            <translation>送信しませんでした: UI-View32 は渡されたメッセージしか送信しません</translation>
         </message>
         <message>
             <location filename="../src/transport/uiview32/uiview32_link.h" line="+14" />
             <source>UI-View32 automation is not available on this system</source>
-            <translation type="unfinished" />
+            <translation>UI-View32 の自動操作はこのシステムでは利用できません</translation>
         </message>
     </context>
 </TS>
