@@ -3,6 +3,7 @@
 // session table and the event hub. The route table (web_routes.h) calls them.
 #include "web/web_bulletins_controller.h"
 #include "web/web_conversations_controller.h"
+#include "web/web_events.h"
 #include "web/web_logon_controller.h"
 #include "web/web_messages_controller.h"
 #include "web/web_nets_controller.h"
@@ -14,10 +15,8 @@ struct WebControllers {
     WebControllers(Station& station, WebSessions& sessions, WebEvents& events)
         : logon(station, sessions), state(station, events), conversations(station),
           messages(station), bulletins(station, events), nets(station),
-          settings(station, sessions, words) {}
+          settings(station, sessions, events.words()) {}
 
-    // The station's words in each page's language (made before the controllers using it).
-    WebWords words;
     WebLogonController logon;
     WebStateController state;
     WebConversationsController conversations;

@@ -5,7 +5,9 @@
 
 #include <QJsonArray>
 #include <QTimer>
+#include <QUrlQuery>
 #include <QWebSocket>
+#include <map>
 #include <utility>
 
 namespace {
@@ -43,25 +45,34 @@ WebEvents::WebEvents(Station& station, QObject* parent) : QObject(parent), stati
     });
     StatusBoard& board = station.statusBoard();
     auto status = [this, &board] {
-        broadcast(webjson::event(
-            "status", {{QStringLiteral("status"), webjson::stationSentence(board.status())},
-                       {QStringLiteral("connected"), board.indicator()}}));
+        broadcastWorded([&board](const webjson::SayWords& say) {
+            return webjson::event("status", {{QStringLiteral("status"), say(board.statusWords())},
+                                             {QStringLiteral("connected"), board.indicator()}});
+        });
     };
     connect(&board, &StatusBoard::statusChanged, this, status);
     connect(&board, &StatusBoard::indicatorChanged, this, status);
     connect(&station.links(), &LinkSlots::statesChanged, this, [this, &station] {
-        broadcast(webjson::event("links", webjson::links(station.links())));
+        broadcastWorded([&station](const webjson::SayWords& say) {
+            return webjson::event("links", webjson::links(station.links(), say));
+        });
     });
-    connect(&board, &StatusBoard::notice, this, [this](const QString& text) {
-        broadcast(
-            webjson::event("notice", {{QStringLiteral("text"), webjson::stationSentence(text)}}));
+    connect(&board, &StatusBoard::noticeWords, this, [this](const Words& notice) {
+        broadcastWorded([&notice](const webjson::SayWords& say) {
+            return webjson::event("notice", {{QStringLiteral("text"), say(notice)}});
+        });
     });
-    connect(&board, &StatusBoard::noticeWithdrawn, this, [this](const QString& text) {
-        broadcast(webjson::event("noticeWithdrawn",
-                                 {{QStringLiteral("text"), webjson::stationSentence(text)}}));
+    connect(&board, &StatusBoard::noticeWordsWithdrawn, this, [this](const Words& notice) {
+        broadcastWorded([&notice](const webjson::SayWords& say) {
+            return webjson::event("noticeWithdrawn", {{QStringLiteral("text"), say(notice)}});
+        });
     });
-    connect(&station.heardWatch(), &HeardWatch::changed, this, [this](const QString& text) {
-        broadcast(webjson::event("heard", {{QStringLiteral("text"), webjson::heardValue(text)}}));
+    connect(&station.heardWatch(), &HeardWatch::changed, this, [this, &station] {
+        broadcastWorded([&station](const webjson::SayWords& say) {
+            return webjson::event(
+                "heard",
+                {{QStringLiteral("text"), webjson::heardValue(station.heardWatch().words(), say)}});
+        });
     });
     connect(&station.messages(), &MessageDesk::pendingCountChanged, this, [this](int count) {
         broadcast(webjson::event("pending", {{QStringLiteral("count"), count}}));
@@ -116,7 +127,11 @@ void WebEvents::add(std::unique_ptr<QWebSocket> owned, const QByteArray& key) {
     // The page only listens: anything it sends is small and ignored.
     socket->setMaxAllowedIncomingFrameSize(1024);
     socket->setMaxAllowedIncomingMessageSize(1024);
-    clients.push_back({socket, key, 0});
+    const QString language = webwords::offered(
+        QUrlQuery(socket->requestUrl())
+            .queryItemValue(QLatin1String(webwords::languageParameter), QUrl::FullyDecoded)
+            .toLatin1());
+    clients.push_back({socket, key, 0, language});
     connect(socket, &QWebSocket::bytesWritten, this, [this, socket](qint64 written) {
         if (Client* client = find(socket))
             client->backlog = std::max<qint64>(0, client->backlog - written);
@@ -182,6 +197,28 @@ void WebEvents::broadcast(const QByteArray& frame) {
     for (QWebSocket* socket : sockets)
         if (Client* client = find(socket))
             send(*client, frame, text);
+}
+
+void WebEvents::broadcastWorded(const std::function<QByteArray(const webjson::SayWords&)>& make) {
+    std::vector<QWebSocket*> sockets;
+    sockets.reserve(clients.size());
+    for (const Client& client : clients)
+        sockets.push_back(client.socket);
+    // One frame for each language the pages read, made when the first of them needs it.
+    std::map<QString, std::pair<QByteArray, QString>> framed;
+    for (QWebSocket* socket : sockets) {
+        Client* client = find(socket);
+        if (!client)
+            continue;
+        auto made = framed.find(client->language);
+        if (made == framed.end()) {
+            const QString language = client->language;
+            const QByteArray frame = make(
+                [this, &language](const Words& words) { return pageWords.word(words, language); });
+            made = framed.emplace(language, std::pair{frame, QString::fromUtf8(frame)}).first;
+        }
+        send(*client, made->second.first, made->second.second);
+    }
 }
 
 void WebEvents::endSession(const QByteArray& key) {

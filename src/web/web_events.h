@@ -3,10 +3,14 @@
 // station's parts becomes one JSON event (see docs/web-api.md) sent to each client whose
 // session is live. A client that lets more than maxBacklog bytes wait for it is closed,
 // so one stalled page cannot hold the station's memory.
+#include "web/web_json.h"
+#include "web/web_words.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,6 +38,11 @@ public:
 
     // Sends one event frame to every client.
     void broadcast(const QByteArray& frame);
+    // Sends an event that holds the station's sentences to every client, worded in each
+    // client's language (`make` runs once for each language the clients read).
+    void broadcastWorded(const std::function<QByteArray(const webjson::SayWords&)>& make);
+    // The station's sentences in a page's language, for the events and the API alike.
+    WebWords& words() { return pageWords; }
     // The unread count of the bulletin board, kept for every page alike.
     int bulletinsUnread() const { return unreadBulletins; }
     void bulletinsRead();
@@ -43,6 +52,7 @@ private:
         QWebSocket* socket;
         QByteArray key;     // its session's WebSessions::keyOf
         qint64 backlog = 0; // bytes queued and not yet written to the network
+        QString language;   // the page's, as its socket's URL names it ("en" otherwise)
     };
     // `text` is `frame` as text, made once for every client.
     void send(Client& client, const QByteArray& frame, const QString& text);
@@ -50,6 +60,7 @@ private:
     Client* find(QWebSocket* socket);
 
     Station& station;
+    WebWords pageWords;
     std::vector<Client> clients;
     int unreadBulletins = 0;
     QStringList changedPeers; // conversations whose counts wait to go out

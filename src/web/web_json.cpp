@@ -115,27 +115,19 @@ QJsonObject bulletins(const Station& station, int unread) {
     return QJsonObject{{QStringLiteral("bulletins"), list}, {QStringLiteral("unread"), unread}};
 }
 
-QString pageText(const Words& words) {
-    return words.english();
+QJsonValue heardValue(const Words& heard, const SayWords& say) {
+    return heard.isEmpty() ? QJsonValue() : QJsonValue(say(heard));
 }
 
-QJsonValue heardValue(const QString& text) {
-    return text.isEmpty() ? QJsonValue() : QJsonValue(stationSentence(text));
-}
-
-QString stationSentence(const QString& english) {
-    return english;
-}
-
-QJsonObject links(const LinkSlots& slots) {
+QJsonObject links(const LinkSlots& slots, const SayWords& say) {
     QJsonArray list;
     for (const LinkState& link : slots.states()) {
         const char* phase = link.phase == LinkState::Phase::Up           ? "up"
                             : link.phase == LinkState::Phase::Connecting ? "connecting"
                                                                          : "down";
-        list.append(QJsonObject{{QStringLiteral("name"), pageText(link.name)},
+        list.append(QJsonObject{{QStringLiteral("name"), say(link.name)},
                                 {QStringLiteral("state"), QLatin1String(phase)},
-                                {QStringLiteral("detail"), pageText(link.detail)}});
+                                {QStringLiteral("detail"), say(link.detail)}});
     }
     return QJsonObject{{QStringLiteral("links"), list},
                        {QStringLiteral("canSend"), slots.canCarry()}};
@@ -150,30 +142,29 @@ template <typename Values> QString languageSetting(const Values& values) {
         return {};
 }
 
-QJsonObject state(const Station& station, int bulletinsUnread) {
+QJsonObject state(const Station& station, int bulletinsUnread, const SayWords& say) {
     const ConversationStore& store = station.conversations();
     QJsonArray talks;
     for (const QString& peer : store.peers())
         talks.append(conversation(station, peer));
-    const QString needed = setupNeeded(station.settings(), SetupReader::Page);
+    const Words needed = setupNeededWords(station.settings(), SetupReader::Page);
     QJsonObject answer{
         {QStringLiteral("callsign"), station.settings().HOME_CALLSIGN},
         {QStringLiteral("language"), languageSetting(station.settings())},
-        {QStringLiteral("setupNeeded"),
-         needed.isEmpty() ? QJsonValue() : QJsonValue(stationSentence(needed))},
+        {QStringLiteral("setupNeeded"), needed.isEmpty() ? QJsonValue() : QJsonValue(say(needed))},
         {QStringLiteral("link"),
-         QJsonObject{{QStringLiteral("status"), stationSentence(station.status())},
+         QJsonObject{{QStringLiteral("status"), say(station.statusBoard().statusWords())},
                      {QStringLiteral("connected"), station.statusBoard().indicator()}}},
         {QStringLiteral("timeFormat"), station.settings().TIME_FORMAT == QLatin1String("12h")
                                            ? QStringLiteral("12h")
                                            : QStringLiteral("24h")},
         {QStringLiteral("pending"), station.messages().pendingCount()},
-        {QStringLiteral("heard"), heardValue(station.heardWatch().text())},
+        {QStringLiteral("heard"), heardValue(station.heardWatch().words(), say)},
         {QStringLiteral("unreadTotal"), store.unreadTotal()},
         {QStringLiteral("conversations"), talks},
         {QStringLiteral("contacts"), contacts(station.contacts())},
         {QStringLiteral("bulletins"), bulletinCounts(station, bulletinsUnread)}};
-    const QJsonObject linkStates = links(station.links());
+    const QJsonObject linkStates = links(station.links(), say);
     for (auto it = linkStates.begin(); it != linkStates.end(); ++it)
         answer.insert(it.key(), it.value());
     return answer;

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <functional>
 #include <optional>
 
 class ConversationStore;
@@ -18,9 +19,9 @@ struct OutgoingMessage;
 
 namespace webjson {
 
-// A sentence of the station's as the page shows it: the one place where the browser face
-// words the station's sentences (English for now; a reader's language can be chosen here).
-QString pageText(const Words& words);
+// A sentence of the station's (status, notice, link, heard-by, what Setup still needs) as
+// one page is sent it: in that page's language (WebWords).
+using SayWords = std::function<QString(const Words&)>;
 
 // "2026-12-13T15:04:05Z", or null for an invalid time.
 QJsonValue time(const QDateTime& when);
@@ -32,10 +33,10 @@ QJsonValue contacts(const ContactBook& book);
 QJsonObject bulletinCounts(const Station& station, int unread);
 QJsonObject bulletins(const Station& station, int unread);
 // The heard-by text for the page: null while nothing is known.
-QJsonValue heardValue(const QString& text);
-QJsonObject state(const Station& station, int bulletinsUnread);
+QJsonValue heardValue(const Words& heard, const SayWords& say);
+QJsonObject state(const Station& station, int bulletinsUnread, const SayWords& say);
 // {"links": [{"name", "state": "up"|"connecting"|"down", "detail"}], "canSend": bool}
-QJsonObject links(const LinkSlots& slots);
+QJsonObject links(const LinkSlots& slots, const SayWords& say);
 // The tactical calls, the group server and its joined nets, the ignored stations and how
 // many of their messages were dropped, and the check-in suggestion (null once joined).
 QJsonObject nets(const Station& station);
@@ -44,10 +45,6 @@ QJsonObject services();
 // The settings by their tarnby.ini keys, the password left out ("passwordSet" instead),
 // and the page's Setup form ("form", see settings_form.h) worded by `say`.
 QJsonObject settings(const Station& station, const SayCaption& say = {});
-// A sentence of the station's (status, notice, link detail, "heard", what Setup still
-// needs) as the page is sent it. The station gives English texts today; this is the one
-// place where they are to be worded in the page's language.
-QString stationSentence(const QString& english);
 // The lines of `peer` (all when empty) before row `before` (-1: the end), at most
 // `limit`, oldest first.
 QJsonObject messages(const ConversationStore& store, const QString& peer, qint64 before, int limit);

@@ -42,7 +42,7 @@ WebReply WebSettingsController::save(const WebCall& call, const QJsonObject& bod
     const QList<settingschecks::Refusal> refused =
         settingschecks::refusals(wanted, sent, settingschecks::Naming::ByKey);
     if (!refused.isEmpty())
-        return refusedKey(webjson::pageText(refused.first().sentence),
+        return refusedKey(words.word(refused.first().sentence, webanswer::languageOf(call)),
                           QString(refused.first().key->name()));
     if (guarded) {
         // The current password asked again counts with the log-ons: a taken session

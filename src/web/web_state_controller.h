@@ -10,7 +10,8 @@ class WebStateController {
 public:
     WebStateController(Station& station, WebEvents& events) : station(station), events(events) {}
 
-    WebReply state();
+    // Worded in the language the page names (webanswer::languageOf).
+    WebReply state(const WebCall& call);
 
 private:
     Station& station;

@@ -1,22 +1,17 @@
 #include "web/web_words.h"
 
+#include "base/language.h"
+
 #include <QTranslator>
 
 namespace webwords {
-
-const QStringList& languages() {
-    static const QStringList offered{
-        QStringLiteral("en"), QStringLiteral("de"),    QStringLiteral("ja"), QStringLiteral("es"),
-        QStringLiteral("it"), QStringLiteral("pt_BR"), QStringLiteral("fr")};
-    return offered;
-}
 
 QString offered(QByteArrayView asked) {
     // A few letters at most: anything longer is no language of ours.
     if (asked.size() > 8)
         return QStringLiteral("en");
     const QString name = QString::fromLatin1(asked);
-    return languages().contains(name) ? name : QStringLiteral("en");
+    return language::isOffered(name) ? name : QStringLiteral("en");
 }
 
 } // namespace webwords

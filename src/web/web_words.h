@@ -19,8 +19,6 @@ namespace webwords {
 // The request header and the WebSocket URL parameter naming the page's language.
 inline constexpr char languageHeader[] = "X-Tarnby-Language";
 inline constexpr char languageParameter[] = "lang";
-// The languages the page offers: "en" first, then as the catalogues are named.
-const QStringList& languages();
 // `asked` when the page offers it ("de", "pt_BR"), else "en".
 QString offered(QByteArrayView asked);
 } // namespace webwords
