@@ -978,586 +978,586 @@
         <message>
             <location filename="../src/base/aprs_is_port_hint.h" line="+8" />
             <source>Port 23 sends the whole world's traffic and ignores a filter; choose 14580 with a filter such as m/50 to get your messages and the stations around you.</source>
-            <translation type="unfinished" />
+            <translation>Port 23 sendet den Verkehr der ganzen Welt und beachtet keinen Filter; wählen Sie 14580 mit einem Filter wie m/50, um Ihre Nachrichten und die Stationen in Ihrer Umgebung zu erhalten.</translation>
         </message>
         <message>
             <location filename="../src/base/setting_schema.cpp" line="+19" />
             <source>General</source>
-            <translation type="unfinished" />
+            <translation>Allgemein</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Internet APRS Server</source>
-            <translation type="unfinished" />
+            <translation>APRS-Internetserver</translation>
         </message>
         <message>
             <location line="+1" />
             <location line="+13" />
             <source>AGW</source>
-            <translation type="unfinished" />
+            <translation>AGW</translation>
         </message>
         <message>
             <location line="-12" />
             <location filename="../src/station/link_slots.cpp" line="+15" />
             <source>KISS TNC</source>
-            <translation type="unfinished" />
+            <translation>KISS-TNC</translation>
         </message>
         <message>
             <location line="+1" />
             <location line="+10" />
             <source>UI-View32</source>
-            <translation type="unfinished" />
+            <translation>UI-View32</translation>
         </message>
         <message>
             <location line="-9" />
             <source>Remote access</source>
-            <translation type="unfinished" />
+            <translation>Fernzugriff</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Bulletin groups</source>
-            <translation type="unfinished" />
+            <translation>Bulletin-Gruppen</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Nets</source>
-            <translation type="unfinished" />
+            <translation>Runden</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Beacon</source>
-            <translation type="unfinished" />
+            <translation>Bake</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Kept by the program</source>
-            <translation type="unfinished" />
+            <translation>Vom Programm verwaltet</translation>
         </message>
         <message>
             <location line="+7" />
             <source>Internet</source>
-            <translation type="unfinished" />
+            <translation>Internet</translation>
         </message>
         <message>
             <location line="+1" />
             <source>AGW and Internet</source>
-            <translation type="unfinished" />
+            <translation>AGW und Internet</translation>
         </message>
         <message>
             <location line="+1" />
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Keine</translation>
         </message>
         <message>
             <location line="+1" />
             <source>KISS over TCP</source>
-            <translation type="unfinished" />
+            <translation>KISS über TCP</translation>
         </message>
         <message>
             <location line="+1" />
             <source>KISS over a serial line</source>
-            <translation type="unfinished" />
+            <translation>KISS über serielle Schnittstelle</translation>
         </message>
         <message>
             <location line="+1" />
             <source>KISS over TCP and Internet</source>
-            <translation type="unfinished" />
+            <translation>KISS über TCP und Internet</translation>
         </message>
         <message>
             <location line="+1" />
             <source>KISS over a serial line and Internet</source>
-            <translation type="unfinished" />
+            <translation>KISS über serielle Schnittstelle und Internet</translation>
         </message>
         <message>
             <location line="+4" />
             <source>24-hour (15:04)</source>
-            <translation type="unfinished" />
+            <translation>24 Stunden (15:04)</translation>
         </message>
         <message>
             <location line="+1" />
             <source>12-hour (3:04 PM)</source>
-            <translation type="unfinished" />
+            <translation>12 Stunden (3:04 PM)</translation>
         </message>
         <message>
             <location line="+4" />
             <source>Radio first, then APRS-IS (RF_FIRST)</source>
-            <translation type="unfinished" />
+            <translation>Zuerst Funk, dann APRS-IS (RF_FIRST)</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Radio only (RF_ONLY)</source>
-            <translation type="unfinished" />
+            <translation>Nur Funk (RF_ONLY)</translation>
         </message>
         <message>
             <location line="+1" />
             <source>APRS-IS only (INTERNET_ONLY)</source>
-            <translation type="unfinished" />
+            <translation>Nur APRS-IS (INTERNET_ONLY)</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Radio and APRS-IS for every copy (BOTH)</source>
-            <translation type="unfinished" />
+            <translation>Funk und APRS-IS für jede Kopie (BOTH)</translation>
         </message>
         <message>
             <location line="+18" />
             <source>House</source>
-            <translation type="unfinished" />
+            <translation>Haus</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Car</source>
-            <translation type="unfinished" />
+            <translation>Auto</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Portable (tent)</source>
-            <translation type="unfinished" />
+            <translation>Portabel (Zelt)</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Handheld (person)</source>
-            <translation type="unfinished" />
+            <translation>Handfunkgerät (Person)</translation>
         </message>
         <message>
             <location line="+11" />
             <source>Communication Type</source>
-            <translation type="unfinished" />
+            <translation>Verbindungsart</translation>
         </message>
         <message>
             <location line="+9" />
             <source>Callsign</source>
-            <translation type="unfinished" />
+            <translation>Rufzeichen</translation>
         </message>
         <message>
             <location line="+6" />
             <source>such as G4XYZ or G4XYZ-7</source>
-            <translation type="unfinished" />
+            <translation>z. B. DL1ABC oder DL1ABC-7</translation>
         </message>
         <message>
             <location line="+5" />
             <source>AGW IP/Host Name</source>
-            <translation type="unfinished" />
+            <translation>AGW-IP/Hostname</translation>
         </message>
         <message>
             <location line="+8" />
             <source>AGW Port</source>
-            <translation type="unfinished" />
+            <translation>AGW-Port</translation>
         </message>
         <message>
             <location line="+10" />
             <source>Port to TX On</source>
-            <translation type="unfinished" />
+            <translation>Sendeport</translation>
         </message>
         <message>
             <location line="+6" />
             <source>a radio port from 1 to 256</source>
-            <translation type="unfinished" />
+            <translation>ein Funkport von 1 bis 256</translation>
         </message>
         <message>
             <location line="+1" />
             <source>the engine's radio port, counted from 1</source>
-            <translation type="unfinished" />
+            <translation>Funkport der Software, ab 1 gezählt</translation>
         </message>
         <message>
             <location line="+5" />
             <source>KISS TNC IP/Host Name</source>
-            <translation type="unfinished" />
+            <translation>KISS-TNC-IP/Hostname</translation>
         </message>
         <message>
             <location line="+8" />
             <source>KISS TNC Port</source>
-            <translation type="unfinished" />
+            <translation>KISS-TNC-Port</translation>
         </message>
         <message>
             <location line="+10" />
             <source>KISS Serial Device</source>
-            <translation type="unfinished" />
+            <translation>Serielles KISS-Gerät</translation>
         </message>
         <message>
             <location line="+4" />
             <source>such as /dev/ttyUSB0, /dev/rfcomm0 or COM3</source>
-            <translation type="unfinished" />
+            <translation>z. B. /dev/ttyUSB0, /dev/rfcomm0 oder COM3</translation>
         </message>
         <message>
             <location line="+5" />
             <source>KISS Serial Speed</source>
-            <translation type="unfinished" />
+            <translation>KISS-Baudrate</translation>
         </message>
         <message>
             <location line="+6" />
             <source>a speed in bits per second from 300 to 921600</source>
-            <translation type="unfinished" />
+            <translation>eine Geschwindigkeit in Bit pro Sekunde von 300 bis 921600</translation>
         </message>
         <message>
             <location line="+1" />
             <source>bits per second</source>
-            <translation type="unfinished" />
+            <translation>Bit pro Sekunde</translation>
         </message>
         <message>
             <location line="+5" />
             <source>KISS TNC Port to TX On</source>
-            <translation type="unfinished" />
+            <translation>KISS-TNC-Sendeport</translation>
         </message>
         <message>
             <location line="+6" />
             <source>a TNC port from 0 to 15</source>
-            <translation type="unfinished" />
+            <translation>ein TNC-Port von 0 bis 15</translation>
         </message>
         <message>
             <location line="+1" />
             <source>the TNC's port, counted from 0</source>
-            <translation type="unfinished" />
+            <translation>Port des TNC, ab 0 gezählt</translation>
         </message>
         <message>
             <location line="+5" />
             <source>KISS TX Delay</source>
-            <translation type="unfinished" />
+            <translation>KISS-TX-Delay</translation>
         </message>
         <message>
             <location line="+6" />
             <location line="+26" />
             <location line="+13" />
             <source>empty or a whole number from 0 to 255 (steps of 10 ms)</source>
-            <translation type="unfinished" />
+            <translation>leer oder eine ganze Zahl von 0 bis 255 (Schritte zu 10 ms)</translation>
         </message>
         <message>
             <location line="-38" />
             <location line="+26" />
             <location line="+13" />
             <source>steps of 10 ms; empty: the TNC's own</source>
-            <translation type="unfinished" />
+            <translation>Schritte zu 10 ms; leer: Wert des TNC</translation>
         </message>
         <message>
             <location line="-33" />
             <source>KISS Persistence</source>
-            <translation type="unfinished" />
+            <translation>KISS-Persistence</translation>
         </message>
         <message>
             <location line="+6" />
             <source>empty or a whole number from 0 to 255</source>
-            <translation type="unfinished" />
+            <translation>leer oder eine ganze Zahl von 0 bis 255</translation>
         </message>
         <message>
             <location line="+1" />
             <source>0 to 255, such as 63; empty: the TNC's own</source>
-            <translation type="unfinished" />
+            <translation>0 bis 255, z. B. 63; leer: Wert des TNC</translation>
         </message>
         <message>
             <location line="+6" />
             <source>KISS Slot Time</source>
-            <translation type="unfinished" />
+            <translation>KISS-Slot-Time</translation>
         </message>
         <message>
             <location line="+13" />
             <source>KISS TX Tail</source>
-            <translation type="unfinished" />
+            <translation>KISS-TX-Tail</translation>
         </message>
         <message>
             <location line="+13" />
             <source>KISS Full Duplex</source>
-            <translation type="unfinished" />
+            <translation>KISS-Vollduplex</translation>
         </message>
         <message>
             <location line="+8" />
             <source>Internet APRS Server IP/Host Name</source>
-            <translation type="unfinished" />
+            <translation>APRS-Internetserver IP/Hostname</translation>
         </message>
         <message>
             <location line="+8" />
             <source>Internet APRS Server Port</source>
-            <translation type="unfinished" />
+            <translation>APRS-Internetserver Port</translation>
         </message>
         <message>
             <location line="+10" />
             <source>Validation Code</source>
-            <translation type="unfinished" />
+            <translation>Passcode</translation>
         </message>
         <message>
             <location line="+7" />
             <source>-1 (none) or the pass code of your call sign, a whole number from 0 to 32767</source>
-            <translation type="unfinished" />
+            <translation>-1 (keiner) oder der Passcode Ihres Rufzeichens, eine ganze Zahl von 0 bis 32767</translation>
         </message>
         <message>
             <location line="+2" />
             <source>-1 for none</source>
-            <translation type="unfinished" />
+            <translation>-1 für keinen</translation>
         </message>
         <message>
             <location line="+5" />
             <source>Filter</source>
-            <translation type="unfinished" />
+            <translation>Filter</translation>
         </message>
         <message>
             <location line="+4" />
             <source>such as m/50</source>
-            <translation type="unfinished" />
+            <translation>z. B. m/50</translation>
         </message>
         <message>
             <location line="+5" />
             <source>Minimize on start-up</source>
-            <translation type="unfinished" />
+            <translation>Beim Start minimieren</translation>
         </message>
         <message>
             <location line="+10" />
             <source>Password</source>
-            <translation type="unfinished" />
+            <translation>Passwort</translation>
         </message>
         <message>
             <location line="+10" />
             <source>Username</source>
-            <translation type="unfinished" />
+            <translation>Benutzername</translation>
         </message>
         <message>
             <location line="+11" />
             <source>Telnet Port</source>
-            <translation type="unfinished" />
+            <translation>Telnet-Port</translation>
         </message>
         <message>
             <location line="+10" />
             <source>Telnet Enabled</source>
-            <translation type="unfinished" />
+            <translation>Telnet aktiviert</translation>
         </message>
         <message>
             <location line="+9" />
             <source>Browser Page Enabled</source>
-            <translation type="unfinished" />
+            <translation>Browser-Seite aktiviert</translation>
         </message>
         <message>
             <location line="+8" />
             <source>Browser Port</source>
-            <translation type="unfinished" />
+            <translation>Browser-Port</translation>
         </message>
         <message>
             <location line="+11" />
             <source>Certificate</source>
-            <translation type="unfinished" />
+            <translation>Zertifikat</translation>
         </message>
         <message>
             <location line="+5" />
             <location line="+10" />
             <source>PEM file, for HTTPS</source>
-            <translation type="unfinished" />
+            <translation>PEM-Datei, für HTTPS</translation>
         </message>
         <message>
             <location line="-5" />
             <source>Private Key</source>
-            <translation type="unfinished" />
+            <translation>Privater Schlüssel</translation>
         </message>
         <message>
             <location line="+11" />
             <source>Send Path</source>
-            <translation type="unfinished" />
+            <translation>Sendeweg</translation>
         </message>
         <message>
             <location line="+10" />
             <source>Tactical Calls</source>
-            <translation type="unfinished" />
+            <translation>Taktische Rufzeichen</translation>
         </message>
         <message>
             <location line="+6" />
             <source>such as MYCLUB-NET,EVENT1</source>
-            <translation type="unfinished" />
+            <translation>z. B. MYCLUB-NET,EVENT1</translation>
         </message>
         <message>
             <location line="+5" />
             <source>Next message number</source>
-            <translation type="unfinished" />
+            <translation>Nächste Nachrichtennummer</translation>
         </message>
         <message>
             <location line="+8" />
             <source>Digipeater Path</source>
-            <translation type="unfinished" />
+            <translation>Digipeater-Pfad</translation>
         </message>
         <message>
             <location line="+5" />
             <source>such as WIDE1-1,WIDE2-1</source>
-            <translation type="unfinished" />
+            <translation>z. B. WIDE1-1,WIDE2-1</translation>
         </message>
         <message>
             <location line="+5" />
             <source>Register as a UI-View32 add-on</source>
-            <translation type="unfinished" />
+            <translation>Als UI-View32-Add-on registrieren</translation>
         </message>
         <message>
             <location line="+9" />
             <source>Groups to show</source>
-            <translation type="unfinished" />
+            <translation>Angezeigte Gruppen</translation>
         </message>
         <message>
             <location line="+4" />
             <source>such as WX,CLUB; * for all</source>
-            <translation type="unfinished" />
+            <translation>z. B. WX,CLUB; * für alle</translation>
         </message>
         <message>
             <location line="+6" />
             <source>Group server</source>
-            <translation type="unfinished" />
+            <translation>Gruppenserver</translation>
         </message>
         <message>
             <location line="+8" />
             <source>Nets joined</source>
-            <translation type="unfinished" />
+            <translation>Beigetretene Runden</translation>
         </message>
         <message>
             <location line="+9" />
             <source>Ignored stations</source>
-            <translation type="unfinished" />
+            <translation>Ignorierte Stationen</translation>
         </message>
         <message>
             <location line="+10" />
             <source>Other host names of the page</source>
-            <translation type="unfinished" />
+            <translation>Weitere Hostnamen der Seite</translation>
         </message>
         <message>
             <location line="+4" />
             <source>a reverse proxy's, such as shack.example.org</source>
-            <translation type="unfinished" />
+            <translation>die eines Reverse-Proxys, z. B. shack.example.org</translation>
         </message>
         <message>
             <location line="+7" />
             <source>Position</source>
-            <translation type="unfinished" />
+            <translation>Position</translation>
         </message>
         <message>
             <location line="+4" />
             <source>Without a position Tarnby sends no beacon, and iGates stop passing messages from APRS-IS to you over the radio. Such as 49.0583,-72.0292 or FN31pr</source>
-            <translation type="unfinished" />
+            <translation>Ohne Position sendet Tarnby keine Bake, und iGates leiten Nachrichten aus dem APRS-IS nicht mehr per Funk an Sie weiter. Z. B. 49.0583,-72.0292 oder FN31pr</translation>
         </message>
         <message>
             <location line="+7" />
             <source>Symbol</source>
-            <translation type="unfinished" />
+            <translation>Symbol</translation>
         </message>
         <message>
             <location line="+9" />
             <source>Beacon comment</source>
-            <translation type="unfinished" />
+            <translation>Bakenkommentar</translation>
         </message>
         <message>
             <location line="+4" />
             <source>at most 43 characters</source>
-            <translation type="unfinished" />
+            <translation>höchstens 43 Zeichen</translation>
         </message>
         <message>
             <location line="+5" />
             <source>Position ambiguity</source>
-            <translation type="unfinished" />
+            <translation>Positionsunschärfe</translation>
         </message>
         <message>
             <location line="+6" />
             <source>digits of the position blanked, for privacy: 0 none, 4 about 60 nautical miles</source>
-            <translation type="unfinished" />
+            <translation>ausgeblendete Stellen der Position, zum Schutz der Privatsphäre: 0 keine, 4 etwa 60 Seemeilen</translation>
         </message>
         <message>
             <location line="+7" />
             <source>Status text</source>
-            <translation type="unfinished" />
+            <translation>Statustext</translation>
         </message>
         <message>
             <location line="+4" />
             <source>sent beside the beacon; at most 62 characters</source>
-            <translation type="unfinished" />
+            <translation>wird neben der Bake gesendet; höchstens 62 Zeichen</translation>
         </message>
         <message>
             <location line="+5" />
             <source>gpsd</source>
-            <translation type="unfinished" />
+            <translation>gpsd</translation>
         </message>
         <message>
             <location line="+4" />
             <source>host:port of a running gpsd, such as localhost:2947: its fix stands in for the position above</source>
-            <translation type="unfinished" />
+            <translation>Host:Port eines laufenden gpsd, z. B. localhost:2947: Seine Positionsbestimmung ersetzt die Position oben</translation>
         </message>
         <message>
             <location line="+8" />
             <source>Time of day</source>
-            <translation type="unfinished" />
+            <translation>Uhrzeit</translation>
         </message>
         <message>
             <location filename="../src/messaging/position_report.cpp" line="+113" />
             <source>%1 must be latitude and longitude in decimal degrees (such as 49.0583,-72.0292) or a Maidenhead locator of 6 or 8 characters (such as FN31pr) (it reads "%2").</source>
-            <translation type="unfinished" />
+            <translation>%1 muss Breite und Länge in Dezimalgrad (z. B. 49.0583,-72.0292) oder ein Maidenhead-Locator mit 6 oder 8 Zeichen (z. B. FN31pr) sein (gelesen: „%2“).</translation>
         </message>
         <message>
             <location filename="../src/station/archive_writer.cpp" line="+38" />
             <source>Cannot write the archive %1: %2 (%3 record(s) kept to write later)</source>
-            <translation type="unfinished" />
+            <translation>Das Archiv %1 kann nicht geschrieben werden: %2 (%3 Eintrag/Einträge zum späteren Schreiben aufbewahrt)</translation>
         </message>
         <message>
             <location filename="../src/station/contact_book.cpp" line="+57" />
             <source>Cannot save the contacts to %1: %2 (the file is left as it was; the contacts are kept and saved at the next chance)</source>
-            <translation type="unfinished" />
+            <translation>Die Kontakte können nicht in %1 gespeichert werden: %2 (die Datei bleibt unverändert; die Kontakte bleiben erhalten und werden bei nächster Gelegenheit gespeichert)</translation>
         </message>
         <message>
             <location filename="../src/station/conversation_paths.cpp" line="+46" />
             <location filename="../src/station/message_desk.cpp" line="+368" />
             <source>Cannot read %1: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 kann nicht gelesen werden: %2</translation>
         </message>
         <message>
             <location line="+91" />
             <location filename="../src/station/message_desk.cpp" line="+31" />
             <source>Cannot write %1: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 kann nicht geschrieben werden: %2</translation>
         </message>
         <message>
             <location filename="../src/station/gpsd_feed.cpp" line="+27" />
             <location filename="../src/transport/kiss/kiss_link.cpp" line="+124" />
             <source>%1 connected</source>
-            <translation type="unfinished" />
+            <translation>%1 verbunden</translation>
         </message>
         <message>
             <location filename="../src/station/heard_watch.cpp" line="+14" />
             <source>No digipeater or iGate has carried this station for 30 minutes: messages from APRS-IS may no longer reach it over the radio</source>
-            <translation type="unfinished" />
+            <translation>Seit 30 Minuten hat kein Digipeater und kein iGate diese Station übertragen: Nachrichten aus dem APRS-IS erreichen sie möglicherweise nicht mehr über Funk</translation>
         </message>
         <message>
             <location line="+43" />
             <source>%1 just now</source>
-            <translation type="unfinished" />
+            <translation>%1 gerade eben</translation>
         </message>
         <message numerus="yes">
             <location line="+1" />
             <source>%1 %n min ago</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%1 vor %n Min.</numerusform>
+                <numerusform>%1 vor %n Min.</numerusform>
             </translation>
         </message>
         <message>
             <location filename="../src/station/link_slots.cpp" line="+46" />
             <source>%1 — %2</source>
-            <translation type="unfinished" />
+            <translation>%1 — %2</translation>
         </message>
         <message>
             <location line="+122" />
             <source>APRS-IS link down: sending through the radio only</source>
-            <translation type="unfinished" />
+            <translation>APRS-IS-Verbindung getrennt: Senden nur über Funk</translation>
         </message>
         <message>
             <location line="+3" />
             <source>Radio link down: sending through APRS-IS only</source>
-            <translation type="unfinished" />
+            <translation>Funkverbindung getrennt: Senden nur über APRS-IS</translation>
         </message>
         <message>
             <location line="+53" />
             <source>UI-View32 is not attached: the message to %1 was not sent</source>
-            <translation type="unfinished" />
+            <translation>UI-View32 ist nicht angebunden: Die Nachricht an %1 wurde nicht gesendet</translation>
         </message>
         <message>
             <location filename="../src/station/message_desk.cpp" line="-357" />
             <source>Max Pending Messages Reached</source>
-            <translation type="unfinished" />
+            <translation>Höchstzahl ausstehender Nachrichten erreicht</translation>
         </message>
         <message>
             <location line="+43" />
             <source>Not sent: no transport is chosen (COMMS_TYPE %1). Choose AGW, KISS, Internet or UI-View32 in the settings.</source>
-            <translation type="unfinished" />
+            <translation>Nicht gesendet: Keine Anbindung gewählt (COMMS_TYPE %1). Wählen Sie AGW, KISS, Internet oder UI-View32 in den Einstellungen.</translation>
         </message>
         <message>
             <location line="+8" />
             <source>Not sent: set your call sign (HOME_CALLSIGN) in the settings first (messages from NOCALL are dropped by servers and may not go on the air)</source>
-            <translation type="unfinished" />
+            <translation>Nicht gesendet: Legen Sie zuerst Ihr Rufzeichen (HOME_CALLSIGN) in den Einstellungen fest (Nachrichten von NOCALL verwerfen die Server, und sie dürfen nicht ausgesendet werden)</translation>
         </message>
         <message>
             <location line="+30" />
@@ -1565,609 +1565,609 @@
             <location filename="../src/transport/agw/agw_link.cpp" line="+188" />
             <location filename="../src/transport/kiss/kiss_link.cpp" line="+79" />
             <source>Not sent: %1</source>
-            <translation type="unfinished" />
+            <translation>Nicht gesendet: %1</translation>
         </message>
         <message>
             <location line="+33" />
             <source>Not connected: the message to %1 leaves when the link is back</source>
-            <translation type="unfinished" />
+            <translation>Nicht verbunden: Die Nachricht an %1 geht hinaus, sobald die Verbindung wieder steht</translation>
         </message>
         <message>
             <location line="+9" />
             <location filename="../src/station/outgoing.cpp" line="-4" />
             <location filename="../src/station/station_nets.cpp" line="+119" />
             <source>Nothing to send</source>
-            <translation type="unfinished" />
+            <translation>Nichts zu senden</translation>
         </message>
         <message>
             <location line="+32" />
             <source>Not sent to %1: %2</source>
-            <translation type="unfinished" />
+            <translation>Nicht an %1 gesendet: %2</translation>
         </message>
         <message>
             <location line="+2" />
             <source>not connected</source>
-            <translation type="unfinished" />
+            <translation>nicht verbunden</translation>
         </message>
         <message>
             <location line="+65" />
             <source>%1: the message to %2 waits for its next sending</source>
-            <translation type="unfinished" />
+            <translation>%1: Die Nachricht an %2 wartet auf ihre nächste Aussendung</translation>
         </message>
         <message numerus="yes">
             <location line="+117" />
             <source>%1: %n damaged line(s) left out</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%1: %n beschädigte Zeile ausgelassen</numerusform>
+                <numerusform>%1: %n beschädigte Zeilen ausgelassen</numerusform>
             </translation>
         </message>
         <message>
             <location filename="../src/station/outgoing.cpp" line="+7" />
             <source>Not sent: the addressee "%1" holds "|", "~" or "{", which the message line reserves</source>
-            <translation type="unfinished" />
+            <translation>Nicht gesendet: Der Empfänger „%1“ enthält „|“, „~“ oder „{“, die in der Nachrichtenzeile reserviert sind</translation>
         </message>
         <message>
             <location line="+5" />
             <source>Not sent: %1 is your own call sign</source>
-            <translation type="unfinished" />
+            <translation>Nicht gesendet: %1 ist Ihr eigenes Rufzeichen</translation>
         </message>
         <message>
             <location line="+2" />
             <source>Not sent: %1 is nobody's call sign</source>
-            <translation type="unfinished" />
+            <translation>Nicht gesendet: %1 ist kein Rufzeichen einer Station</translation>
         </message>
         <message>
             <location line="+2" />
             <source>Not sent: %1 is no bulletin addressee (BLN0-BLN9, BLNA-BLNZ, or a digit and a group of letters and digits: BLN1WX)</source>
-            <translation type="unfinished" />
+            <translation>Nicht gesendet: %1 ist kein Bulletin-Empfänger (BLN0-BLN9, BLNA-BLNZ oder eine Ziffer und eine Gruppe aus Buchstaben und Ziffern: BLN1WX)</translation>
         </message>
         <message>
             <location filename="../src/station/settings_checks.cpp" line="+34" />
             <source>%1 must be a whole number from 1 to %2 (it reads "%3").</source>
-            <translation type="unfinished" />
+            <translation>%1 muss eine ganze Zahl von 1 bis %2 sein (gelesen: „%3“).</translation>
         </message>
         <message>
             <location line="+7" />
             <source>%1 is empty: enter a host name or an IP address.</source>
-            <translation type="unfinished" />
+            <translation>%1 ist leer: Geben Sie einen Hostnamen oder eine IP-Adresse ein.</translation>
         </message>
         <message>
             <location line="+16" />
             <source>%1 "%2" is not a host name or an IP address (letters, digits, hyphens and dots only, such as rotate.aprs2.net or 127.0.0.1).</source>
-            <translation type="unfinished" />
+            <translation>%1 „%2“ ist kein Hostname und keine IP-Adresse (nur Buchstaben, Ziffern, Bindestriche und Punkte, z. B. rotate.aprs2.net oder 127.0.0.1).</translation>
         </message>
         <message>
             <location line="+8" />
             <source>Callsign is empty: enter your call sign, such as G4XYZ or G4XYZ-7.</source>
-            <translation type="unfinished" />
+            <translation>Rufzeichen ist leer: Geben Sie Ihr Rufzeichen ein, z. B. DL1ABC oder DL1ABC-7.</translation>
         </message>
         <message>
             <location line="+5" />
             <source>Callsign: %1.</source>
-            <translation type="unfinished" />
+            <translation>Rufzeichen: %1.</translation>
         </message>
         <message>
             <location line="+16" />
             <source>%1: %2.</source>
-            <translation type="unfinished" />
+            <translation>%1: %2.</translation>
         </message>
         <message>
             <location line="+10" />
             <source>a whole number from %1 to %2</source>
-            <translation type="unfinished" />
+            <translation>eine ganze Zahl von %1 bis %2</translation>
         </message>
         <message>
             <location line="+4" />
             <source>%1 must be %2.</source>
-            <translation type="unfinished" />
+            <translation>%1 muss %2 sein.</translation>
         </message>
         <message>
             <location line="+1" />
             <source>%1 must be %2 (it reads "%3").</source>
-            <translation type="unfinished" />
+            <translation>%1 muss %2 sein (gelesen: „%3“).</translation>
         </message>
         <message>
             <location line="+17" />
             <source>%1 must be empty or a host and a port, such as localhost:2947 (it reads "%2").</source>
-            <translation type="unfinished" />
+            <translation>%1 muss leer oder ein Host und ein Port sein, z. B. localhost:2947 (gelesen: „%2“).</translation>
         </message>
         <message>
             <location line="+25" />
             <source>%1 must be one of %2 (it reads "%3").</source>
-            <translation type="unfinished" />
+            <translation>%1 muss einer der Werte %2 sein (gelesen: „%3“).</translation>
         </message>
         <message>
             <location line="+3" />
             <source>%1 must be one of %2, spelled so (it reads "%3").</source>
-            <translation type="unfinished" />
+            <translation>%1 muss einer der Werte %2 sein, genau so geschrieben (gelesen: „%3“).</translation>
         </message>
         <message>
             <location line="+7" />
             <source>%1 must be true or false (it reads "%2").</source>
-            <translation type="unfinished" />
+            <translation>%1 muss true oder false sein (gelesen: „%2“).</translation>
         </message>
         <message>
             <location line="+22" />
             <source>%1: %2</source>
-            <translation type="unfinished" />
+            <translation>%1: %2</translation>
         </message>
         <message>
             <location line="+4" />
             <source>%1 cannot be empty.</source>
-            <translation type="unfinished" />
+            <translation>%1 darf nicht leer sein.</translation>
         </message>
         <message>
             <location line="+29" />
             <source>Tactical calls: %1.</source>
-            <translation type="unfinished" />
+            <translation>Taktische Rufzeichen: %1.</translation>
         </message>
         <message>
             <location line="+2" />
             <source>Tactical calls: %1 is a service (%2), not a tactical call.</source>
-            <translation type="unfinished" />
+            <translation>Taktische Rufzeichen: %1 ist ein Dienst (%2), kein taktisches Rufzeichen.</translation>
         </message>
         <message>
             <location line="+5" />
             <source>Tactical calls: %1 is your own call sign.</source>
-            <translation type="unfinished" />
+            <translation>Taktische Rufzeichen: %1 ist Ihr eigenes Rufzeichen.</translation>
         </message>
         <message>
             <location line="+13" />
             <source>%1: nets all over the world use such names, so their traffic will show up here too. A name of your own net's (such as MYCLUB-NET) keeps the chat yours.</source>
-            <translation type="unfinished" />
+            <translation>%1: Runden in aller Welt verwenden solche Namen, deren Verkehr erscheint dann auch hier. Ein Name Ihrer eigenen Runde (z. B. MYCLUB-NET) hält den Chat unter sich.</translation>
         </message>
         <message>
             <location line="+12" />
             <source>%1: the file %2 does not exist.</source>
-            <translation type="unfinished" />
+            <translation>%1: Die Datei %2 existiert nicht.</translation>
         </message>
         <message>
             <location line="+3" />
             <source>%1: %2 is a folder, not a file.</source>
-            <translation type="unfinished" />
+            <translation>%1: %2 ist ein Ordner, keine Datei.</translation>
         </message>
         <message>
             <location line="+4" />
             <source>%1: the file %2 cannot be read: %3.</source>
-            <translation type="unfinished" />
+            <translation>%1: Die Datei %2 kann nicht gelesen werden: %3.</translation>
         </message>
         <message>
             <location line="+13" />
             <source>%1 holds a control character (such as a line break).</source>
-            <translation type="unfinished" />
+            <translation>%1 enthält ein Steuerzeichen (z. B. einen Zeilenumbruch).</translation>
         </message>
         <message>
             <location line="+9" />
             <source>%1 is not a setting of tarnby.ini.</source>
-            <translation type="unfinished" />
+            <translation>%1 ist keine Einstellung von tarnby.ini.</translation>
         </message>
         <message>
             <location line="+32" />
             <source>HOME_CALLSIGN %1 does not suit COMMS_TYPE %2: %3</source>
-            <translation type="unfinished" />
+            <translation>HOME_CALLSIGN %1 passt nicht zu COMMS_TYPE %2: %3</translation>
         </message>
         <message>
             <location line="+13" />
             <source>The browser page's certificate and key go together (%1, %2): name both PEM files for HTTPS, or neither for plain HTTP.</source>
-            <translation type="unfinished" />
+            <translation>Zertifikat und Schlüssel der Browser-Seite gehören zusammen (%1, %2): Geben Sie beide PEM-Dateien für HTTPS an oder keine für einfaches HTTP.</translation>
         </message>
         <message>
             <location filename="../src/station/settings_store.cpp" line="+57" />
             <source>Cannot create the settings file %1: %2</source>
-            <translation type="unfinished" />
+            <translation>Die Einstellungsdatei %1 kann nicht angelegt werden: %2</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Cannot create the settings file %1: %2 (the file is left as it was; the change is kept and written at the next chance)</source>
-            <translation type="unfinished" />
+            <translation>Die Einstellungsdatei %1 kann nicht angelegt werden: %2 (die Datei bleibt unverändert; die Änderung bleibt erhalten und wird bei nächster Gelegenheit geschrieben)</translation>
         </message>
         <message>
             <location line="+2" />
             <source>Cannot read the settings file %1: %2</source>
-            <translation type="unfinished" />
+            <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: %2</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Cannot read the settings file %1: %2 (the file is left as it was; the change is kept and written at the next chance)</source>
-            <translation type="unfinished" />
+            <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: %2 (die Datei bleibt unverändert; die Änderung bleibt erhalten und wird bei nächster Gelegenheit geschrieben)</translation>
         </message>
         <message>
             <location line="+2" />
             <source>Cannot write the settings file %1: %2</source>
-            <translation type="unfinished" />
+            <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: %2</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Cannot write the settings file %1: %2 (the file is left as it was; the change is kept and written at the next chance)</source>
-            <translation type="unfinished" />
+            <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: %2 (die Datei bleibt unverändert; die Änderung bleibt erhalten und wird bei nächster Gelegenheit geschrieben)</translation>
         </message>
         <message>
             <location filename="../src/station/setup_needed.cpp" line="+15" />
             <source>your call sign (HOME_CALLSIGN is %1) and the link (COMMS_TYPE is NONE)</source>
-            <translation type="unfinished" />
+            <translation>Ihr Rufzeichen (HOME_CALLSIGN ist %1) und die Verbindung (COMMS_TYPE ist NONE)</translation>
         </message>
         <message>
             <location line="+3" />
             <source>your call sign (HOME_CALLSIGN is %1)</source>
-            <translation type="unfinished" />
+            <translation>Ihr Rufzeichen (HOME_CALLSIGN ist %1)</translation>
         </message>
         <message>
             <location line="+2" />
             <source>the link (COMMS_TYPE is NONE)</source>
-            <translation type="unfinished" />
+            <translation>die Verbindung (COMMS_TYPE ist NONE)</translation>
         </message>
         <message>
             <location line="+7" />
             <source>Settings needed: %1. Stop Tarnby and run tarnby --set %2 (add --data-dir DIR when the station runs with one), or set them on the browser page when WEB_ENABLED=true</source>
-            <translation type="unfinished" />
+            <translation>Einstellungen nötig: %1. Beenden Sie Tarnby und führen Sie tarnby --set %2 aus (mit --data-dir DIR, wenn die Station eines verwendet), oder legen Sie sie auf der Browser-Seite fest, wenn WEB_ENABLED=true</translation>
         </message>
         <message>
             <location line="+5" />
             <source>Setup needed: set %1 on the browser page's Setup, in the window's Setup, or with tarnby --set KEY=VALUE on the station's computer</source>
-            <translation type="unfinished" />
+            <translation>Einrichtung nötig: Legen Sie %1 in den Einstellungen der Browser-Seite, in den Einstellungen des Fensters oder mit tarnby --set KEY=VALUE auf dem Computer der Station fest</translation>
         </message>
         <message>
             <location filename="../src/station/station_bulletins.cpp" line="+49" />
             <source>Bulletins cannot be sent through UI-View32</source>
-            <translation type="unfinished" />
+            <translation>Über UI-View32 können keine Bulletins gesendet werden</translation>
         </message>
         <message>
             <location line="+3" />
             <source>No transport is configured to send bulletins through</source>
-            <translation type="unfinished" />
+            <translation>Keine Anbindung eingerichtet, über die Bulletins gesendet werden können</translation>
         </message>
         <message>
             <location line="+7" />
             <source>"%1" is no bulletin id: 0-9 or A-Z, or a digit and a group of up to 5 characters (1WX)</source>
-            <translation type="unfinished" />
+            <translation>„%1“ ist keine Bulletin-Kennung: 0-9 oder A-Z oder eine Ziffer und eine Gruppe aus bis zu 5 Zeichen (1WX)</translation>
         </message>
         <message>
             <location line="+9" />
             <source>%1 bulletins are being repeated already: cancel one first</source>
-            <translation type="unfinished" />
+            <translation>Es werden bereits %1 Bulletins wiederholt: Brechen Sie zuerst eines ab</translation>
         </message>
         <message>
             <location line="+30" />
             <source>Bulletin %1 not sent: no connection</source>
-            <translation type="unfinished" />
+            <translation>Bulletin %1 nicht gesendet: keine Verbindung</translation>
         </message>
         <message>
             <location filename="../src/station/station_nets.cpp" line="-71" />
             <source>Listening to the tactical call %1</source>
-            <translation type="unfinished" />
+            <translation>Taktisches Rufzeichen %1 wird mitgehört</translation>
         </message>
         <message>
             <location line="+10" />
             <source>%1 is not a tactical call you listen to</source>
-            <translation type="unfinished" />
+            <translation>%1 ist kein taktisches Rufzeichen, das Sie mithören</translation>
         </message>
         <message>
             <location line="+6" />
             <source>No longer listening to the tactical call %1</source>
-            <translation type="unfinished" />
+            <translation>Taktisches Rufzeichen %1 wird nicht mehr mitgehört</translation>
         </message>
         <message>
             <location line="+19" />
             <source>Not sent: a post to %1 must fit in one message (67 characters with "CQ %1 ")</source>
-            <translation type="unfinished" />
+            <translation>Nicht gesendet: Ein Beitrag an %1 muss in eine Nachricht passen (67 Zeichen mit „CQ %1 “)</translation>
         </message>
         <message>
             <location line="+17" />
             <source>Not joined: %1</source>
-            <translation type="unfinished" />
+            <translation>Nicht beigetreten: %1</translation>
         </message>
         <message>
             <location line="+27" />
             <source>%1 is not a net you joined</source>
-            <translation type="unfinished" />
+            <translation>%1 ist keine Runde, der Sie beigetreten sind</translation>
         </message>
         <message>
             <location line="+17" />
             <source>Not ignored: %1</source>
-            <translation type="unfinished" />
+            <translation>Nicht ignoriert: %1</translation>
         </message>
         <message>
             <location line="+7" />
             <source>Ignoring %1: its messages are acked but not shown</source>
-            <translation type="unfinished" />
+            <translation>%1 wird ignoriert: Seine Nachrichten werden bestätigt, aber nicht angezeigt</translation>
         </message>
         <message>
             <location line="+10" />
             <source>%1 is not ignored</source>
-            <translation type="unfinished" />
+            <translation>%1 wird nicht ignoriert</translation>
         </message>
         <message>
             <location line="+4" />
             <source>No longer ignoring %1</source>
-            <translation type="unfinished" />
+            <translation>%1 wird nicht mehr ignoriert</translation>
         </message>
         <message numerus="yes">
             <location line="+11" />
             <source>Ignored: %n messages</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>Ignoriert: %n Nachricht</numerusform>
+                <numerusform>Ignoriert: %n Nachrichten</numerusform>
             </translation>
         </message>
         <message>
             <location filename="../src/station/station_settings.cpp" line="+37" />
             <source>Settings saved: the link and remote access started again with the new settings</source>
-            <translation type="unfinished" />
+            <translation>Einstellungen gespeichert: Verbindung und Fernzugriff wurden mit den neuen Einstellungen neu gestartet</translation>
         </message>
         <message>
             <location line="+2" />
             <source>Settings saved: the link started again with the new settings</source>
-            <translation type="unfinished" />
+            <translation>Einstellungen gespeichert: Die Verbindung wurde mit den neuen Einstellungen neu gestartet</translation>
         </message>
         <message>
             <location line="+2" />
             <source>Settings saved: remote access started again with the new settings</source>
-            <translation type="unfinished" />
+            <translation>Einstellungen gespeichert: Der Fernzugriff wurde mit den neuen Einstellungen neu gestartet</translation>
         </message>
         <message>
             <location filename="../src/station/text_lines.cpp" line="+37" />
             <source>Delivered to %1: %2</source>
-            <translation type="unfinished" />
+            <translation>Zugestellt an %1: %2</translation>
         </message>
         <message>
             <location line="+2" />
             <source>No Ack Received: %1&gt; %2</source>
-            <translation type="unfinished" />
+            <translation>Kein Ack erhalten: %1&gt; %2</translation>
         </message>
         <message>
             <location line="+2" />
             <source>Cancelled: %1&gt; %2</source>
-            <translation type="unfinished" />
+            <translation>Abgebrochen: %1&gt; %2</translation>
         </message>
         <message>
             <location line="+2" />
             <source>Rejected by %1: %2</source>
-            <translation type="unfinished" />
+            <translation>Abgelehnt von %1: %2</translation>
         </message>
         <message>
             <location line="+30" />
             <source>waiting (sent once)</source>
-            <translation type="unfinished" />
+            <translation>wartet (einmal gesendet)</translation>
         </message>
         <message numerus="yes">
             <location line="+1" />
             <source>waiting (%n tries)</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>wartet (%n Versuch)</numerusform>
+                <numerusform>wartet (%n Versuche)</numerusform>
             </translation>
         </message>
         <message>
             <location line="+3" />
             <source>delivered %1</source>
-            <translation type="unfinished" />
+            <translation>zugestellt %1</translation>
         </message>
         <message>
             <location line="+4" />
             <source>not delivered: No Ack Received</source>
-            <translation type="unfinished" />
+            <translation>nicht zugestellt: kein Ack erhalten</translation>
         </message>
         <message>
             <location line="+2" />
             <source>cancelled</source>
-            <translation type="unfinished" />
+            <translation>abgebrochen</translation>
         </message>
         <message>
             <location line="+2" />
             <source>rejected</source>
-            <translation type="unfinished" />
+            <translation>abgelehnt</translation>
         </message>
         <message>
             <location line="+2" />
             <source>sent</source>
-            <translation type="unfinished" />
+            <translation>gesendet</translation>
         </message>
         <message>
             <location filename="../src/transport/agw/agw_link.cpp" line="-148" />
             <source>AGW link not started: HOME_CALLSIGN: %1; correct it in the settings</source>
-            <translation type="unfinished" />
+            <translation>AGW-Verbindung nicht gestartet: HOME_CALLSIGN: %1; korrigieren Sie es in den Einstellungen</translation>
         </message>
         <message>
             <location line="+24" />
             <source>AGW_PORT "%1" is not a TCP port number</source>
-            <translation type="unfinished" />
+            <translation>AGW_PORT „%1“ ist keine TCP-Portnummer</translation>
         </message>
         <message>
             <location line="+10" />
             <source>Reconnecting to the AGW engine at %1</source>
-            <translation type="unfinished" />
+            <translation>Neue Verbindung zur AGW-Software unter %1</translation>
         </message>
         <message>
             <location line="+18" />
             <source>Connected to the AGW engine at %1</source>
-            <translation type="unfinished" />
+            <translation>Verbunden mit der AGW-Software unter %1</translation>
         </message>
         <message>
             <location line="+40" />
             <source>AGW stream out of step (a frame of %1 data bytes): connection dropped, reconnecting</source>
-            <translation type="unfinished" />
+            <translation>AGW-Datenstrom aus dem Takt (ein Frame mit %1 Datenbyte): Verbindung getrennt, verbinde neu</translation>
         </message>
         <message>
             <location line="+43" />
             <source>%1: nothing is sent until it is corrected in the settings</source>
-            <translation type="unfinished" />
+            <translation>%1: Nichts wird gesendet, bis dies in den Einstellungen korrigiert ist</translation>
         </message>
         <message>
             <location line="+6" />
             <source>AGW_TX_PORT %1 is above the %2 radio port(s) the AGW engine reports</source>
-            <translation type="unfinished" />
+            <translation>AGW_TX_PORT %1 liegt über den %2 Funkport(s), die die AGW-Software meldet</translation>
         </message>
         <message>
             <location line="+11" />
             <source>Not sent: no connection to the AGW engine at %1</source>
-            <translation type="unfinished" />
+            <translation>Nicht gesendet: keine Verbindung zur AGW-Software unter %1</translation>
         </message>
         <message>
             <location line="+39" />
             <source>AGW engine at %1 reads nothing of what is sent (%2 KiB wait to be written): connection dropped, reconnecting</source>
-            <translation type="unfinished" />
+            <translation>Die AGW-Software unter %1 liest nichts von dem, was gesendet wird (%2 KiB warten auf das Schreiben): Verbindung getrennt, verbinde neu</translation>
         </message>
         <message>
             <location filename="../src/transport/agw/agw_send_checks.cpp" line="+12" />
             <source>AGW_TX_PORT "%1" is not a radio port from 1 to 256: sending on radio port 1</source>
-            <translation type="unfinished" />
+            <translation>AGW_TX_PORT „%1“ ist kein Funkport von 1 bis 256: Gesendet wird auf Funkport 1</translation>
         </message>
         <message>
             <location line="+8" />
             <location filename="../src/transport/kiss/kiss_link.cpp" line="-175" />
             <source>Not sent: HOME_CALLSIGN: %1</source>
-            <translation type="unfinished" />
+            <translation>Nicht gesendet: HOME_CALLSIGN: %1</translation>
         </message>
         <message>
             <location filename="../src/transport/aprsis/aprs_is_link.cpp" line="+65" />
             <source>APRS Server not connected: HOME_CALLSIGN: %1; correct it in the settings</source>
-            <translation type="unfinished" />
+            <translation>APRS-Server nicht verbunden: HOME_CALLSIGN: %1; korrigieren Sie es in den Einstellungen</translation>
         </message>
         <message>
             <location line="+10" />
             <source>APRS Server port "%1" is not a number from 1 to 65535: correct it in the settings</source>
-            <translation type="unfinished" />
+            <translation>APRS-Server-Port „%1“ ist keine Zahl von 1 bis 65535: Korrigieren Sie ihn in den Einstellungen</translation>
         </message>
         <message>
             <location line="+22" />
             <source>Not sent: the APRS server does not pass on messages from an unverified log-on. Set the passcode (validation code, NET_VALIDATION_CODE) for your call sign in the settings.</source>
-            <translation type="unfinished" />
+            <translation>Nicht gesendet: Der APRS-Server leitet keine Nachrichten einer nicht verifizierten Anmeldung weiter. Legen Sie den Passcode (NET_VALIDATION_CODE) für Ihr Rufzeichen in den Einstellungen fest.</translation>
         </message>
         <message>
             <location line="+13" />
             <source>Connected to APRS Server %1:%2</source>
-            <translation type="unfinished" />
+            <translation>Verbunden mit APRS-Server %1:%2</translation>
         </message>
         <message>
             <location line="+26" />
             <source>Not sent to the APRS Server: a line of %1 bytes is longer than the %2 bytes a server takes</source>
-            <translation type="unfinished" />
+            <translation>Nicht an den APRS-Server gesendet: Eine Zeile mit %1 Byte ist länger als die %2 Byte, die ein Server annimmt</translation>
         </message>
         <message>
             <location line="+10" />
             <source>APRS Server Connection dropped: the server reads nothing of what is sent (%1 KiB wait to be written)</source>
-            <translation type="unfinished" />
+            <translation>Verbindung zum APRS-Server getrennt: Der Server liest nichts von dem, was gesendet wird (%1 KiB warten auf das Schreiben)</translation>
         </message>
         <message>
             <location line="+12" />
             <source>Not sent: not connected to the APRS Server</source>
-            <translation type="unfinished" />
+            <translation>Nicht gesendet: nicht mit dem APRS-Server verbunden</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Not connected to APRS Server: the message waits for the link to come back</source>
-            <translation type="unfinished" />
+            <translation>Nicht mit dem APRS-Server verbunden: Die Nachricht wartet, bis die Verbindung wieder steht</translation>
         </message>
         <message>
             <location line="+6" />
             <source>Not sent to the APRS Server</source>
-            <translation type="unfinished" />
+            <translation>Nicht an den APRS-Server gesendet</translation>
         </message>
         <message>
             <location line="+56" />
             <source>%1: nothing received for %2</source>
-            <translation type="unfinished" />
+            <translation>%1: nichts empfangen seit %2</translation>
         </message>
         <message>
             <location line="+11" />
             <source>%1; trying again in %2</source>
-            <translation type="unfinished" />
+            <translation>%1; neuer Versuch in %2</translation>
         </message>
         <message>
             <location filename="../src/transport/aprsis/aprs_is_logon_reply.cpp" line="+36" />
             <source>APRS Server: %1. Messages you send will not be relayed: set the validation code for your call sign (NET_VALIDATION_CODE) in the settings.</source>
-            <translation type="unfinished" />
+            <translation>APRS-Server: %1. Ihre Nachrichten werden nicht weitergeleitet: Legen Sie den Passcode für Ihr Rufzeichen (NET_VALIDATION_CODE) in den Einstellungen fest.</translation>
         </message>
         <message>
             <location line="+5" />
             <source>APRS Server: %1</source>
-            <translation type="unfinished" />
+            <translation>APRS-Server: %1</translation>
         </message>
         <message>
             <location filename="../src/transport/connection_words.cpp" line="+6" />
             <source>%1 Connection refused by %2</source>
-            <translation type="unfinished" />
+            <translation>%1: Verbindung abgelehnt von %2</translation>
         </message>
         <message>
             <location line="+5" />
             <source>%1 Connection Lost</source>
-            <translation type="unfinished" />
+            <translation>%1: Verbindung verloren</translation>
         </message>
         <message>
             <location line="+4" />
             <source>%1 Connection Error: %2</source>
-            <translation type="unfinished" />
+            <translation>%1: Verbindungsfehler: %2</translation>
         </message>
         <message>
             <location filename="../src/transport/kiss/kiss_link.cpp" line="+3" />
             <source>Not sent: UNPROTO path: %1</source>
-            <translation type="unfinished" />
+            <translation>Nicht gesendet: UNPROTO-Pfad: %1</translation>
         </message>
         <message>
             <location line="+18" />
             <source>KISS_TX_PORT "%1" is not a TNC port from 0 to 15: sending on port 0</source>
-            <translation type="unfinished" />
+            <translation>KISS_TX_PORT „%1“ ist kein TNC-Port von 0 bis 15: Gesendet wird auf Port 0</translation>
         </message>
         <message>
             <location line="+39" />
             <source>KISS link not started: HOME_CALLSIGN: %1; correct it in the settings</source>
-            <translation type="unfinished" />
+            <translation>KISS-Verbindung nicht gestartet: HOME_CALLSIGN: %1; korrigieren Sie es in den Einstellungen</translation>
         </message>
         <message>
             <location line="+27" />
             <source>%1 Connection Error: the TNC parameters could not be written</source>
-            <translation type="unfinished" />
+            <translation>%1: Verbindungsfehler: Die TNC-Parameter konnten nicht geschrieben werden</translation>
         </message>
         <message>
             <location line="+78" />
             <source>Not sent: Path: %1</source>
-            <translation type="unfinished" />
+            <translation>Nicht gesendet: Pfad: %1</translation>
         </message>
         <message>
             <location line="+3" />
             <source>Not sent: no connection to the %1</source>
-            <translation type="unfinished" />
+            <translation>Nicht gesendet: keine Verbindung zu %1</translation>
         </message>
         <message>
             <location line="+9" />
             <source>Not sent: the %1 is not reading</source>
-            <translation type="unfinished" />
+            <translation>Nicht gesendet: %1 nimmt nichts an</translation>
         </message>
         <message>
             <location line="+13" />
             <source>%1 reads nothing of what is sent (%2 KiB wait to be written): connection dropped, reconnecting</source>
-            <translation type="unfinished" />
+            <translation>%1 liest nichts von dem, was gesendet wird (%2 KiB warten auf das Schreiben): Verbindung getrennt, verbinde neu</translation>
         </message>
         <message>
             <location filename="../src/transport/kiss/kiss_serial_connection.cpp" line="+38" />
             <source>KISS_DEVICE is empty: choose the TNC's serial device in the settings</source>
-            <translation type="unfinished" />
+            <translation>KISS_DEVICE ist leer: Wählen Sie das serielle Gerät des TNC in den Einstellungen</translation>
         </message>
         <message>
             <location line="+4" />
             <source>KISS_SPEED "%1" is not a speed from 300 to 921600</source>
-            <translation type="unfinished" />
+            <translation>KISS_SPEED „%1“ ist keine Geschwindigkeit von 300 bis 921600</translation>
         </message>
         <message>
             <location line="+17" />
             <source>%1 cannot be opened: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 kann nicht geöffnet werden: %2</translation>
         </message>
         <message>
             <location filename="../src/transport/kiss/kiss_tcp_connection.cpp" line="+50" />
             <source>KISS_PORT "%1" is not a TCP port number</source>
-            <translation type="unfinished" />
+            <translation>KISS_PORT „%1“ ist keine TCP-Portnummer</translation>
         </message>
         <message>
             <location filename="../src/transport/uiview32/uiview32_link.cpp" line="+37" />
             <source>Not sent: UI-View32 sends only the messages handed to it</source>
-            <translation type="unfinished" />
+            <translation>Nicht gesendet: UI-View32 sendet nur die Nachrichten, die ihm übergeben werden</translation>
         </message>
         <message>
             <location filename="../src/transport/uiview32/uiview32_link.h" line="+14" />
             <source>UI-View32 automation is not available on this system</source>
-            <translation type="unfinished" />
+            <translation>UI-View32-Automatisierung ist auf diesem System nicht verfügbar</translation>
         </message>
     </context>
 </TS>
