@@ -891,7 +891,7 @@
         <message>
             <location line="+1" />
             <source>Without a position Tarnby sends no beacon, and iGates stop passing messages from APRS-IS to you over the radio.</source>
-            <translation>Ohne Position sendet Tarnby keine Bake, und iGates leiten Nachrichten von APRS-IS nicht mehr über Funk an Sie weiter.</translation>
+            <translation>Ohne Position sendet Tarnby keine Bake, und iGates leiten Nachrichten aus dem APRS-IS nicht mehr per Funk an Sie weiter.</translation>
         </message>
         <message>
             <location line="+6" />
