@@ -6,48 +6,48 @@
     <message>
         <location filename="../src/ui/about_box.cpp" line="+27"/>
         <source>About Tarnby</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Tarnby</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Written by the Tarnby developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschrieben von den Tarnby-Entwicklern</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The guide: Help &gt; Help (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anleitung: Hilfe &gt; Hilfe (F1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manual, and how to report a problem: README.md</source>
-        <translation type="unfinished"></translation>
+        <translation>Handbuch und wie man ein Problem meldet: README.md</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A messenger for licensed radio amateurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Messenger für lizenzierte Funkamateure</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Version %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1.%2.%3</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Platform %1, Qt %2</source>
         <extracomment>%1 is the operating system, %2 Qt&apos;s version</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plattform %1, Qt %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Licence: none declared yet; all rights reserved by the authors</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenz: noch keine angegeben; alle Rechte bei den Autoren</translation>
     </message>
 </context>
 <context>
@@ -55,22 +55,22 @@
     <message>
         <location filename="../src/ui/archive_table_model.cpp" line="+94"/>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum/Zeit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Von</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>An</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht</translation>
     </message>
 </context>
 <context>
@@ -78,34 +78,34 @@
     <message>
         <location filename="../src/ui/archive_viewer.cpp" line="+26"/>
         <source>Message Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichtenarchiv</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Messages Sent And Received</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesendete und empfangene Nachrichten</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Search call signs and text</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufzeichen und Text durchsuchen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Cannot read the archive %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archiv %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>The archive is too large to show whole: these are its newest %Ln messages.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Das Archiv ist zu groß für die vollständige Anzeige: Dies ist seine neueste %Ln Nachricht.</numerusform>
+            <numerusform>Das Archiv ist zu groß für die vollständige Anzeige: Dies sind seine neuesten %Ln Nachrichten.</numerusform>
         </translation>
     </message>
 </context>
@@ -114,69 +114,69 @@
     <message>
         <location filename="../src/ui/bulletin_board_view.cpp" line="+28"/>
         <source>Bulletins</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulletins</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>0-9, A-Z or 1WX</source>
-        <translation type="unfinished"></translation>
+        <translation>0-9, A-Z oder 1WX</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Text, at most %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Text, höchstens %n Byte</numerusform>
+            <numerusform>Text, höchstens %n Byte</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Send</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Senden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Cancel repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholungen &amp;abbrechen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Groups shown: * for all, or names such as WX, SKY; empty for none. Bulletins to everyone always show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigte Gruppen: * für alle oder Namen wie WX, SKY; leer für keine. Bulletins an alle werden immer angezeigt.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Id</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennung</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Text</source>
         <comment>a bulletin&apos;s text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen</translation>
     </message>
     <message numerus="yes">
         <location line="+15"/>
         <source>&amp;Bulletins (%n new)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&amp;Bulletins (%n neu)</numerusform>
+            <numerusform>&amp;Bulletins (%n neu)</numerusform>
         </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Bulletins</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bulletins</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>No bulletin of yours is repeated as &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein eigenes Bulletin wird als „%1“ wiederholt</translation>
     </message>
 </context>
 <context>
@@ -184,28 +184,28 @@
     <message>
         <location filename="../src/ui/bulletin_table_model.cpp" line="+60"/>
         <source>Sender</source>
-        <translation type="unfinished"></translation>
+        <translation>Absender</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bulletin</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulletin</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Text</source>
         <comment>a bulletin&apos;s text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Next sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Aussendung</translation>
     </message>
 </context>
 <context>
@@ -214,7 +214,7 @@
         <location filename="../src/ui/conversation_view.cpp" line="+244"/>
         <source> to </source>
         <extracomment>between the sender and the addressee of one&apos;s own line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> an </translation>
     </message>
 </context>
 <context>
@@ -223,25 +223,25 @@
         <location filename="../src/ui/conversation_model.cpp" line="+152"/>
         <source>%1 to %2: %3</source>
         <extracomment>one&apos;s own line in a conversation: sender, addressee, text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 an %2: %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1: %2</source>
         <extracomment>a received line in a conversation: sender, text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1, from %2 to %3</source>
         <extracomment>a line&apos;s tool tip: its date and time, sender and addressee</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, von %2 an %3</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>%1, by %2</source>
         <comment>a delivery mark and the links the copies went by</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, über %2</translation>
     </message>
 </context>
 <context>
@@ -249,7 +249,7 @@
     <message>
         <location filename="../src/ui/help_window.cpp" line="+32"/>
         <source>Tarnby Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarnby-Hilfe</translation>
     </message>
 </context>
 <context>
@@ -258,340 +258,340 @@
         <location filename="../src/ui/main_window.cpp" line="+63"/>
         <source>%1 Pending Outbound Messages</source>
         <extracomment>%1 is the count, written with three digits (&quot;004&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 ausstehende Nachricht</numerusform>
+            <numerusform>%1 ausstehende Nachrichten</numerusform>
         </translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Conversations</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterhaltungen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>All messages, and the stations that wrote to you and are no contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Nachrichten sowie die Stationen, die Ihnen geschrieben haben und kein Kontakt sind</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Add to contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Kontakten hinzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add the chosen station to your contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Station zu Ihren Kontakten hinzufügen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>My Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Kontakte</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Add a contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt hinzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete the selected contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählten Kontakt löschen</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Compose Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht verfassen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>My Messages Received</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangene Nachrichten</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Connect Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsstatus</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Connection indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsanzeige</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archiv</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+2"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Tarnby</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>%1: %2</source>
         <extracomment>the tray&apos;s tip on a new message: its sender and text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verbunden</translation>
     </message>
     <message>
         <location filename="../src/ui/main_window_compose.cpp" line="+19"/>
         <source>Send to ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden an ?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Send to %1 (%2)</source>
         <extracomment>%1 is the contact&apos;s call sign, %2 its name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Senden an %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden an %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>You must select a contact from the &apos; My Contacts &apos; list first</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst einen Kontakt in der Liste „Meine Kontakte“.</translation>
     </message>
     <message>
         <location filename="../src/ui/main_window_contacts.cpp" line="+31"/>
         <location filename="../src/ui/main_window_conversations.cpp" line="+198"/>
         <source>Add Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt hinzufügen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter Callsign</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufzeichen eingeben</translation>
     </message>
     <message>
         <location line="+9"/>
         <location filename="../src/ui/main_window_conversations.cpp" line="+0"/>
         <source>Enter Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen eingeben</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Enter Photo FileName (without the path just the filename)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname des Bildes (nur der Name, ohne Pfad)</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>No Contact Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Kontakt ausgewählt</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Delete Contact %1 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt %1 löschen?</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Delete Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt löschen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Aborted Delete Contact %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen von Kontakt %1 abgebrochen</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>No picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Bild</translation>
     </message>
     <message>
         <location filename="../src/ui/main_window_conversations.cpp" line="-148"/>
         <source>Double-click a received line, or press Ctrl+R, to reply to its sender</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklicken Sie auf eine empfangene Zeile oder drücken Sie Strg+R, um dem Absender zu antworten</translation>
     </message>
     <message numerus="yes">
         <location line="+25"/>
         <source>Tarnby (%n unread)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tarnby (%n ungelesen)</numerusform>
+            <numerusform>Tarnby (%n ungelesen)</numerusform>
         </translation>
     </message>
     <message>
         <location line="+30"/>
         <source>All</source>
         <extracomment>the entry of the conversations list that shows every message</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <location line="+118"/>
         <source>Reply to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 antworten</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cancel sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden abbrechen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>That message is no longer waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Nachricht wartet nicht mehr</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Send again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut senden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>That message cannot be sent again</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Nachricht kann nicht erneut gesendet werden</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Add %1 to contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zu Kontakten hinzufügen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Path on the radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad über Funk</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Messages to %1 go by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichten an %1 gehen über %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>UNPROTO (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>UNPROTO (%1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Direct (no digipeaters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Direkt (ohne Digipeater)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Custom: %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigener Pfad: %1 …</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Custom...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigener Pfad …</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Path to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad zu %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Digipeaters, comma-separated (such as WIDE1-1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Digipeater, durch Kommas getrennt (z. B. WIDE1-1):</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Send once, no ack expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Einmal senden, kein Ack erwartet</translation>
     </message>
     <message>
         <location filename="../src/ui/main_window_keyboard.cpp" line="+23"/>
         <source>%1 (Ctrl+N)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Strg+N)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 (Delete in the list)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Entf in der Liste)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Send the message (Ctrl+Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht senden (Strg+Eingabe)</translation>
     </message>
     <message>
         <location filename="../src/ui/main_window_nets.cpp" line="+16"/>
         <source>&amp;Nets</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Runden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Join a &amp;tactical chat...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taktischem Chat beitreten …</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Nets...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Runden …</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Write to a &amp;service</source>
-        <translation type="unfinished"></translation>
+        <translation>An einen &amp;Dienst schreiben</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Write: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The tactical call of the chat (1 to 9 letters, digits or &quot;-&quot;, such as MYCLUB-NET). Messages to it are shown, never acked:</source>
-        <translation type="unfinished"></translation>
+        <translation>Das taktische Rufzeichen des Chats (1 bis 9 Buchstaben, Ziffern oder „-“, z. B. MYCLUB-NET). Nachrichten daran werden angezeigt, nie bestätigt:</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+6"/>
         <source>Join a tactical chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktischem Chat beitreten</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Stop ignoring %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nicht mehr ignorieren</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Ignore %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ignorieren</translation>
     </message>
 </context>
 <context>
@@ -601,53 +601,53 @@
         <location line="+71"/>
         <location line="+30"/>
         <source>Nets</source>
-        <translation type="unfinished"></translation>
+        <translation>Runden</translation>
     </message>
     <message>
         <location line="-96"/>
         <source>Join a net...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einer Runde beitreten …</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Leave</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlassen</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>%1 (net on %2)</source>
         <comment>a net&apos;s group and its group server</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Runde auf %2)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 (tactical call)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (taktisches Rufzeichen)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Double-click to join through %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklicken, um über %1 beizutreten</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Your greeting to %1 (it goes out as &quot;CQ %1 ...&quot;):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Gruß an %1 (wird als „CQ %1 …“ gesendet):</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Join %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 beitreten</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The group to join on %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gruppe auf %1, der Sie beitreten möchten:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Join a net</source>
-        <translation type="unfinished"></translation>
+        <translation>Einer Runde beitreten</translation>
     </message>
 </context>
 <context>
@@ -655,130 +655,130 @@
     <message>
         <location filename="../src/ui/setup_dialog.cpp" line="+46"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>With AGW and Internet: how the copies of a message leave. A link that is down never takes one: the other carries everything.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei AGW und Internet: wie die Kopien einer Nachricht gesendet werden. Eine getrennte Verbindung erhält keine: Die andere übernimmt alles.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Minimize on start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Start minimieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Telnet Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Telnet aktiviert</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>such as MYCLUB-NET,EVENT1</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. MYCLUB-NET,EVENT1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tactical calls whose messages you see in a group conversation, comma separated. Messages to them are never acked, and yours to them go out once, unnumbered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktische Rufzeichen, deren Nachrichten Sie in einer Gruppenunterhaltung sehen, durch Kommas getrennt. Nachrichten daran werden nie bestätigt, Ihre eigenen gehen einmal und ohne Nummer hinaus.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>the TNC&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert des TNC</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Full duplex</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollduplex</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Browser Page Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser-Seite aktiviert</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>PEM file, for HTTPS</source>
-        <translation type="unfinished"></translation>
+        <translation>PEM-Datei, für HTTPS</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>such as 49.0583,-72.0292 or FN31pr</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. 49.0583,-72.0292 oder FN31pr</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The window speaks it from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster verwendet sie ab dem nächsten Start.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>host:port, empty: off</source>
-        <translation type="unfinished"></translation>
+        <translation>Host:Port, leer: aus</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Auto Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch einrichten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeine Einstellungen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Callsign</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufzeichen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Communication Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsart</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Send Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendeweg</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time of day</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Tactical Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktische Rufzeichen</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+6"/>
         <location line="+42"/>
         <source>IP/Host Name</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/Hostname</translation>
     </message>
     <message>
         <location line="-47"/>
@@ -786,179 +786,179 @@
         <location line="+25"/>
         <location line="+17"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <location line="-47"/>
         <source>Port to TX On</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendeport</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>KISS TNC</source>
-        <translation type="unfinished"></translation>
+        <translation>KISS-TNC</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Serial Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Serielles Gerät</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Serial Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudrate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TNC Port to TX On</source>
-        <translation type="unfinished"></translation>
+        <translation>TNC-Sendeport</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>TX Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>TX-Delay</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>TX Tail</source>
-        <translation type="unfinished"></translation>
+        <translation>TX-Tail</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Persistence</source>
-        <translation type="unfinished"></translation>
+        <translation>Persistence</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Slot Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot Time</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Remote access</source>
-        <translation type="unfinished"></translation>
+        <translation>Fernzugriff</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Browser Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser-Port</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Private Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Privater Schlüssel</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Internet APRS Server</source>
-        <translation type="unfinished"></translation>
+        <translation>APRS-Internetserver</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Validation Code </source>
-        <translation type="unfinished"></translation>
+        <translation>Passcode </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Filter Param</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Beacon</source>
-        <translation type="unfinished"></translation>
+        <translation>Bake</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Without a position Tarnby sends no beacon, and iGates stop passing messages from APRS-IS to you over the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Position sendet Tarnby keine Bake, und iGates leiten Nachrichten aus dem APRS-IS nicht mehr per Funk an Sie weiter.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ambiguity (0-4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unschärfe (0-4)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status text</source>
-        <translation type="unfinished"></translation>
+        <translation>Statustext</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>A sound-card modem such as Dire Wolf: KISS over TCP (or AGW). A hardware TNC on USB or Bluetooth: KISS over a serial line. A LoRa APRS iGate: KISS over TCP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soundkarten-Modem wie Dire Wolf: KISS über TCP (oder AGW). Hardware-TNC an USB oder Bluetooth: KISS über serielle Schnittstelle. LoRa-APRS-iGate: KISS über TCP.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Welcome to Tarnby. Enter your call sign, choose the Communication Type (AGW or KISS over TCP for Dire Wolf, KISS over a serial line for a TNC on USB or Bluetooth, Internet for an APRS-IS server) and fill in its panel, then press Save Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei Tarnby. Geben Sie Ihr Rufzeichen ein, wählen Sie die Verbindungsart (AGW oder KISS über TCP für Dire Wolf, KISS über serielle Schnittstelle für einen TNC an USB oder Bluetooth, Internet für einen APRS-IS-Server), füllen Sie das zugehörige Feld aus und klicken Sie dann auf „Einstellungen speichern“.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemsprache</translation>
     </message>
     <message>
         <location line="+106"/>
         <source>While the password is the built-in one, the console and the browser page answer this computer only. Choose your own to reach them from others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solange das eingebaute Passwort gilt, antworten Konsole und Browser-Seite nur diesem Computer. Legen Sie ein eigenes fest, um sie von anderen Geräten zu erreichen.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Open the page on a phone at %1</source>
         <extracomment>%1 is the page&apos;s address, or several joined by &quot; or &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie die Seite auf dem Handy unter %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> or </source>
         <comment>between the page&apos;s addresses</comment>
-        <translation type="unfinished"></translation>
+        <translation> oder </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Certificate SHA-256 fingerprint: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256-Fingerabdruck des Zertifikats: %1</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>QR code of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>QR-Code von %1</translation>
     </message>
 </context>
 <context>
@@ -967,9 +967,9 @@
         <location filename="../src/ui/tray_icon.cpp" line="+27"/>
         <source>(%n unread) %1</source>
         <extracomment>the tray&apos;s tip: the count of unread messages before the last one&apos;s sender and text</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(%n ungelesen) %1</numerusform>
+            <numerusform>(%n ungelesen) %1</numerusform>
         </translation>
     </message>
 </context>
@@ -978,586 +978,586 @@
     <message>
         <location filename="../src/base/aprs_is_port_hint.h" line="+8"/>
         <source>Port 23 sends the whole world&apos;s traffic and ignores a filter; choose 14580 with a filter such as m/50 to get your messages and the stations around you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port 23 sendet den Verkehr der ganzen Welt und beachtet keinen Filter; wählen Sie 14580 mit einem Filter wie m/50, um Ihre Nachrichten und die Stationen in Ihrer Umgebung zu erhalten.</translation>
     </message>
     <message>
         <location filename="../src/base/setting_schema.cpp" line="+19"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Internet APRS Server</source>
-        <translation type="unfinished"></translation>
+        <translation>APRS-Internetserver</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+13"/>
         <source>AGW</source>
-        <translation type="unfinished"></translation>
+        <translation>AGW</translation>
     </message>
     <message>
         <location line="-12"/>
         <location filename="../src/station/link_slots.cpp" line="+15"/>
         <source>KISS TNC</source>
-        <translation type="unfinished"></translation>
+        <translation>KISS-TNC</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+10"/>
         <source>UI-View32</source>
-        <translation type="unfinished"></translation>
+        <translation>UI-View32</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>Remote access</source>
-        <translation type="unfinished"></translation>
+        <translation>Fernzugriff</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bulletin groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulletin-Gruppen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nets</source>
-        <translation type="unfinished"></translation>
+        <translation>Runden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Beacon</source>
-        <translation type="unfinished"></translation>
+        <translation>Bake</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kept by the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Programm verwaltet</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AGW and Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>AGW und Internet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>KISS over TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>KISS über TCP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>KISS over a serial line</source>
-        <translation type="unfinished"></translation>
+        <translation>KISS über serielle Schnittstelle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>KISS over TCP and Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>KISS über TCP und Internet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>KISS over a serial line and Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>KISS über serielle Schnittstelle und Internet</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>24-hour (15:04)</source>
-        <translation type="unfinished"></translation>
+        <translation>24 Stunden (15:04)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>12-hour (3:04 PM)</source>
-        <translation type="unfinished"></translation>
+        <translation>12 Stunden (3:04 PM)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Radio first, then APRS-IS (RF_FIRST)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuerst Funk, dann APRS-IS (RF_FIRST)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Radio only (RF_ONLY)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Funk (RF_ONLY)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APRS-IS only (INTERNET_ONLY)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur APRS-IS (INTERNET_ONLY)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Radio and APRS-IS for every copy (BOTH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Funk und APRS-IS für jede Kopie (BOTH)</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>House</source>
-        <translation type="unfinished"></translation>
+        <translation>Haus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Car</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Portable (tent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portabel (Zelt)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Handheld (person)</source>
-        <translation type="unfinished"></translation>
+        <translation>Handfunkgerät (Person)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Communication Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsart</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Callsign</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufzeichen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>such as G4XYZ or G4XYZ-7</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. DL1ABC oder DL1ABC-7</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>AGW IP/Host Name</source>
-        <translation type="unfinished"></translation>
+        <translation>AGW-IP/Hostname</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>AGW Port</source>
-        <translation type="unfinished"></translation>
+        <translation>AGW-Port</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Port to TX On</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendeport</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>a radio port from 1 to 256</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Funkport von 1 bis 256</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the engine&apos;s radio port, counted from 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkport der Software, ab 1 gezählt</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>KISS TNC IP/Host Name</source>
-        <translation type="unfinished"></translation>
+        <translation>KISS-TNC-IP/Hostname</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>KISS TNC Port</source>
-        <translation type="unfinished"></translation>
+        <translation>KISS-TNC-Port</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>KISS Serial Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Serielles KISS-Gerät</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>such as /dev/ttyUSB0, /dev/rfcomm0 or COM3</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. /dev/ttyUSB0, /dev/rfcomm0 oder COM3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>KISS Serial Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>KISS-Baudrate</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>a speed in bits per second from 300 to 921600</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Geschwindigkeit in Bit pro Sekunde von 300 bis 921600</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>bits per second</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit pro Sekunde</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>KISS TNC Port to TX On</source>
-        <translation type="unfinished"></translation>
+        <translation>KISS-TNC-Sendeport</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>a TNC port from 0 to 15</source>
-        <translation type="unfinished"></translation>
+        <translation>ein TNC-Port von 0 bis 15</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the TNC&apos;s port, counted from 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Port des TNC, ab 0 gezählt</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>KISS TX Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>KISS-TX-Delay</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+26"/>
         <location line="+13"/>
         <source>empty or a whole number from 0 to 255 (steps of 10 ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>leer oder eine ganze Zahl von 0 bis 255 (Schritte zu 10 ms)</translation>
     </message>
     <message>
         <location line="-38"/>
         <location line="+26"/>
         <location line="+13"/>
         <source>steps of 10 ms; empty: the TNC&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte zu 10 ms; leer: Wert des TNC</translation>
     </message>
     <message>
         <location line="-33"/>
         <source>KISS Persistence</source>
-        <translation type="unfinished"></translation>
+        <translation>KISS-Persistence</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>empty or a whole number from 0 to 255</source>
-        <translation type="unfinished"></translation>
+        <translation>leer oder eine ganze Zahl von 0 bis 255</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>0 to 255, such as 63; empty: the TNC&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>0 bis 255, z. B. 63; leer: Wert des TNC</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>KISS Slot Time</source>
-        <translation type="unfinished"></translation>
+        <translation>KISS-Slot-Time</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>KISS TX Tail</source>
-        <translation type="unfinished"></translation>
+        <translation>KISS-TX-Tail</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>KISS Full Duplex</source>
-        <translation type="unfinished"></translation>
+        <translation>KISS-Vollduplex</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Internet APRS Server IP/Host Name</source>
-        <translation type="unfinished"></translation>
+        <translation>APRS-Internetserver IP/Hostname</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Internet APRS Server Port</source>
-        <translation type="unfinished"></translation>
+        <translation>APRS-Internetserver Port</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Validation Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Passcode</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>-1 (none) or the pass code of your call sign, a whole number from 0 to 32767</source>
-        <translation type="unfinished"></translation>
+        <translation>-1 (keiner) oder der Passcode Ihres Rufzeichens, eine ganze Zahl von 0 bis 32767</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>-1 for none</source>
-        <translation type="unfinished"></translation>
+        <translation>-1 für keinen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>such as m/50</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. m/50</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Minimize on start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Start minimieren</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Telnet Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Telnet-Port</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Telnet Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Telnet aktiviert</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Browser Page Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser-Seite aktiviert</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Browser Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser-Port</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikat</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+10"/>
         <source>PEM file, for HTTPS</source>
-        <translation type="unfinished"></translation>
+        <translation>PEM-Datei, für HTTPS</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Private Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Privater Schlüssel</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Send Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendeweg</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Tactical Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktische Rufzeichen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>such as MYCLUB-NET,EVENT1</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. MYCLUB-NET,EVENT1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Next message number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Nachrichtennummer</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Digipeater Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Digipeater-Pfad</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>such as WIDE1-1,WIDE2-1</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. WIDE1-1,WIDE2-1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Register as a UI-View32 add-on</source>
-        <translation type="unfinished"></translation>
+        <translation>Als UI-View32-Add-on registrieren</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Groups to show</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigte Gruppen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>such as WX,CLUB; * for all</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. WX,CLUB; * für alle</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Group server</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenserver</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Nets joined</source>
-        <translation type="unfinished"></translation>
+        <translation>Beigetretene Runden</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Ignored stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorierte Stationen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Other host names of the page</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Hostnamen der Seite</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>a reverse proxy&apos;s, such as shack.example.org</source>
-        <translation type="unfinished"></translation>
+        <translation>die eines Reverse-Proxys, z. B. shack.example.org</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Without a position Tarnby sends no beacon, and iGates stop passing messages from APRS-IS to you over the radio. Such as 49.0583,-72.0292 or FN31pr</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Position sendet Tarnby keine Bake, und iGates leiten Nachrichten aus dem APRS-IS nicht mehr per Funk an Sie weiter. Z. B. 49.0583,-72.0292 oder FN31pr</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Beacon comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakenkommentar</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>at most 43 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>höchstens 43 Zeichen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Position ambiguity</source>
-        <translation type="unfinished"></translation>
+        <translation>Positionsunschärfe</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>digits of the position blanked, for privacy: 0 none, 4 about 60 nautical miles</source>
-        <translation type="unfinished"></translation>
+        <translation>ausgeblendete Stellen der Position, zum Schutz der Privatsphäre: 0 keine, 4 etwa 60 Seemeilen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Status text</source>
-        <translation type="unfinished"></translation>
+        <translation>Statustext</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>sent beside the beacon; at most 62 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>wird neben der Bake gesendet; höchstens 62 Zeichen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>gpsd</source>
-        <translation type="unfinished"></translation>
+        <translation>gpsd</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>host:port of a running gpsd, such as localhost:2947: its fix stands in for the position above</source>
-        <translation type="unfinished"></translation>
+        <translation>Host:Port eines laufenden gpsd, z. B. localhost:2947: Seine Positionsbestimmung ersetzt die Position oben</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Time of day</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <location filename="../src/messaging/position_report.cpp" line="+113"/>
         <source>%1 must be latitude and longitude in decimal degrees (such as 49.0583,-72.0292) or a Maidenhead locator of 6 or 8 characters (such as FN31pr) (it reads &quot;%2&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss Breite und Länge in Dezimalgrad (z. B. 49.0583,-72.0292) oder ein Maidenhead-Locator mit 6 oder 8 Zeichen (z. B. FN31pr) sein (gelesen: „%2“).</translation>
     </message>
     <message>
         <location filename="../src/station/archive_writer.cpp" line="+38"/>
         <source>Cannot write the archive %1: %2 (%3 record(s) kept to write later)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archiv %1 kann nicht geschrieben werden: %2 (%3 Eintrag/Einträge zum späteren Schreiben aufbewahrt)</translation>
     </message>
     <message>
         <location filename="../src/station/contact_book.cpp" line="+57"/>
         <source>Cannot save the contacts to %1: %2 (the file is left as it was; the contacts are kept and saved at the next chance)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kontakte können nicht in %1 gespeichert werden: %2 (die Datei bleibt unverändert; die Kontakte bleiben erhalten und werden bei nächster Gelegenheit gespeichert)</translation>
     </message>
     <message>
         <location filename="../src/station/conversation_paths.cpp" line="+46"/>
         <location filename="../src/station/message_desk.cpp" line="+368"/>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location line="+91"/>
         <location filename="../src/station/message_desk.cpp" line="+31"/>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <location filename="../src/station/gpsd_feed.cpp" line="+27"/>
         <location filename="../src/transport/kiss/kiss_link.cpp" line="+124"/>
         <source>%1 connected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verbunden</translation>
     </message>
     <message>
         <location filename="../src/station/heard_watch.cpp" line="+14"/>
         <source>No digipeater or iGate has carried this station for 30 minutes: messages from APRS-IS may no longer reach it over the radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Seit 30 Minuten hat kein Digipeater und kein iGate diese Station übertragen: Nachrichten aus dem APRS-IS erreichen sie möglicherweise nicht mehr über Funk</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>%1 just now</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gerade eben</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%1 %n min ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 vor %n Min.</numerusform>
+            <numerusform>%1 vor %n Min.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/station/link_slots.cpp" line="+46"/>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <location line="+122"/>
         <source>APRS-IS link down: sending through the radio only</source>
-        <translation type="unfinished"></translation>
+        <translation>APRS-IS-Verbindung getrennt: Senden nur über Funk</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Radio link down: sending through APRS-IS only</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkverbindung getrennt: Senden nur über APRS-IS</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>UI-View32 is not attached: the message to %1 was not sent</source>
-        <translation type="unfinished"></translation>
+        <translation>UI-View32 ist nicht angebunden: Die Nachricht an %1 wurde nicht gesendet</translation>
     </message>
     <message>
         <location filename="../src/station/message_desk.cpp" line="-357"/>
         <source>Max Pending Messages Reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstzahl ausstehender Nachrichten erreicht</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Not sent: no transport is chosen (COMMS_TYPE %1). Choose AGW, KISS, Internet or UI-View32 in the settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gesendet: Keine Anbindung gewählt (COMMS_TYPE %1). Wählen Sie AGW, KISS, Internet oder UI-View32 in den Einstellungen.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Not sent: set your call sign (HOME_CALLSIGN) in the settings first (messages from NOCALL are dropped by servers and may not go on the air)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gesendet: Legen Sie zuerst Ihr Rufzeichen (HOME_CALLSIGN) in den Einstellungen fest (Nachrichten von NOCALL verwerfen die Server, und sie dürfen nicht ausgesendet werden)</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -1565,609 +1565,609 @@
         <location filename="../src/transport/agw/agw_link.cpp" line="+188"/>
         <location filename="../src/transport/kiss/kiss_link.cpp" line="+79"/>
         <source>Not sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gesendet: %1</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Not connected: the message to %1 leaves when the link is back</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verbunden: Die Nachricht an %1 geht hinaus, sobald die Verbindung wieder steht</translation>
     </message>
     <message>
         <location line="+9"/>
         <location filename="../src/station/outgoing.cpp" line="-4"/>
         <location filename="../src/station/station_nets.cpp" line="+119"/>
         <source>Nothing to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zu senden</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Not sent to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht an %1 gesendet: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht verbunden</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>%1: the message to %2 waits for its next sending</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Die Nachricht an %2 wartet auf ihre nächste Aussendung</translation>
     </message>
     <message numerus="yes">
         <location line="+117"/>
         <source>%1: %n damaged line(s) left out</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n beschädigte Zeile ausgelassen</numerusform>
+            <numerusform>%1: %n beschädigte Zeilen ausgelassen</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/station/outgoing.cpp" line="+7"/>
         <source>Not sent: the addressee &quot;%1&quot; holds &quot;|&quot;, &quot;~&quot; or &quot;{&quot;, which the message line reserves</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gesendet: Der Empfänger „%1“ enthält „|“, „~“ oder „{“, die in der Nachrichtenzeile reserviert sind</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Not sent: %1 is your own call sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gesendet: %1 ist Ihr eigenes Rufzeichen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not sent: %1 is nobody&apos;s call sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gesendet: %1 ist kein Rufzeichen einer Station</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not sent: %1 is no bulletin addressee (BLN0-BLN9, BLNA-BLNZ, or a digit and a group of letters and digits: BLN1WX)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gesendet: %1 ist kein Bulletin-Empfänger (BLN0-BLN9, BLNA-BLNZ oder eine Ziffer und eine Gruppe aus Buchstaben und Ziffern: BLN1WX)</translation>
     </message>
     <message>
         <location filename="../src/station/settings_checks.cpp" line="+34"/>
         <source>%1 must be a whole number from 1 to %2 (it reads &quot;%3&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss eine ganze Zahl von 1 bis %2 sein (gelesen: „%3“).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 is empty: enter a host name or an IP address.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist leer: Geben Sie einen Hostnamen oder eine IP-Adresse ein.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1 &quot;%2&quot; is not a host name or an IP address (letters, digits, hyphens and dots only, such as rotate.aprs2.net or 127.0.0.1).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 „%2“ ist kein Hostname und keine IP-Adresse (nur Buchstaben, Ziffern, Bindestriche und Punkte, z. B. rotate.aprs2.net oder 127.0.0.1).</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Callsign is empty: enter your call sign, such as G4XYZ or G4XYZ-7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufzeichen ist leer: Geben Sie Ihr Rufzeichen ein, z. B. DL1ABC oder DL1ABC-7.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Callsign: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufzeichen: %1.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>a whole number from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>eine ganze Zahl von %1 bis %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 must be %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss %2 sein.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 must be %2 (it reads &quot;%3&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss %2 sein (gelesen: „%3“).</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 must be empty or a host and a port, such as localhost:2947 (it reads &quot;%2&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss leer oder ein Host und ein Port sein, z. B. localhost:2947 (gelesen: „%2“).</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>%1 must be one of %2 (it reads &quot;%3&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss einer der Werte %2 sein (gelesen: „%3“).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 must be one of %2, spelled so (it reads &quot;%3&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss einer der Werte %2 sein, genau so geschrieben (gelesen: „%3“).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 must be true or false (it reads &quot;%2&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss true oder false sein (gelesen: „%2“).</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 darf nicht leer sein.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Tactical calls: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktische Rufzeichen: %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tactical calls: %1 is a service (%2), not a tactical call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktische Rufzeichen: %1 ist ein Dienst (%2), kein taktisches Rufzeichen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Tactical calls: %1 is your own call sign.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktische Rufzeichen: %1 ist Ihr eigenes Rufzeichen.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1: nets all over the world use such names, so their traffic will show up here too. A name of your own net&apos;s (such as MYCLUB-NET) keeps the chat yours.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Runden in aller Welt verwenden solche Namen, deren Verkehr erscheint dann auch hier. Ein Name Ihrer eigenen Runde (z. B. MYCLUB-NET) hält den Chat unter sich.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1: the file %2 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Die Datei %2 existiert nicht.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1: %2 is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 ist ein Ordner, keine Datei.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: the file %2 cannot be read: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Die Datei %2 kann nicht gelesen werden: %3.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 holds a control character (such as a line break).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält ein Steuerzeichen (z. B. einen Zeilenumbruch).</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 is not a setting of tarnby.ini.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Einstellung von tarnby.ini.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>HOME_CALLSIGN %1 does not suit COMMS_TYPE %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>HOME_CALLSIGN %1 passt nicht zu COMMS_TYPE %2: %3</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The browser page&apos;s certificate and key go together (%1, %2): name both PEM files for HTTPS, or neither for plain HTTP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikat und Schlüssel der Browser-Seite gehören zusammen (%1, %2): Geben Sie beide PEM-Dateien für HTTPS an oder keine für einfaches HTTP.</translation>
     </message>
     <message>
         <location filename="../src/station/settings_store.cpp" line="+57"/>
         <source>Cannot create the settings file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 kann nicht angelegt werden: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cannot create the settings file %1: %2 (the file is left as it was; the change is kept and written at the next chance)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 kann nicht angelegt werden: %2 (die Datei bleibt unverändert; die Änderung bleibt erhalten und wird bei nächster Gelegenheit geschrieben)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot read the settings file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cannot read the settings file %1: %2 (the file is left as it was; the change is kept and written at the next chance)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: %2 (die Datei bleibt unverändert; die Änderung bleibt erhalten und wird bei nächster Gelegenheit geschrieben)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot write the settings file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cannot write the settings file %1: %2 (the file is left as it was; the change is kept and written at the next chance)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: %2 (die Datei bleibt unverändert; die Änderung bleibt erhalten und wird bei nächster Gelegenheit geschrieben)</translation>
     </message>
     <message>
         <location filename="../src/station/setup_needed.cpp" line="+15"/>
         <source>your call sign (HOME_CALLSIGN is %1) and the link (COMMS_TYPE is NONE)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Rufzeichen (HOME_CALLSIGN ist %1) und die Verbindung (COMMS_TYPE ist NONE)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>your call sign (HOME_CALLSIGN is %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Rufzeichen (HOME_CALLSIGN ist %1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the link (COMMS_TYPE is NONE)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Verbindung (COMMS_TYPE ist NONE)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Settings needed: %1. Stop Tarnby and run tarnby --set %2 (add --data-dir DIR when the station runs with one), or set them on the browser page when WEB_ENABLED=true</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen nötig: %1. Beenden Sie Tarnby und führen Sie tarnby --set %2 aus (mit --data-dir DIR, wenn die Station eines verwendet), oder legen Sie sie auf der Browser-Seite fest, wenn WEB_ENABLED=true</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Setup needed: set %1 on the browser page&apos;s Setup, in the window&apos;s Setup, or with tarnby --set KEY=VALUE on the station&apos;s computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtung nötig: Legen Sie %1 in den Einstellungen der Browser-Seite, in den Einstellungen des Fensters oder mit tarnby --set KEY=VALUE auf dem Computer der Station fest</translation>
     </message>
     <message>
         <location filename="../src/station/station_bulletins.cpp" line="+49"/>
         <source>Bulletins cannot be sent through UI-View32</source>
-        <translation type="unfinished"></translation>
+        <translation>Über UI-View32 können keine Bulletins gesendet werden</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No transport is configured to send bulletins through</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Anbindung eingerichtet, über die Bulletins gesendet werden können</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&quot;%1&quot; is no bulletin id: 0-9 or A-Z, or a digit and a group of up to 5 characters (1WX)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Bulletin-Kennung: 0-9 oder A-Z oder eine Ziffer und eine Gruppe aus bis zu 5 Zeichen (1WX)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 bulletins are being repeated already: cancel one first</source>
-        <translation type="unfinished"></translation>
+        <translation>Es werden bereits %1 Bulletins wiederholt: Brechen Sie zuerst eines ab</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Bulletin %1 not sent: no connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulletin %1 nicht gesendet: keine Verbindung</translation>
     </message>
     <message>
         <location filename="../src/station/station_nets.cpp" line="-71"/>
         <source>Listening to the tactical call %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktisches Rufzeichen %1 wird mitgehört</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 is not a tactical call you listen to</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein taktisches Rufzeichen, das Sie mithören</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>No longer listening to the tactical call %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktisches Rufzeichen %1 wird nicht mehr mitgehört</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Not sent: a post to %1 must fit in one message (67 characters with &quot;CQ %1 &quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gesendet: Ein Beitrag an %1 muss in eine Nachricht passen (67 Zeichen mit „CQ %1 “)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Not joined: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht beigetreten: %1</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>%1 is not a net you joined</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Runde, der Sie beigetreten sind</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Not ignored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht ignoriert: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Ignoring %1: its messages are acked but not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird ignoriert: Seine Nachrichten werden bestätigt, aber nicht angezeigt</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 is not ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird nicht ignoriert</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No longer ignoring %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird nicht mehr ignoriert</translation>
     </message>
     <message numerus="yes">
         <location line="+11"/>
         <source>Ignored: %n messages</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ignoriert: %n Nachricht</numerusform>
+            <numerusform>Ignoriert: %n Nachrichten</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/station/station_settings.cpp" line="+37"/>
         <source>Settings saved: the link and remote access started again with the new settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen gespeichert: Verbindung und Fernzugriff wurden mit den neuen Einstellungen neu gestartet</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Settings saved: the link started again with the new settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen gespeichert: Die Verbindung wurde mit den neuen Einstellungen neu gestartet</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Settings saved: remote access started again with the new settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen gespeichert: Der Fernzugriff wurde mit den neuen Einstellungen neu gestartet</translation>
     </message>
     <message>
         <location filename="../src/station/text_lines.cpp" line="+37"/>
         <source>Delivered to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugestellt an %1: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No Ack Received: %1&gt; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ack erhalten: %1&gt; %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancelled: %1&gt; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen: %1&gt; %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rejected by %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgelehnt von %1: %2</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>waiting (sent once)</source>
-        <translation type="unfinished"></translation>
+        <translation>wartet (einmal gesendet)</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>waiting (%n tries)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>wartet (%n Versuch)</numerusform>
+            <numerusform>wartet (%n Versuche)</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>delivered %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zugestellt %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>not delivered: No Ack Received</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht zugestellt: kein Ack erhalten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>abgebrochen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>abgelehnt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>sent</source>
-        <translation type="unfinished"></translation>
+        <translation>gesendet</translation>
     </message>
     <message>
         <location filename="../src/transport/agw/agw_link.cpp" line="-148"/>
         <source>AGW link not started: HOME_CALLSIGN: %1; correct it in the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>AGW-Verbindung nicht gestartet: HOME_CALLSIGN: %1; korrigieren Sie es in den Einstellungen</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>AGW_PORT &quot;%1&quot; is not a TCP port number</source>
-        <translation type="unfinished"></translation>
+        <translation>AGW_PORT „%1“ ist keine TCP-Portnummer</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Reconnecting to the AGW engine at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Verbindung zur AGW-Software unter %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Connected to the AGW engine at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden mit der AGW-Software unter %1</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>AGW stream out of step (a frame of %1 data bytes): connection dropped, reconnecting</source>
-        <translation type="unfinished"></translation>
+        <translation>AGW-Datenstrom aus dem Takt (ein Frame mit %1 Datenbyte): Verbindung getrennt, verbinde neu</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>%1: nothing is sent until it is corrected in the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Nichts wird gesendet, bis dies in den Einstellungen korrigiert ist</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>AGW_TX_PORT %1 is above the %2 radio port(s) the AGW engine reports</source>
-        <translation type="unfinished"></translation>
+        <translation>AGW_TX_PORT %1 liegt über den %2 Funkport(s), die die AGW-Software meldet</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Not sent: no connection to the AGW engine at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gesendet: keine Verbindung zur AGW-Software unter %1</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>AGW engine at %1 reads nothing of what is sent (%2 KiB wait to be written): connection dropped, reconnecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Die AGW-Software unter %1 liest nichts von dem, was gesendet wird (%2 KiB warten auf das Schreiben): Verbindung getrennt, verbinde neu</translation>
     </message>
     <message>
         <location filename="../src/transport/agw/agw_send_checks.cpp" line="+12"/>
         <source>AGW_TX_PORT &quot;%1&quot; is not a radio port from 1 to 256: sending on radio port 1</source>
-        <translation type="unfinished"></translation>
+        <translation>AGW_TX_PORT „%1“ ist kein Funkport von 1 bis 256: Gesendet wird auf Funkport 1</translation>
     </message>
     <message>
         <location line="+8"/>
         <location filename="../src/transport/kiss/kiss_link.cpp" line="-175"/>
         <source>Not sent: HOME_CALLSIGN: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gesendet: HOME_CALLSIGN: %1</translation>
     </message>
     <message>
         <location filename="../src/transport/aprsis/aprs_is_link.cpp" line="+65"/>
         <source>APRS Server not connected: HOME_CALLSIGN: %1; correct it in the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>APRS-Server nicht verbunden: HOME_CALLSIGN: %1; korrigieren Sie es in den Einstellungen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>APRS Server port &quot;%1&quot; is not a number from 1 to 65535: correct it in the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>APRS-Server-Port „%1“ ist keine Zahl von 1 bis 65535: Korrigieren Sie ihn in den Einstellungen</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Not sent: the APRS server does not pass on messages from an unverified log-on. Set the passcode (validation code, NET_VALIDATION_CODE) for your call sign in the settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gesendet: Der APRS-Server leitet keine Nachrichten einer nicht verifizierten Anmeldung weiter. Legen Sie den Passcode (NET_VALIDATION_CODE) für Ihr Rufzeichen in den Einstellungen fest.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Connected to APRS Server %1:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden mit APRS-Server %1:%2</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Not sent to the APRS Server: a line of %1 bytes is longer than the %2 bytes a server takes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht an den APRS-Server gesendet: Eine Zeile mit %1 Byte ist länger als die %2 Byte, die ein Server annimmt</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>APRS Server Connection dropped: the server reads nothing of what is sent (%1 KiB wait to be written)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zum APRS-Server getrennt: Der Server liest nichts von dem, was gesendet wird (%1 KiB warten auf das Schreiben)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Not sent: not connected to the APRS Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gesendet: nicht mit dem APRS-Server verbunden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not connected to APRS Server: the message waits for the link to come back</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mit dem APRS-Server verbunden: Die Nachricht wartet, bis die Verbindung wieder steht</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Not sent to the APRS Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht an den APRS-Server gesendet</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>%1: nothing received for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nichts empfangen seit %2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1; trying again in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; neuer Versuch in %2</translation>
     </message>
     <message>
         <location filename="../src/transport/aprsis/aprs_is_logon_reply.cpp" line="+36"/>
         <source>APRS Server: %1. Messages you send will not be relayed: set the validation code for your call sign (NET_VALIDATION_CODE) in the settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>APRS-Server: %1. Ihre Nachrichten werden nicht weitergeleitet: Legen Sie den Passcode für Ihr Rufzeichen (NET_VALIDATION_CODE) in den Einstellungen fest.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>APRS Server: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>APRS-Server: %1</translation>
     </message>
     <message>
         <location filename="../src/transport/connection_words.cpp" line="+6"/>
         <source>%1 Connection refused by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Verbindung abgelehnt von %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 Connection Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Verbindung verloren</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 Connection Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Verbindungsfehler: %2</translation>
     </message>
     <message>
         <location filename="../src/transport/kiss/kiss_link.cpp" line="+3"/>
         <source>Not sent: UNPROTO path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gesendet: UNPROTO-Pfad: %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>KISS_TX_PORT &quot;%1&quot; is not a TNC port from 0 to 15: sending on port 0</source>
-        <translation type="unfinished"></translation>
+        <translation>KISS_TX_PORT „%1“ ist kein TNC-Port von 0 bis 15: Gesendet wird auf Port 0</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>KISS link not started: HOME_CALLSIGN: %1; correct it in the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>KISS-Verbindung nicht gestartet: HOME_CALLSIGN: %1; korrigieren Sie es in den Einstellungen</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>%1 Connection Error: the TNC parameters could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Verbindungsfehler: Die TNC-Parameter konnten nicht geschrieben werden</translation>
     </message>
     <message>
         <location line="+78"/>
         <source>Not sent: Path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gesendet: Pfad: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Not sent: no connection to the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gesendet: keine Verbindung zu %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Not sent: the %1 is not reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gesendet: %1 nimmt nichts an</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 reads nothing of what is sent (%2 KiB wait to be written): connection dropped, reconnecting</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liest nichts von dem, was gesendet wird (%2 KiB warten auf das Schreiben): Verbindung getrennt, verbinde neu</translation>
     </message>
     <message>
         <location filename="../src/transport/kiss/kiss_serial_connection.cpp" line="+38"/>
         <source>KISS_DEVICE is empty: choose the TNC&apos;s serial device in the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>KISS_DEVICE ist leer: Wählen Sie das serielle Gerät des TNC in den Einstellungen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>KISS_SPEED &quot;%1&quot; is not a speed from 300 to 921600</source>
-        <translation type="unfinished"></translation>
+        <translation>KISS_SPEED „%1“ ist keine Geschwindigkeit von 300 bis 921600</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <location filename="../src/transport/kiss/kiss_tcp_connection.cpp" line="+50"/>
         <source>KISS_PORT &quot;%1&quot; is not a TCP port number</source>
-        <translation type="unfinished"></translation>
+        <translation>KISS_PORT „%1“ ist keine TCP-Portnummer</translation>
     </message>
     <message>
         <location filename="../src/transport/uiview32/uiview32_link.cpp" line="+37"/>
         <source>Not sent: UI-View32 sends only the messages handed to it</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gesendet: UI-View32 sendet nur die Nachrichten, die ihm übergeben werden</translation>
     </message>
     <message>
         <location filename="../src/transport/uiview32/uiview32_link.h" line="+14"/>
         <source>UI-View32 automation is not available on this system</source>
-        <translation type="unfinished"></translation>
+        <translation>UI-View32-Automatisierung ist auf diesem System nicht verfügbar</translation>
     </message>
 </context>
 </TS>
