@@ -1141,423 +1141,423 @@
         <message>
             <location line="+8" />
             <source>AGW Port</source>
-            <translation type="unfinished" />
+            <translation>Puerto AGW</translation>
         </message>
         <message>
             <location line="+10" />
             <source>Port to TX On</source>
-            <translation type="unfinished" />
+            <translation>Puerto de transmisión</translation>
         </message>
         <message>
             <location line="+6" />
             <source>a radio port from 1 to 256</source>
-            <translation type="unfinished" />
+            <translation>un puerto de radio de 1 a 256</translation>
         </message>
         <message>
             <location line="+1" />
             <source>the engine's radio port, counted from 1</source>
-            <translation type="unfinished" />
+            <translation>puerto de radio del motor, contando desde 1</translation>
         </message>
         <message>
             <location line="+5" />
             <source>KISS TNC IP/Host Name</source>
-            <translation type="unfinished" />
+            <translation>IP/host del TNC KISS</translation>
         </message>
         <message>
             <location line="+8" />
             <source>KISS TNC Port</source>
-            <translation type="unfinished" />
+            <translation>Puerto del TNC KISS</translation>
         </message>
         <message>
             <location line="+10" />
             <source>KISS Serial Device</source>
-            <translation type="unfinished" />
+            <translation>Dispositivo serie KISS</translation>
         </message>
         <message>
             <location line="+4" />
             <source>such as /dev/ttyUSB0, /dev/rfcomm0 or COM3</source>
-            <translation type="unfinished" />
+            <translation>p. ej. /dev/ttyUSB0, /dev/rfcomm0 o COM3</translation>
         </message>
         <message>
             <location line="+5" />
             <source>KISS Serial Speed</source>
-            <translation type="unfinished" />
+            <translation>Velocidad serie KISS</translation>
         </message>
         <message>
             <location line="+6" />
             <source>a speed in bits per second from 300 to 921600</source>
-            <translation type="unfinished" />
+            <translation>una velocidad en bits por segundo de 300 a 921600</translation>
         </message>
         <message>
             <location line="+1" />
             <source>bits per second</source>
-            <translation type="unfinished" />
+            <translation>bits por segundo</translation>
         </message>
         <message>
             <location line="+5" />
             <source>KISS TNC Port to TX On</source>
-            <translation type="unfinished" />
+            <translation>Puerto del TNC KISS para transmitir</translation>
         </message>
         <message>
             <location line="+6" />
             <source>a TNC port from 0 to 15</source>
-            <translation type="unfinished" />
+            <translation>un puerto del TNC de 0 a 15</translation>
         </message>
         <message>
             <location line="+1" />
             <source>the TNC's port, counted from 0</source>
-            <translation type="unfinished" />
+            <translation>puerto del TNC, contando desde 0</translation>
         </message>
         <message>
             <location line="+5" />
             <source>KISS TX Delay</source>
-            <translation type="unfinished" />
+            <translation>TX Delay KISS</translation>
         </message>
         <message>
             <location line="+6" />
             <location line="+26" />
             <location line="+13" />
             <source>empty or a whole number from 0 to 255 (steps of 10 ms)</source>
-            <translation type="unfinished" />
+            <translation>vacío o un número entero de 0 a 255 (pasos de 10 ms)</translation>
         </message>
         <message>
             <location line="-38" />
             <location line="+26" />
             <location line="+13" />
             <source>steps of 10 ms; empty: the TNC's own</source>
-            <translation type="unfinished" />
+            <translation>pasos de 10 ms; vacío: el del TNC</translation>
         </message>
         <message>
             <location line="-33" />
             <source>KISS Persistence</source>
-            <translation type="unfinished" />
+            <translation>Persistencia KISS</translation>
         </message>
         <message>
             <location line="+6" />
             <source>empty or a whole number from 0 to 255</source>
-            <translation type="unfinished" />
+            <translation>vacío o un número entero de 0 a 255</translation>
         </message>
         <message>
             <location line="+1" />
             <source>0 to 255, such as 63; empty: the TNC's own</source>
-            <translation type="unfinished" />
+            <translation>de 0 a 255, p. ej. 63; vacío: el del TNC</translation>
         </message>
         <message>
             <location line="+6" />
             <source>KISS Slot Time</source>
-            <translation type="unfinished" />
+            <translation>Slot Time KISS</translation>
         </message>
         <message>
             <location line="+13" />
             <source>KISS TX Tail</source>
-            <translation type="unfinished" />
+            <translation>TX Tail KISS</translation>
         </message>
         <message>
             <location line="+13" />
             <source>KISS Full Duplex</source>
-            <translation type="unfinished" />
+            <translation>Dúplex completo KISS</translation>
         </message>
         <message>
             <location line="+8" />
             <source>Internet APRS Server IP/Host Name</source>
-            <translation type="unfinished" />
+            <translation>IP/host del servidor APRS de Internet</translation>
         </message>
         <message>
             <location line="+8" />
             <source>Internet APRS Server Port</source>
-            <translation type="unfinished" />
+            <translation>Puerto del servidor APRS de Internet</translation>
         </message>
         <message>
             <location line="+10" />
             <source>Validation Code</source>
-            <translation type="unfinished" />
+            <translation>Código de validación</translation>
         </message>
         <message>
             <location line="+7" />
             <source>-1 (none) or the pass code of your call sign, a whole number from 0 to 32767</source>
-            <translation type="unfinished" />
+            <translation>-1 (ninguno) o el passcode de su indicativo, un número entero de 0 a 32767</translation>
         </message>
         <message>
             <location line="+2" />
             <source>-1 for none</source>
-            <translation type="unfinished" />
+            <translation>-1 si no tiene</translation>
         </message>
         <message>
             <location line="+5" />
             <source>Filter</source>
-            <translation type="unfinished" />
+            <translation>Filtro</translation>
         </message>
         <message>
             <location line="+4" />
             <source>such as m/50</source>
-            <translation type="unfinished" />
+            <translation>p. ej. m/50</translation>
         </message>
         <message>
             <location line="+5" />
             <source>Minimize on start-up</source>
-            <translation type="unfinished" />
+            <translation>Minimizar al iniciar</translation>
         </message>
         <message>
             <location line="+10" />
             <source>Password</source>
-            <translation type="unfinished" />
+            <translation>Contraseña</translation>
         </message>
         <message>
             <location line="+10" />
             <source>Username</source>
-            <translation type="unfinished" />
+            <translation>Usuario</translation>
         </message>
         <message>
             <location line="+11" />
             <source>Telnet Port</source>
-            <translation type="unfinished" />
+            <translation>Puerto Telnet</translation>
         </message>
         <message>
             <location line="+10" />
             <source>Telnet Enabled</source>
-            <translation type="unfinished" />
+            <translation>Telnet activado</translation>
         </message>
         <message>
             <location line="+9" />
             <source>Browser Page Enabled</source>
-            <translation type="unfinished" />
+            <translation>Página web activada</translation>
         </message>
         <message>
             <location line="+8" />
             <source>Browser Port</source>
-            <translation type="unfinished" />
+            <translation>Puerto de la página web</translation>
         </message>
         <message>
             <location line="+11" />
             <source>Certificate</source>
-            <translation type="unfinished" />
+            <translation>Certificado</translation>
         </message>
         <message>
             <location line="+5" />
             <location line="+10" />
             <source>PEM file, for HTTPS</source>
-            <translation type="unfinished" />
+            <translation>Archivo PEM, para HTTPS</translation>
         </message>
         <message>
             <location line="-5" />
             <source>Private Key</source>
-            <translation type="unfinished" />
+            <translation>Clave privada</translation>
         </message>
         <message>
             <location line="+11" />
             <source>Send Path</source>
-            <translation type="unfinished" />
+            <translation>Vía de envío</translation>
         </message>
         <message>
             <location line="+10" />
             <source>Tactical Calls</source>
-            <translation type="unfinished" />
+            <translation>Indicativos tácticos</translation>
         </message>
         <message>
             <location line="+6" />
             <source>such as MYCLUB-NET,EVENT1</source>
-            <translation type="unfinished" />
+            <translation>p. ej. MYCLUB-NET,EVENT1</translation>
         </message>
         <message>
             <location line="+5" />
             <source>Next message number</source>
-            <translation type="unfinished" />
+            <translation>Próximo número de mensaje</translation>
         </message>
         <message>
             <location line="+8" />
             <source>Digipeater Path</source>
-            <translation type="unfinished" />
+            <translation>Ruta de digipeaters</translation>
         </message>
         <message>
             <location line="+5" />
             <source>such as WIDE1-1,WIDE2-1</source>
-            <translation type="unfinished" />
+            <translation>p. ej. WIDE1-1,WIDE2-1</translation>
         </message>
         <message>
             <location line="+5" />
             <source>Register as a UI-View32 add-on</source>
-            <translation type="unfinished" />
+            <translation>Registrar como complemento de UI-View32</translation>
         </message>
         <message>
             <location line="+9" />
             <source>Groups to show</source>
-            <translation type="unfinished" />
+            <translation>Grupos que mostrar</translation>
         </message>
         <message>
             <location line="+4" />
             <source>such as WX,CLUB; * for all</source>
-            <translation type="unfinished" />
+            <translation>p. ej. WX,CLUB; * para todos</translation>
         </message>
         <message>
             <location line="+6" />
             <source>Group server</source>
-            <translation type="unfinished" />
+            <translation>Servidor de grupos</translation>
         </message>
         <message>
             <location line="+8" />
             <source>Nets joined</source>
-            <translation type="unfinished" />
+            <translation>Ruedas a las que se ha unido</translation>
         </message>
         <message>
             <location line="+9" />
             <source>Ignored stations</source>
-            <translation type="unfinished" />
+            <translation>Estaciones ignoradas</translation>
         </message>
         <message>
             <location line="+10" />
             <source>Other host names of the page</source>
-            <translation type="unfinished" />
+            <translation>Otros nombres de host de la página</translation>
         </message>
         <message>
             <location line="+4" />
             <source>a reverse proxy's, such as shack.example.org</source>
-            <translation type="unfinished" />
+            <translation>los de un proxy inverso, p. ej. shack.example.org</translation>
         </message>
         <message>
             <location line="+7" />
             <source>Position</source>
-            <translation type="unfinished" />
+            <translation>Posición</translation>
         </message>
         <message>
             <location line="+4" />
             <source>Without a position Tarnby sends no beacon, and iGates stop passing messages from APRS-IS to you over the radio. Such as 49.0583,-72.0292 or FN31pr</source>
-            <translation type="unfinished" />
+            <translation>Sin posición Tarnby no envía baliza, y los iGates dejan de pasarle por radio los mensajes de APRS-IS. P. ej. 49.0583,-72.0292 o FN31pr</translation>
         </message>
         <message>
             <location line="+7" />
             <source>Symbol</source>
-            <translation type="unfinished" />
+            <translation>Símbolo</translation>
         </message>
         <message>
             <location line="+9" />
             <source>Beacon comment</source>
-            <translation type="unfinished" />
+            <translation>Comentario de la baliza</translation>
         </message>
         <message>
             <location line="+4" />
             <source>at most 43 characters</source>
-            <translation type="unfinished" />
+            <translation>como máximo 43 caracteres</translation>
         </message>
         <message>
             <location line="+5" />
             <source>Position ambiguity</source>
-            <translation type="unfinished" />
+            <translation>Imprecisión de la posición</translation>
         </message>
         <message>
             <location line="+6" />
             <source>digits of the position blanked, for privacy: 0 none, 4 about 60 nautical miles</source>
-            <translation type="unfinished" />
+            <translation>cifras de la posición ocultas, por privacidad: 0 ninguna, 4 unas 60 millas náuticas</translation>
         </message>
         <message>
             <location line="+7" />
             <source>Status text</source>
-            <translation type="unfinished" />
+            <translation>Texto de estado</translation>
         </message>
         <message>
             <location line="+4" />
             <source>sent beside the beacon; at most 62 characters</source>
-            <translation type="unfinished" />
+            <translation>se envía junto a la baliza; como máximo 62 caracteres</translation>
         </message>
         <message>
             <location line="+5" />
             <source>gpsd</source>
-            <translation type="unfinished" />
+            <translation>gpsd</translation>
         </message>
         <message>
             <location line="+4" />
             <source>host:port of a running gpsd, such as localhost:2947: its fix stands in for the position above</source>
-            <translation type="unfinished" />
+            <translation>host:puerto de un gpsd en marcha, p. ej. localhost:2947: su posición sustituye a la de arriba</translation>
         </message>
         <message>
             <location line="+8" />
             <source>Time of day</source>
-            <translation type="unfinished" />
+            <translation>Hora del día</translation>
         </message>
         <message>
             <location filename="../src/messaging/position_report.cpp" line="+113" />
             <source>%1 must be latitude and longitude in decimal degrees (such as 49.0583,-72.0292) or a Maidenhead locator of 6 or 8 characters (such as FN31pr) (it reads "%2").</source>
-            <translation type="unfinished" />
+            <translation>%1 debe ser latitud y longitud en grados decimales (p. ej. 49.0583,-72.0292) o un locator Maidenhead de 6 u 8 caracteres (p. ej. FN31pr) (pone «%2»).</translation>
         </message>
         <message>
             <location filename="../src/station/archive_writer.cpp" line="+38" />
             <source>Cannot write the archive %1: %2 (%3 record(s) kept to write later)</source>
-            <translation type="unfinished" />
+            <translation>No se puede escribir el histórico %1: %2 (se guardan %3 registro(s) para escribirlos más tarde)</translation>
         </message>
         <message>
             <location filename="../src/station/contact_book.cpp" line="+57" />
             <source>Cannot save the contacts to %1: %2 (the file is left as it was; the contacts are kept and saved at the next chance)</source>
-            <translation type="unfinished" />
+            <translation>No se pueden guardar los contactos en %1: %2 (el archivo queda como estaba; los contactos se conservan y se guardarán en la próxima ocasión)</translation>
         </message>
         <message>
             <location filename="../src/station/conversation_paths.cpp" line="+46" />
             <location filename="../src/station/message_desk.cpp" line="+368" />
             <source>Cannot read %1: %2</source>
-            <translation type="unfinished" />
+            <translation>No se puede leer %1: %2</translation>
         </message>
         <message>
             <location line="+91" />
             <location filename="../src/station/message_desk.cpp" line="+31" />
             <source>Cannot write %1: %2</source>
-            <translation type="unfinished" />
+            <translation>No se puede escribir %1: %2</translation>
         </message>
         <message>
             <location filename="../src/station/gpsd_feed.cpp" line="+27" />
             <location filename="../src/transport/kiss/kiss_link.cpp" line="+124" />
             <source>%1 connected</source>
-            <translation type="unfinished" />
+            <translation>%1 conectado</translation>
         </message>
         <message>
             <location filename="../src/station/heard_watch.cpp" line="+14" />
             <source>No digipeater or iGate has carried this station for 30 minutes: messages from APRS-IS may no longer reach it over the radio</source>
-            <translation type="unfinished" />
+            <translation>Ningún digipeater ni iGate ha retransmitido esta estación en 30 minutos: puede que los mensajes de APRS-IS ya no le lleguen por radio</translation>
         </message>
         <message>
             <location line="+43" />
             <source>%1 just now</source>
-            <translation type="unfinished" />
+            <translation>%1 ahora mismo</translation>
         </message>
         <message numerus="yes">
             <location line="+1" />
             <source>%1 %n min ago</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%1 hace %n min</numerusform>
+                <numerusform>%1 hace %n min</numerusform>
             </translation>
         </message>
         <message>
             <location filename="../src/station/link_slots.cpp" line="+46" />
             <source>%1 — %2</source>
-            <translation type="unfinished" />
+            <translation>%1 — %2</translation>
         </message>
         <message>
             <location line="+122" />
             <source>APRS-IS link down: sending through the radio only</source>
-            <translation type="unfinished" />
+            <translation>Enlace APRS-IS caído: se envía solo por radio</translation>
         </message>
         <message>
             <location line="+3" />
             <source>Radio link down: sending through APRS-IS only</source>
-            <translation type="unfinished" />
+            <translation>Enlace de radio caído: se envía solo por APRS-IS</translation>
         </message>
         <message>
             <location line="+53" />
             <source>UI-View32 is not attached: the message to %1 was not sent</source>
-            <translation type="unfinished" />
+            <translation>UI-View32 no está conectado: el mensaje a %1 no se ha enviado</translation>
         </message>
         <message>
             <location filename="../src/station/message_desk.cpp" line="-357" />
             <source>Max Pending Messages Reached</source>
-            <translation type="unfinished" />
+            <translation>Alcanzado el máximo de mensajes pendientes</translation>
         </message>
         <message>
             <location line="+43" />
             <source>Not sent: no transport is chosen (COMMS_TYPE %1). Choose AGW, KISS, Internet or UI-View32 in the settings.</source>
-            <translation type="unfinished" />
+            <translation>No enviado: no se ha elegido ninguna conexión (COMMS_TYPE %1). Elija AGW, KISS, Internet o UI-View32 en la configuración.</translation>
         </message>
         <message>
             <location line="+8" />
             <source>Not sent: set your call sign (HOME_CALLSIGN) in the settings first (messages from NOCALL are dropped by servers and may not go on the air)</source>
-            <translation type="unfinished" />
+            <translation>No enviado: indique primero su indicativo (HOME_CALLSIGN) en la configuración (los servidores descartan los mensajes de NOCALL y puede que no salgan al aire)</translation>
         </message>
         <message>
             <location line="+30" />
@@ -1565,609 +1565,609 @@
             <location filename="../src/transport/agw/agw_link.cpp" line="+188" />
             <location filename="../src/transport/kiss/kiss_link.cpp" line="+79" />
             <source>Not sent: %1</source>
-            <translation type="unfinished" />
+            <translation>No enviado: %1</translation>
         </message>
         <message>
             <location line="+33" />
             <source>Not connected: the message to %1 leaves when the link is back</source>
-            <translation type="unfinished" />
+            <translation>Sin conexión: el mensaje a %1 saldrá cuando vuelva el enlace</translation>
         </message>
         <message>
             <location line="+9" />
             <location filename="../src/station/outgoing.cpp" line="-4" />
             <location filename="../src/station/station_nets.cpp" line="+119" />
             <source>Nothing to send</source>
-            <translation type="unfinished" />
+            <translation>Nada que enviar</translation>
         </message>
         <message>
             <location line="+32" />
             <source>Not sent to %1: %2</source>
-            <translation type="unfinished" />
+            <translation>No enviado a %1: %2</translation>
         </message>
         <message>
             <location line="+2" />
             <source>not connected</source>
-            <translation type="unfinished" />
+            <translation>sin conexión</translation>
         </message>
         <message>
             <location line="+65" />
             <source>%1: the message to %2 waits for its next sending</source>
-            <translation type="unfinished" />
+            <translation>%1: el mensaje a %2 espera su próximo envío</translation>
         </message>
         <message numerus="yes">
             <location line="+117" />
             <source>%1: %n damaged line(s) left out</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%1: se ha omitido %n línea dañada</numerusform>
+                <numerusform>%1: se han omitido %n líneas dañadas</numerusform>
             </translation>
         </message>
         <message>
             <location filename="../src/station/outgoing.cpp" line="+7" />
             <source>Not sent: the addressee "%1" holds "|", "~" or "{", which the message line reserves</source>
-            <translation type="unfinished" />
+            <translation>No enviado: el destinatario «%1» contiene «|», «~» o «{», que la línea del mensaje reserva</translation>
         </message>
         <message>
             <location line="+5" />
             <source>Not sent: %1 is your own call sign</source>
-            <translation type="unfinished" />
+            <translation>No enviado: %1 es su propio indicativo</translation>
         </message>
         <message>
             <location line="+2" />
             <source>Not sent: %1 is nobody's call sign</source>
-            <translation type="unfinished" />
+            <translation>No enviado: %1 no es el indicativo de nadie</translation>
         </message>
         <message>
             <location line="+2" />
             <source>Not sent: %1 is no bulletin addressee (BLN0-BLN9, BLNA-BLNZ, or a digit and a group of letters and digits: BLN1WX)</source>
-            <translation type="unfinished" />
+            <translation>No enviado: %1 no es un destinatario de boletín (BLN0-BLN9, BLNA-BLNZ, o una cifra y un grupo de letras y cifras: BLN1WX)</translation>
         </message>
         <message>
             <location filename="../src/station/settings_checks.cpp" line="+34" />
             <source>%1 must be a whole number from 1 to %2 (it reads "%3").</source>
-            <translation type="unfinished" />
+            <translation>%1 debe ser un número entero de 1 a %2 (pone «%3»).</translation>
         </message>
         <message>
             <location line="+7" />
             <source>%1 is empty: enter a host name or an IP address.</source>
-            <translation type="unfinished" />
+            <translation>%1 está vacío: introduzca un nombre de host o una dirección IP.</translation>
         </message>
         <message>
             <location line="+16" />
             <source>%1 "%2" is not a host name or an IP address (letters, digits, hyphens and dots only, such as rotate.aprs2.net or 127.0.0.1).</source>
-            <translation type="unfinished" />
+            <translation>%1 «%2» no es un nombre de host ni una dirección IP (solo letras, cifras, guiones y puntos, p. ej. rotate.aprs2.net o 127.0.0.1).</translation>
         </message>
         <message>
             <location line="+8" />
             <source>Callsign is empty: enter your call sign, such as G4XYZ or G4XYZ-7.</source>
-            <translation type="unfinished" />
+            <translation>El indicativo está vacío: introduzca su indicativo, p. ej. EA4XYZ o EA4XYZ-7.</translation>
         </message>
         <message>
             <location line="+5" />
             <source>Callsign: %1.</source>
-            <translation type="unfinished" />
+            <translation>Indicativo: %1.</translation>
         </message>
         <message>
             <location line="+16" />
             <source>%1: %2.</source>
-            <translation type="unfinished" />
+            <translation>%1: %2.</translation>
         </message>
         <message>
             <location line="+10" />
             <source>a whole number from %1 to %2</source>
-            <translation type="unfinished" />
+            <translation>un número entero de %1 a %2</translation>
         </message>
         <message>
             <location line="+4" />
             <source>%1 must be %2.</source>
-            <translation type="unfinished" />
+            <translation>%1 debe ser %2.</translation>
         </message>
         <message>
             <location line="+1" />
             <source>%1 must be %2 (it reads "%3").</source>
-            <translation type="unfinished" />
+            <translation>%1 debe ser %2 (pone «%3»).</translation>
         </message>
         <message>
             <location line="+17" />
             <source>%1 must be empty or a host and a port, such as localhost:2947 (it reads "%2").</source>
-            <translation type="unfinished" />
+            <translation>%1 debe estar vacío o ser un host y un puerto, p. ej. localhost:2947 (pone «%2»).</translation>
         </message>
         <message>
             <location line="+25" />
             <source>%1 must be one of %2 (it reads "%3").</source>
-            <translation type="unfinished" />
+            <translation>%1 debe ser uno de %2 (pone «%3»).</translation>
         </message>
         <message>
             <location line="+3" />
             <source>%1 must be one of %2, spelled so (it reads "%3").</source>
-            <translation type="unfinished" />
+            <translation>%1 debe ser uno de %2, escrito así (pone «%3»).</translation>
         </message>
         <message>
             <location line="+7" />
             <source>%1 must be true or false (it reads "%2").</source>
-            <translation type="unfinished" />
+            <translation>%1 debe ser true o false (pone «%2»).</translation>
         </message>
         <message>
             <location line="+22" />
             <source>%1: %2</source>
-            <translation type="unfinished" />
+            <translation>%1: %2</translation>
         </message>
         <message>
             <location line="+4" />
             <source>%1 cannot be empty.</source>
-            <translation type="unfinished" />
+            <translation>%1 no puede estar vacío.</translation>
         </message>
         <message>
             <location line="+29" />
             <source>Tactical calls: %1.</source>
-            <translation type="unfinished" />
+            <translation>Indicativos tácticos: %1.</translation>
         </message>
         <message>
             <location line="+2" />
             <source>Tactical calls: %1 is a service (%2), not a tactical call.</source>
-            <translation type="unfinished" />
+            <translation>Indicativos tácticos: %1 es un servicio (%2), no un indicativo táctico.</translation>
         </message>
         <message>
             <location line="+5" />
             <source>Tactical calls: %1 is your own call sign.</source>
-            <translation type="unfinished" />
+            <translation>Indicativos tácticos: %1 es su propio indicativo.</translation>
         </message>
         <message>
             <location line="+13" />
             <source>%1: nets all over the world use such names, so their traffic will show up here too. A name of your own net's (such as MYCLUB-NET) keeps the chat yours.</source>
-            <translation type="unfinished" />
+            <translation>%1: ruedas de todo el mundo usan esos nombres, así que su tráfico también aparecerá aquí. Un nombre propio de su rueda (p. ej. MYCLUB-NET) mantiene el chat solo para ustedes.</translation>
         </message>
         <message>
             <location line="+12" />
             <source>%1: the file %2 does not exist.</source>
-            <translation type="unfinished" />
+            <translation>%1: el archivo %2 no existe.</translation>
         </message>
         <message>
             <location line="+3" />
             <source>%1: %2 is a folder, not a file.</source>
-            <translation type="unfinished" />
+            <translation>%1: %2 es una carpeta, no un archivo.</translation>
         </message>
         <message>
             <location line="+4" />
             <source>%1: the file %2 cannot be read: %3.</source>
-            <translation type="unfinished" />
+            <translation>%1: no se puede leer el archivo %2: %3.</translation>
         </message>
         <message>
             <location line="+13" />
             <source>%1 holds a control character (such as a line break).</source>
-            <translation type="unfinished" />
+            <translation>%1 contiene un carácter de control (p. ej. un salto de línea).</translation>
         </message>
         <message>
             <location line="+9" />
             <source>%1 is not a setting of tarnby.ini.</source>
-            <translation type="unfinished" />
+            <translation>%1 no es un ajuste de tarnby.ini.</translation>
         </message>
         <message>
             <location line="+32" />
             <source>HOME_CALLSIGN %1 does not suit COMMS_TYPE %2: %3</source>
-            <translation type="unfinished" />
+            <translation>HOME_CALLSIGN %1 no es válido para COMMS_TYPE %2: %3</translation>
         </message>
         <message>
             <location line="+13" />
             <source>The browser page's certificate and key go together (%1, %2): name both PEM files for HTTPS, or neither for plain HTTP.</source>
-            <translation type="unfinished" />
+            <translation>El certificado y la clave de la página web van juntos (%1, %2): indique ambos archivos PEM para HTTPS, o ninguno para HTTP sin cifrar.</translation>
         </message>
         <message>
             <location filename="../src/station/settings_store.cpp" line="+57" />
             <source>Cannot create the settings file %1: %2</source>
-            <translation type="unfinished" />
+            <translation>No se puede crear el archivo de configuración %1: %2</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Cannot create the settings file %1: %2 (the file is left as it was; the change is kept and written at the next chance)</source>
-            <translation type="unfinished" />
+            <translation>No se puede crear el archivo de configuración %1: %2 (el archivo queda como estaba; el cambio se conserva y se escribirá en la próxima ocasión)</translation>
         </message>
         <message>
             <location line="+2" />
             <source>Cannot read the settings file %1: %2</source>
-            <translation type="unfinished" />
+            <translation>No se puede leer el archivo de configuración %1: %2</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Cannot read the settings file %1: %2 (the file is left as it was; the change is kept and written at the next chance)</source>
-            <translation type="unfinished" />
+            <translation>No se puede leer el archivo de configuración %1: %2 (el archivo queda como estaba; el cambio se conserva y se escribirá en la próxima ocasión)</translation>
         </message>
         <message>
             <location line="+2" />
             <source>Cannot write the settings file %1: %2</source>
-            <translation type="unfinished" />
+            <translation>No se puede escribir el archivo de configuración %1: %2</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Cannot write the settings file %1: %2 (the file is left as it was; the change is kept and written at the next chance)</source>
-            <translation type="unfinished" />
+            <translation>No se puede escribir el archivo de configuración %1: %2 (el archivo queda como estaba; el cambio se conserva y se escribirá en la próxima ocasión)</translation>
         </message>
         <message>
             <location filename="../src/station/setup_needed.cpp" line="+15" />
             <source>your call sign (HOME_CALLSIGN is %1) and the link (COMMS_TYPE is NONE)</source>
-            <translation type="unfinished" />
+            <translation>su indicativo (HOME_CALLSIGN es %1) y el enlace (COMMS_TYPE es NONE)</translation>
         </message>
         <message>
             <location line="+3" />
             <source>your call sign (HOME_CALLSIGN is %1)</source>
-            <translation type="unfinished" />
+            <translation>su indicativo (HOME_CALLSIGN es %1)</translation>
         </message>
         <message>
             <location line="+2" />
             <source>the link (COMMS_TYPE is NONE)</source>
-            <translation type="unfinished" />
+            <translation>el enlace (COMMS_TYPE es NONE)</translation>
         </message>
         <message>
             <location line="+7" />
             <source>Settings needed: %1. Stop Tarnby and run tarnby --set %2 (add --data-dir DIR when the station runs with one), or set them on the browser page when WEB_ENABLED=true</source>
-            <translation type="unfinished" />
+            <translation>Falta configurar: %1. Detenga Tarnby y ejecute tarnby --set %2 (añada --data-dir DIR si la estación usa uno), o configúrelo en la página web si WEB_ENABLED=true</translation>
         </message>
         <message>
             <location line="+5" />
             <source>Setup needed: set %1 on the browser page's Setup, in the window's Setup, or with tarnby --set KEY=VALUE on the station's computer</source>
-            <translation type="unfinished" />
+            <translation>Falta configurar: indique %1 en la configuración de la página web, en la configuración de la ventana o con tarnby --set KEY=VALUE en el ordenador de la estación</translation>
         </message>
         <message>
             <location filename="../src/station/station_bulletins.cpp" line="+49" />
             <source>Bulletins cannot be sent through UI-View32</source>
-            <translation type="unfinished" />
+            <translation>Los boletines no se pueden enviar a través de UI-View32</translation>
         </message>
         <message>
             <location line="+3" />
             <source>No transport is configured to send bulletins through</source>
-            <translation type="unfinished" />
+            <translation>No hay ninguna conexión configurada por la que enviar boletines</translation>
         </message>
         <message>
             <location line="+7" />
             <source>"%1" is no bulletin id: 0-9 or A-Z, or a digit and a group of up to 5 characters (1WX)</source>
-            <translation type="unfinished" />
+            <translation>«%1» no es un id de boletín: 0-9 o A-Z, o una cifra y un grupo de hasta 5 caracteres (1WX)</translation>
         </message>
         <message>
             <location line="+9" />
             <source>%1 bulletins are being repeated already: cancel one first</source>
-            <translation type="unfinished" />
+            <translation>Ya se repiten %1 boletines: cancele uno primero</translation>
         </message>
         <message>
             <location line="+30" />
             <source>Bulletin %1 not sent: no connection</source>
-            <translation type="unfinished" />
+            <translation>Boletín %1 no enviado: sin conexión</translation>
         </message>
         <message>
             <location filename="../src/station/station_nets.cpp" line="-71" />
             <source>Listening to the tactical call %1</source>
-            <translation type="unfinished" />
+            <translation>Escuchando el indicativo táctico %1</translation>
         </message>
         <message>
             <location line="+10" />
             <source>%1 is not a tactical call you listen to</source>
-            <translation type="unfinished" />
+            <translation>%1 no es un indicativo táctico que escuche</translation>
         </message>
         <message>
             <location line="+6" />
             <source>No longer listening to the tactical call %1</source>
-            <translation type="unfinished" />
+            <translation>Ya no se escucha el indicativo táctico %1</translation>
         </message>
         <message>
             <location line="+19" />
             <source>Not sent: a post to %1 must fit in one message (67 characters with "CQ %1 ")</source>
-            <translation type="unfinished" />
+            <translation>No enviado: una publicación en %1 debe caber en un mensaje (67 caracteres con «CQ %1 »)</translation>
         </message>
         <message>
             <location line="+17" />
             <source>Not joined: %1</source>
-            <translation type="unfinished" />
+            <translation>No se ha unido: %1</translation>
         </message>
         <message>
             <location line="+27" />
             <source>%1 is not a net you joined</source>
-            <translation type="unfinished" />
+            <translation>%1 no es una rueda a la que se haya unido</translation>
         </message>
         <message>
             <location line="+17" />
             <source>Not ignored: %1</source>
-            <translation type="unfinished" />
+            <translation>No ignorado: %1</translation>
         </message>
         <message>
             <location line="+7" />
             <source>Ignoring %1: its messages are acked but not shown</source>
-            <translation type="unfinished" />
+            <translation>Ignorando a %1: sus mensajes se confirman pero no se muestran</translation>
         </message>
         <message>
             <location line="+10" />
             <source>%1 is not ignored</source>
-            <translation type="unfinished" />
+            <translation>%1 no está ignorado</translation>
         </message>
         <message>
             <location line="+4" />
             <source>No longer ignoring %1</source>
-            <translation type="unfinished" />
+            <translation>Ya no se ignora a %1</translation>
         </message>
         <message numerus="yes">
             <location line="+11" />
             <source>Ignored: %n messages</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>Ignorados: %n mensaje</numerusform>
+                <numerusform>Ignorados: %n mensajes</numerusform>
             </translation>
         </message>
         <message>
             <location filename="../src/station/station_settings.cpp" line="+37" />
             <source>Settings saved: the link and remote access started again with the new settings</source>
-            <translation type="unfinished" />
+            <translation>Configuración guardada: el enlace y el acceso remoto se han reiniciado con la nueva configuración</translation>
         </message>
         <message>
             <location line="+2" />
             <source>Settings saved: the link started again with the new settings</source>
-            <translation type="unfinished" />
+            <translation>Configuración guardada: el enlace se ha reiniciado con la nueva configuración</translation>
         </message>
         <message>
             <location line="+2" />
             <source>Settings saved: remote access started again with the new settings</source>
-            <translation type="unfinished" />
+            <translation>Configuración guardada: el acceso remoto se ha reiniciado con la nueva configuración</translation>
         </message>
         <message>
             <location filename="../src/station/text_lines.cpp" line="+37" />
             <source>Delivered to %1: %2</source>
-            <translation type="unfinished" />
+            <translation>Entregado a %1: %2</translation>
         </message>
         <message>
             <location line="+2" />
             <source>No Ack Received: %1&gt; %2</source>
-            <translation type="unfinished" />
+            <translation>No se recibió ack: %1&gt; %2</translation>
         </message>
         <message>
             <location line="+2" />
             <source>Cancelled: %1&gt; %2</source>
-            <translation type="unfinished" />
+            <translation>Cancelado: %1&gt; %2</translation>
         </message>
         <message>
             <location line="+2" />
             <source>Rejected by %1: %2</source>
-            <translation type="unfinished" />
+            <translation>Rechazado por %1: %2</translation>
         </message>
         <message>
             <location line="+30" />
             <source>waiting (sent once)</source>
-            <translation type="unfinished" />
+            <translation>pendiente (enviado una vez)</translation>
         </message>
         <message numerus="yes">
             <location line="+1" />
             <source>waiting (%n tries)</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>pendiente (%n intento)</numerusform>
+                <numerusform>pendiente (%n intentos)</numerusform>
             </translation>
         </message>
         <message>
             <location line="+3" />
             <source>delivered %1</source>
-            <translation type="unfinished" />
+            <translation>entregado %1</translation>
         </message>
         <message>
             <location line="+4" />
             <source>not delivered: No Ack Received</source>
-            <translation type="unfinished" />
+            <translation>no entregado: no se recibió ack</translation>
         </message>
         <message>
             <location line="+2" />
             <source>cancelled</source>
-            <translation type="unfinished" />
+            <translation>cancelado</translation>
         </message>
         <message>
             <location line="+2" />
             <source>rejected</source>
-            <translation type="unfinished" />
+            <translation>rechazado</translation>
         </message>
         <message>
             <location line="+2" />
             <source>sent</source>
-            <translation type="unfinished" />
+            <translation>enviado</translation>
         </message>
         <message>
             <location filename="../src/transport/agw/agw_link.cpp" line="-148" />
             <source>AGW link not started: HOME_CALLSIGN: %1; correct it in the settings</source>
-            <translation type="unfinished" />
+            <translation>Enlace AGW no iniciado: HOME_CALLSIGN: %1; corríjalo en la configuración</translation>
         </message>
         <message>
             <location line="+24" />
             <source>AGW_PORT "%1" is not a TCP port number</source>
-            <translation type="unfinished" />
+            <translation>AGW_PORT «%1» no es un número de puerto TCP</translation>
         </message>
         <message>
             <location line="+10" />
             <source>Reconnecting to the AGW engine at %1</source>
-            <translation type="unfinished" />
+            <translation>Reconectando con el motor AGW en %1</translation>
         </message>
         <message>
             <location line="+18" />
             <source>Connected to the AGW engine at %1</source>
-            <translation type="unfinished" />
+            <translation>Conectado al motor AGW en %1</translation>
         </message>
         <message>
             <location line="+40" />
             <source>AGW stream out of step (a frame of %1 data bytes): connection dropped, reconnecting</source>
-            <translation type="unfinished" />
+            <translation>Flujo AGW desincronizado (una trama de %1 bytes de datos): conexión cortada, reconectando</translation>
         </message>
         <message>
             <location line="+43" />
             <source>%1: nothing is sent until it is corrected in the settings</source>
-            <translation type="unfinished" />
+            <translation>%1: no se envía nada hasta que se corrija en la configuración</translation>
         </message>
         <message>
             <location line="+6" />
             <source>AGW_TX_PORT %1 is above the %2 radio port(s) the AGW engine reports</source>
-            <translation type="unfinished" />
+            <translation>AGW_TX_PORT %1 supera los %2 puertos de radio que indica el motor AGW</translation>
         </message>
         <message>
             <location line="+11" />
             <source>Not sent: no connection to the AGW engine at %1</source>
-            <translation type="unfinished" />
+            <translation>No enviado: sin conexión con el motor AGW en %1</translation>
         </message>
         <message>
             <location line="+39" />
             <source>AGW engine at %1 reads nothing of what is sent (%2 KiB wait to be written): connection dropped, reconnecting</source>
-            <translation type="unfinished" />
+            <translation>El motor AGW en %1 no lee nada de lo enviado (%2 KiB esperan a escribirse): conexión cortada, reconectando</translation>
         </message>
         <message>
             <location filename="../src/transport/agw/agw_send_checks.cpp" line="+12" />
             <source>AGW_TX_PORT "%1" is not a radio port from 1 to 256: sending on radio port 1</source>
-            <translation type="unfinished" />
+            <translation>AGW_TX_PORT «%1» no es un puerto de radio de 1 a 256: se envía por el puerto de radio 1</translation>
         </message>
         <message>
             <location line="+8" />
             <location filename="../src/transport/kiss/kiss_link.cpp" line="-175" />
             <source>Not sent: HOME_CALLSIGN: %1</source>
-            <translation type="unfinished" />
+            <translation>No enviado: HOME_CALLSIGN: %1</translation>
         </message>
         <message>
             <location filename="../src/transport/aprsis/aprs_is_link.cpp" line="+65" />
             <source>APRS Server not connected: HOME_CALLSIGN: %1; correct it in the settings</source>
-            <translation type="unfinished" />
+            <translation>Servidor APRS sin conexión: HOME_CALLSIGN: %1; corríjalo en la configuración</translation>
         </message>
         <message>
             <location line="+10" />
             <source>APRS Server port "%1" is not a number from 1 to 65535: correct it in the settings</source>
-            <translation type="unfinished" />
+            <translation>El puerto del servidor APRS «%1» no es un número de 1 a 65535: corríjalo en la configuración</translation>
         </message>
         <message>
             <location line="+22" />
             <source>Not sent: the APRS server does not pass on messages from an unverified log-on. Set the passcode (validation code, NET_VALIDATION_CODE) for your call sign in the settings.</source>
-            <translation type="unfinished" />
+            <translation>No enviado: el servidor APRS no retransmite mensajes de una sesión sin verificar. Indique el passcode (código de validación, NET_VALIDATION_CODE) de su indicativo en la configuración.</translation>
         </message>
         <message>
             <location line="+13" />
             <source>Connected to APRS Server %1:%2</source>
-            <translation type="unfinished" />
+            <translation>Conectado al servidor APRS %1:%2</translation>
         </message>
         <message>
             <location line="+26" />
             <source>Not sent to the APRS Server: a line of %1 bytes is longer than the %2 bytes a server takes</source>
-            <translation type="unfinished" />
+            <translation>No enviado al servidor APRS: una línea de %1 bytes supera los %2 bytes que acepta un servidor</translation>
         </message>
         <message>
             <location line="+10" />
             <source>APRS Server Connection dropped: the server reads nothing of what is sent (%1 KiB wait to be written)</source>
-            <translation type="unfinished" />
+            <translation>Conexión con el servidor APRS cortada: el servidor no lee nada de lo enviado (%1 KiB esperan a escribirse)</translation>
         </message>
         <message>
             <location line="+12" />
             <source>Not sent: not connected to the APRS Server</source>
-            <translation type="unfinished" />
+            <translation>No enviado: sin conexión con el servidor APRS</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Not connected to APRS Server: the message waits for the link to come back</source>
-            <translation type="unfinished" />
+            <translation>Sin conexión con el servidor APRS: el mensaje espera a que vuelva el enlace</translation>
         </message>
         <message>
             <location line="+6" />
             <source>Not sent to the APRS Server</source>
-            <translation type="unfinished" />
+            <translation>No enviado al servidor APRS</translation>
         </message>
         <message>
             <location line="+56" />
             <source>%1: nothing received for %2</source>
-            <translation type="unfinished" />
+            <translation>%1: nada recibido en %2</translation>
         </message>
         <message>
             <location line="+11" />
             <source>%1; trying again in %2</source>
-            <translation type="unfinished" />
+            <translation>%1; reintentando en %2</translation>
         </message>
         <message>
             <location filename="../src/transport/aprsis/aprs_is_logon_reply.cpp" line="+36" />
             <source>APRS Server: %1. Messages you send will not be relayed: set the validation code for your call sign (NET_VALIDATION_CODE) in the settings.</source>
-            <translation type="unfinished" />
+            <translation>Servidor APRS: %1. Los mensajes que envíe no se retransmitirán: indique el código de validación de su indicativo (NET_VALIDATION_CODE) en la configuración.</translation>
         </message>
         <message>
             <location line="+5" />
             <source>APRS Server: %1</source>
-            <translation type="unfinished" />
+            <translation>Servidor APRS: %1</translation>
         </message>
         <message>
             <location filename="../src/transport/connection_words.cpp" line="+6" />
             <source>%1 Connection refused by %2</source>
-            <translation type="unfinished" />
+            <translation>%1 Conexión rechazada por %2</translation>
         </message>
         <message>
             <location line="+5" />
             <source>%1 Connection Lost</source>
-            <translation type="unfinished" />
+            <translation>%1 Conexión perdida</translation>
         </message>
         <message>
             <location line="+4" />
             <source>%1 Connection Error: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 Error de conexión: %2</translation>
         </message>
         <message>
             <location filename="../src/transport/kiss/kiss_link.cpp" line="+3" />
             <source>Not sent: UNPROTO path: %1</source>
-            <translation type="unfinished" />
+            <translation>No enviado: ruta UNPROTO: %1</translation>
         </message>
         <message>
             <location line="+18" />
             <source>KISS_TX_PORT "%1" is not a TNC port from 0 to 15: sending on port 0</source>
-            <translation type="unfinished" />
+            <translation>KISS_TX_PORT «%1» no es un puerto del TNC de 0 a 15: se envía por el puerto 0</translation>
         </message>
         <message>
             <location line="+39" />
             <source>KISS link not started: HOME_CALLSIGN: %1; correct it in the settings</source>
-            <translation type="unfinished" />
+            <translation>Enlace KISS no iniciado: HOME_CALLSIGN: %1; corríjalo en la configuración</translation>
         </message>
         <message>
             <location line="+27" />
             <source>%1 Connection Error: the TNC parameters could not be written</source>
-            <translation type="unfinished" />
+            <translation>%1 Error de conexión: no se han podido escribir los parámetros del TNC</translation>
         </message>
         <message>
             <location line="+78" />
             <source>Not sent: Path: %1</source>
-            <translation type="unfinished" />
+            <translation>No enviado: Ruta: %1</translation>
         </message>
         <message>
             <location line="+3" />
             <source>Not sent: no connection to the %1</source>
-            <translation type="unfinished" />
+            <translation>No enviado: sin conexión con el %1</translation>
         </message>
         <message>
             <location line="+9" />
             <source>Not sent: the %1 is not reading</source>
-            <translation type="unfinished" />
+            <translation>No enviado: el %1 no está leyendo</translation>
         </message>
         <message>
             <location line="+13" />
             <source>%1 reads nothing of what is sent (%2 KiB wait to be written): connection dropped, reconnecting</source>
-            <translation type="unfinished" />
+            <translation>%1 no lee nada de lo enviado (%2 KiB esperan a escribirse): conexión cortada, reconectando</translation>
         </message>
         <message>
             <location filename="../src/transport/kiss/kiss_serial_connection.cpp" line="+38" />
             <source>KISS_DEVICE is empty: choose the TNC's serial device in the settings</source>
-            <translation type="unfinished" />
+            <translation>KISS_DEVICE está vacío: elija el dispositivo serie del TNC en la configuración</translation>
         </message>
         <message>
             <location line="+4" />
             <source>KISS_SPEED "%1" is not a speed from 300 to 921600</source>
-            <translation type="unfinished" />
+            <translation>KISS_SPEED «%1» no es una velocidad de 300 a 921600</translation>
         </message>
         <message>
             <location line="+17" />
             <source>%1 cannot be opened: %2</source>
-            <translation type="unfinished" />
+            <translation>No se puede abrir %1: %2</translation>
         </message>
         <message>
             <location filename="../src/transport/kiss/kiss_tcp_connection.cpp" line="+50" />
             <source>KISS_PORT "%1" is not a TCP port number</source>
-            <translation type="unfinished" />
+            <translation>KISS_PORT «%1» no es un número de puerto TCP</translation>
         </message>
         <message>
             <location filename="../src/transport/uiview32/uiview32_link.cpp" line="+37" />
             <source>Not sent: UI-View32 sends only the messages handed to it</source>
-            <translation type="unfinished" />
+            <translation>No enviado: UI-View32 solo envía los mensajes que se le entregan</translation>
         </message>
         <message>
             <location filename="../src/transport/uiview32/uiview32_link.h" line="+14" />
             <source>UI-View32 automation is not available on this system</source>
-            <translation type="unfinished" />
+            <translation>La automatización de UI-View32 no está disponible en este sistema</translation>
         </message>
     </context>
 </TS>
