@@ -716,7 +716,7 @@
         <message>
             <location line="+5" />
             <source>The window speaks it from its next start.</source>
-            <translation>La ventana lo usará desde su próximo inicio.</translation>
+            <translation>La ventana usará este idioma desde su próximo inicio.</translation>
         </message>
         <message>
             <location line="+9" />
@@ -1476,7 +1476,7 @@
         <message>
             <location filename="../src/messaging/position_report.cpp" line="+113" />
             <source>%1 must be latitude and longitude in decimal degrees (such as 49.0583,-72.0292) or a Maidenhead locator of 6 or 8 characters (such as FN31pr) (it reads "%2").</source>
-            <translation>%1 debe ser latitud y longitud en grados decimales (p. ej. 49.0583,-72.0292) o un locator Maidenhead de 6 u 8 caracteres (p. ej. FN31pr) (pone «%2»).</translation>
+            <translation>%1 debe ser latitud y longitud en grados decimales (p. ej. 49.0583,-72.0292) o un locator Maidenhead de 6 u 8 caracteres (p. ej. FN31pr) (valor: «%2»).</translation>
         </message>
         <message>
             <location filename="../src/station/archive_writer.cpp" line="+38" />
@@ -1625,7 +1625,7 @@
         <message>
             <location filename="../src/station/settings_checks.cpp" line="+34" />
             <source>%1 must be a whole number from 1 to %2 (it reads "%3").</source>
-            <translation>%1 debe ser un número entero de 1 a %2 (pone «%3»).</translation>
+            <translation>%1 debe ser un número entero de 1 a %2 (valor: «%3»).</translation>
         </message>
         <message>
             <location line="+7" />
@@ -1665,27 +1665,27 @@
         <message>
             <location line="+1" />
             <source>%1 must be %2 (it reads "%3").</source>
-            <translation>%1 debe ser %2 (pone «%3»).</translation>
+            <translation>%1 debe ser %2 (valor: «%3»).</translation>
         </message>
         <message>
             <location line="+17" />
             <source>%1 must be empty or a host and a port, such as localhost:2947 (it reads "%2").</source>
-            <translation>%1 debe estar vacío o ser un host y un puerto, p. ej. localhost:2947 (pone «%2»).</translation>
+            <translation>%1 debe estar vacío o ser un host y un puerto, p. ej. localhost:2947 (valor: «%2»).</translation>
         </message>
         <message>
             <location line="+25" />
             <source>%1 must be one of %2 (it reads "%3").</source>
-            <translation>%1 debe ser uno de %2 (pone «%3»).</translation>
+            <translation>%1 debe ser uno de %2 (valor: «%3»).</translation>
         </message>
         <message>
             <location line="+3" />
             <source>%1 must be one of %2, spelled so (it reads "%3").</source>
-            <translation>%1 debe ser uno de %2, escrito así (pone «%3»).</translation>
+            <translation>%1 debe ser uno de %2, escrito exactamente así (valor: «%3»).</translation>
         </message>
         <message>
             <location line="+7" />
             <source>%1 must be true or false (it reads "%2").</source>
-            <translation>%1 debe ser true o false (pone «%2»).</translation>
+            <translation>%1 debe ser true o false (valor: «%2»).</translation>
         </message>
         <message>
             <location line="+22" />
@@ -1715,7 +1715,7 @@
         <message>
             <location line="+13" />
             <source>%1: nets all over the world use such names, so their traffic will show up here too. A name of your own net's (such as MYCLUB-NET) keeps the chat yours.</source>
-            <translation>%1: ruedas de todo el mundo usan esos nombres, así que su tráfico también aparecerá aquí. Un nombre propio de su rueda (p. ej. MYCLUB-NET) mantiene el chat solo para ustedes.</translation>
+            <translation>%1: ruedas de todo el mundo usan esos nombres, así que su tráfico también aparecerá aquí. Un nombre propio de su rueda (p. ej. MYCLUB-NET) hace que el chat sea solo suyo.</translation>
         </message>
         <message>
             <location line="+12" />
@@ -2006,7 +2006,7 @@
         <message>
             <location line="+39" />
             <source>AGW engine at %1 reads nothing of what is sent (%2 KiB wait to be written): connection dropped, reconnecting</source>
-            <translation>El motor AGW en %1 no lee nada de lo enviado (%2 KiB esperan a escribirse): conexión cortada, reconectando</translation>
+            <translation>El motor AGW en %1 no lee nada de lo enviado (%2 KiB pendientes de escribir): conexión cortada, reconectando</translation>
         </message>
         <message>
             <location filename="../src/transport/agw/agw_send_checks.cpp" line="+12" />
@@ -2047,7 +2047,7 @@
         <message>
             <location line="+10" />
             <source>APRS Server Connection dropped: the server reads nothing of what is sent (%1 KiB wait to be written)</source>
-            <translation>Conexión con el servidor APRS cortada: el servidor no lee nada de lo enviado (%1 KiB esperan a escribirse)</translation>
+            <translation>Conexión con el servidor APRS cortada: el servidor no lee nada de lo enviado (%1 KiB pendientes de escribir)</translation>
         </message>
         <message>
             <location line="+12" />
@@ -2137,7 +2137,7 @@
         <message>
             <location line="+13" />
             <source>%1 reads nothing of what is sent (%2 KiB wait to be written): connection dropped, reconnecting</source>
-            <translation>%1 no lee nada de lo enviado (%2 KiB esperan a escribirse): conexión cortada, reconectando</translation>
+            <translation>%1 no lee nada de lo enviado (%2 KiB pendientes de escribir): conexión cortada, reconectando</translation>
         </message>
         <message>
             <location filename="../src/transport/kiss/kiss_serial_connection.cpp" line="+38" />
