@@ -104,7 +104,7 @@
             <location line="+4" />
             <source>The archive is too large to show whole: these are its newest %Ln messages.</source>
             <translation>
-                <numerusform>L'archivio è troppo grande per mostrarlo tutto: ecco il messaggio più recente.</numerusform>
+                <numerusform>L'archivio è troppo grande per mostrarlo tutto: ecco solo il messaggio più recente (%Ln).</numerusform>
                 <numerusform>L'archivio è troppo grande per mostrarlo tutto: ecco i %Ln messaggi più recenti.</numerusform>
             </translation>
         </message>
