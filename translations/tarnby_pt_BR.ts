@@ -771,14 +771,14 @@
         <message>
             <location line="+4" />
             <source>Tactical Calls</source>
-            <translation type="unfinished" />
+            <translation>Indicativos táticos</translation>
         </message>
         <message>
             <location line="+11" />
             <location line="+6" />
             <location line="+42" />
             <source>IP/Host Name</source>
-            <translation type="unfinished" />
+            <translation>IP/Nome do host</translation>
         </message>
         <message>
             <location line="-47" />
@@ -786,179 +786,179 @@
             <location line="+25" />
             <location line="+17" />
             <source>Port</source>
-            <translation type="unfinished" />
+            <translation>Porta</translation>
         </message>
         <message>
             <location line="-47" />
             <source>Port to TX On</source>
-            <translation type="unfinished" />
+            <translation>Porta de transmissão</translation>
         </message>
         <message>
             <location line="+2" />
             <source>KISS TNC</source>
-            <translation type="unfinished" />
+            <translation>TNC KISS</translation>
         </message>
         <message>
             <location line="+4" />
             <source>Serial Device</source>
-            <translation type="unfinished" />
+            <translation>Dispositivo serial</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Serial Speed</source>
-            <translation type="unfinished" />
+            <translation>Velocidade serial</translation>
         </message>
         <message>
             <location line="+1" />
             <source>TNC Port to TX On</source>
-            <translation type="unfinished" />
+            <translation>Porta do TNC para transmissão</translation>
         </message>
         <message>
             <location line="+3" />
             <source>TX Delay</source>
-            <translation type="unfinished" />
+            <translation>TX Delay</translation>
         </message>
         <message>
             <location line="+2" />
             <source>TX Tail</source>
-            <translation type="unfinished" />
+            <translation>TX Tail</translation>
         </message>
         <message>
             <location line="+2" />
             <source>Persistence</source>
-            <translation type="unfinished" />
+            <translation>Persistence</translation>
         </message>
         <message>
             <location line="+2" />
             <source>Slot Time</source>
-            <translation type="unfinished" />
+            <translation>Slot Time</translation>
         </message>
         <message>
             <location line="+6" />
             <source>Remote access</source>
-            <translation type="unfinished" />
+            <translation>Acesso remoto</translation>
         </message>
         <message>
             <location line="+2" />
             <source>Username</source>
-            <translation type="unfinished" />
+            <translation>Usuário</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Password</source>
-            <translation type="unfinished" />
+            <translation>Senha</translation>
         </message>
         <message>
             <location line="+6" />
             <source>Browser Port</source>
-            <translation type="unfinished" />
+            <translation>Porta do navegador</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Certificate</source>
-            <translation type="unfinished" />
+            <translation>Certificado</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Private Key</source>
-            <translation type="unfinished" />
+            <translation>Chave privada</translation>
         </message>
         <message>
             <location line="+10" />
             <source>Internet APRS Server</source>
-            <translation type="unfinished" />
+            <translation>Servidor APRS na Internet</translation>
         </message>
         <message>
             <location line="+7" />
             <source>Validation Code </source>
-            <translation type="unfinished" />
+            <translation>Código de validação </translation>
         </message>
         <message>
             <location line="+2" />
             <source>Filter Param</source>
-            <translation type="unfinished" />
+            <translation>Filtro</translation>
         </message>
         <message>
             <location line="+3" />
             <source>Beacon</source>
-            <translation type="unfinished" />
+            <translation>Beacon</translation>
         </message>
         <message>
             <location line="+2" />
             <source>Position</source>
-            <translation type="unfinished" />
+            <translation>Posição</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Without a position Tarnby sends no beacon, and iGates stop passing messages from APRS-IS to you over the radio.</source>
-            <translation type="unfinished" />
+            <translation>Sem posição o Tarnby não envia beacon, e os iGates param de repassar para você, pelo rádio, as mensagens do APRS-IS.</translation>
         </message>
         <message>
             <location line="+6" />
             <source>Symbol</source>
-            <translation type="unfinished" />
+            <translation>Símbolo</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Comment</source>
-            <translation type="unfinished" />
+            <translation>Comentário</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Ambiguity (0-4)</source>
-            <translation type="unfinished" />
+            <translation>Ambiguidade (0-4)</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Status text</source>
-            <translation type="unfinished" />
+            <translation>Texto de status</translation>
         </message>
         <message>
             <location line="+3" />
             <source>Action</source>
-            <translation type="unfinished" />
+            <translation>Ação</translation>
         </message>
         <message>
             <location line="+32" />
             <source>A sound-card modem such as Dire Wolf: KISS over TCP (or AGW). A hardware TNC on USB or Bluetooth: KISS over a serial line. A LoRa APRS iGate: KISS over TCP.</source>
-            <translation type="unfinished" />
+            <translation>Um modem de placa de som como o Dire Wolf: KISS via TCP (ou AGW). Um TNC físico em USB ou Bluetooth: KISS via porta serial. Um iGate LoRa APRS: KISS via TCP.</translation>
         </message>
         <message>
             <location line="+5" />
             <source>Welcome to Tarnby. Enter your call sign, choose the Communication Type (AGW or KISS over TCP for Dire Wolf, KISS over a serial line for a TNC on USB or Bluetooth, Internet for an APRS-IS server) and fill in its panel, then press Save Settings.</source>
-            <translation type="unfinished" />
+            <translation>Bem-vindo ao Tarnby. Digite seu indicativo, escolha o Tipo de comunicação (AGW ou KISS via TCP para o Dire Wolf, KISS via porta serial para um TNC em USB ou Bluetooth, Internet para um servidor APRS-IS), preencha o painel correspondente e pressione Salvar configurações.</translation>
         </message>
         <message>
             <location line="+31" />
             <source>System language</source>
-            <translation type="unfinished" />
+            <translation>Idioma do sistema</translation>
         </message>
         <message>
             <location line="+106" />
             <source>While the password is the built-in one, the console and the browser page answer this computer only. Choose your own to reach them from others.</source>
-            <translation type="unfinished" />
+            <translation>Enquanto a senha for a padrão, o console e a página no navegador só atendem este computador. Escolha a sua para acessá-los de outros.</translation>
         </message>
         <message>
             <location line="+14" />
             <source>Open the page on a phone at %1</source>
             <extracomment>%1 is the page's address, or several joined by " or "</extracomment>
-            <translation type="unfinished" />
+            <translation>Abra a página num celular em %1</translation>
         </message>
         <message>
             <location line="+1" />
             <source> or </source>
             <comment>between the page's addresses</comment>
-            <translation type="unfinished" />
+            <translation> ou </translation>
         </message>
         <message>
             <location line="+3" />
             <source>Certificate SHA-256 fingerprint: %1</source>
-            <translation type="unfinished" />
+            <translation>Impressão digital SHA-256 do certificado: %1</translation>
         </message>
         <message>
             <location line="+24" />
             <source>QR code of %1</source>
-            <translation type="unfinished" />
+            <translation>Código QR de %1</translation>
         </message>
     </context>
     <context>
@@ -967,9 +967,9 @@
             <location filename="../src/ui/tray_icon.cpp" line="+27" />
             <source>(%n unread) %1</source>
             <extracomment>the tray's tip: the count of unread messages before the last one's sender and text</extracomment>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>(%n não lida) %1</numerusform>
+                <numerusform>(%n não lidas) %1</numerusform>
             </translation>
         </message>
     </context>
@@ -978,586 +978,586 @@
         <message>
             <location filename="../src/base/aprs_is_port_hint.h" line="+8" />
             <source>Port 23 sends the whole world's traffic and ignores a filter; choose 14580 with a filter such as m/50 to get your messages and the stations around you.</source>
-            <translation type="unfinished" />
+            <translation>A porta 23 envia o tráfego do mundo inteiro e ignora o filtro; escolha 14580 com um filtro como m/50 para receber suas mensagens e as estações ao seu redor.</translation>
         </message>
         <message>
             <location filename="../src/base/setting_schema.cpp" line="+19" />
             <source>General</source>
-            <translation type="unfinished" />
+            <translation>Geral</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Internet APRS Server</source>
-            <translation type="unfinished" />
+            <translation>Servidor APRS na Internet</translation>
         </message>
         <message>
             <location line="+1" />
             <location line="+13" />
             <source>AGW</source>
-            <translation type="unfinished" />
+            <translation>AGW</translation>
         </message>
         <message>
             <location line="-12" />
             <location filename="../src/station/link_slots.cpp" line="+15" />
             <source>KISS TNC</source>
-            <translation type="unfinished" />
+            <translation>TNC KISS</translation>
         </message>
         <message>
             <location line="+1" />
             <location line="+10" />
             <source>UI-View32</source>
-            <translation type="unfinished" />
+            <translation>UI-View32</translation>
         </message>
         <message>
             <location line="-9" />
             <source>Remote access</source>
-            <translation type="unfinished" />
+            <translation>Acesso remoto</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Bulletin groups</source>
-            <translation type="unfinished" />
+            <translation>Grupos de boletins</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Nets</source>
-            <translation type="unfinished" />
+            <translation>Rodadas</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Beacon</source>
-            <translation type="unfinished" />
+            <translation>Beacon</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Kept by the program</source>
-            <translation type="unfinished" />
+            <translation>Mantido pelo programa</translation>
         </message>
         <message>
             <location line="+7" />
             <source>Internet</source>
-            <translation type="unfinished" />
+            <translation>Internet</translation>
         </message>
         <message>
             <location line="+1" />
             <source>AGW and Internet</source>
-            <translation type="unfinished" />
+            <translation>AGW e Internet</translation>
         </message>
         <message>
             <location line="+1" />
             <source>None</source>
-            <translation type="unfinished" />
+            <translation>Nenhum</translation>
         </message>
         <message>
             <location line="+1" />
             <source>KISS over TCP</source>
-            <translation type="unfinished" />
+            <translation>KISS via TCP</translation>
         </message>
         <message>
             <location line="+1" />
             <source>KISS over a serial line</source>
-            <translation type="unfinished" />
+            <translation>KISS via porta serial</translation>
         </message>
         <message>
             <location line="+1" />
             <source>KISS over TCP and Internet</source>
-            <translation type="unfinished" />
+            <translation>KISS via TCP e Internet</translation>
         </message>
         <message>
             <location line="+1" />
             <source>KISS over a serial line and Internet</source>
-            <translation type="unfinished" />
+            <translation>KISS via porta serial e Internet</translation>
         </message>
         <message>
             <location line="+4" />
             <source>24-hour (15:04)</source>
-            <translation type="unfinished" />
+            <translation>24 horas (15:04)</translation>
         </message>
         <message>
             <location line="+1" />
             <source>12-hour (3:04 PM)</source>
-            <translation type="unfinished" />
+            <translation>12 horas (3:04 PM)</translation>
         </message>
         <message>
             <location line="+4" />
             <source>Radio first, then APRS-IS (RF_FIRST)</source>
-            <translation type="unfinished" />
+            <translation>Primeiro o rádio, depois o APRS-IS (RF_FIRST)</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Radio only (RF_ONLY)</source>
-            <translation type="unfinished" />
+            <translation>Só rádio (RF_ONLY)</translation>
         </message>
         <message>
             <location line="+1" />
             <source>APRS-IS only (INTERNET_ONLY)</source>
-            <translation type="unfinished" />
+            <translation>Só APRS-IS (INTERNET_ONLY)</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Radio and APRS-IS for every copy (BOTH)</source>
-            <translation type="unfinished" />
+            <translation>Rádio e APRS-IS para cada cópia (BOTH)</translation>
         </message>
         <message>
             <location line="+18" />
             <source>House</source>
-            <translation type="unfinished" />
+            <translation>Casa</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Car</source>
-            <translation type="unfinished" />
+            <translation>Carro</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Portable (tent)</source>
-            <translation type="unfinished" />
+            <translation>Portátil (barraca)</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Handheld (person)</source>
-            <translation type="unfinished" />
+            <translation>Portátil de mão (pessoa)</translation>
         </message>
         <message>
             <location line="+11" />
             <source>Communication Type</source>
-            <translation type="unfinished" />
+            <translation>Tipo de comunicação</translation>
         </message>
         <message>
             <location line="+9" />
             <source>Callsign</source>
-            <translation type="unfinished" />
+            <translation>Indicativo</translation>
         </message>
         <message>
             <location line="+6" />
             <source>such as G4XYZ or G4XYZ-7</source>
-            <translation type="unfinished" />
+            <translation>por exemplo PY2XYZ ou PY2XYZ-7</translation>
         </message>
         <message>
             <location line="+5" />
             <source>AGW IP/Host Name</source>
-            <translation type="unfinished" />
+            <translation>IP/Nome do host do AGW</translation>
         </message>
         <message>
             <location line="+8" />
             <source>AGW Port</source>
-            <translation type="unfinished" />
+            <translation>Porta do AGW</translation>
         </message>
         <message>
             <location line="+10" />
             <source>Port to TX On</source>
-            <translation type="unfinished" />
+            <translation>Porta de transmissão</translation>
         </message>
         <message>
             <location line="+6" />
             <source>a radio port from 1 to 256</source>
-            <translation type="unfinished" />
+            <translation>uma porta de rádio de 1 a 256</translation>
         </message>
         <message>
             <location line="+1" />
             <source>the engine's radio port, counted from 1</source>
-            <translation type="unfinished" />
+            <translation>a porta de rádio do programa, contada a partir de 1</translation>
         </message>
         <message>
             <location line="+5" />
             <source>KISS TNC IP/Host Name</source>
-            <translation type="unfinished" />
+            <translation>IP/Nome do host do TNC KISS</translation>
         </message>
         <message>
             <location line="+8" />
             <source>KISS TNC Port</source>
-            <translation type="unfinished" />
+            <translation>Porta do TNC KISS</translation>
         </message>
         <message>
             <location line="+10" />
             <source>KISS Serial Device</source>
-            <translation type="unfinished" />
+            <translation>Dispositivo serial KISS</translation>
         </message>
         <message>
             <location line="+4" />
             <source>such as /dev/ttyUSB0, /dev/rfcomm0 or COM3</source>
-            <translation type="unfinished" />
+            <translation>por exemplo /dev/ttyUSB0, /dev/rfcomm0 ou COM3</translation>
         </message>
         <message>
             <location line="+5" />
             <source>KISS Serial Speed</source>
-            <translation type="unfinished" />
+            <translation>Velocidade serial KISS</translation>
         </message>
         <message>
             <location line="+6" />
             <source>a speed in bits per second from 300 to 921600</source>
-            <translation type="unfinished" />
+            <translation>uma velocidade em bits por segundo de 300 a 921600</translation>
         </message>
         <message>
             <location line="+1" />
             <source>bits per second</source>
-            <translation type="unfinished" />
+            <translation>bits por segundo</translation>
         </message>
         <message>
             <location line="+5" />
             <source>KISS TNC Port to TX On</source>
-            <translation type="unfinished" />
+            <translation>Porta do TNC KISS para transmissão</translation>
         </message>
         <message>
             <location line="+6" />
             <source>a TNC port from 0 to 15</source>
-            <translation type="unfinished" />
+            <translation>uma porta do TNC de 0 a 15</translation>
         </message>
         <message>
             <location line="+1" />
             <source>the TNC's port, counted from 0</source>
-            <translation type="unfinished" />
+            <translation>a porta do TNC, contada a partir de 0</translation>
         </message>
         <message>
             <location line="+5" />
             <source>KISS TX Delay</source>
-            <translation type="unfinished" />
+            <translation>KISS TX Delay</translation>
         </message>
         <message>
             <location line="+6" />
             <location line="+26" />
             <location line="+13" />
             <source>empty or a whole number from 0 to 255 (steps of 10 ms)</source>
-            <translation type="unfinished" />
+            <translation>vazio ou um número inteiro de 0 a 255 (passos de 10 ms)</translation>
         </message>
         <message>
             <location line="-38" />
             <location line="+26" />
             <location line="+13" />
             <source>steps of 10 ms; empty: the TNC's own</source>
-            <translation type="unfinished" />
+            <translation>passos de 10 ms; vazio: o do TNC</translation>
         </message>
         <message>
             <location line="-33" />
             <source>KISS Persistence</source>
-            <translation type="unfinished" />
+            <translation>KISS Persistence</translation>
         </message>
         <message>
             <location line="+6" />
             <source>empty or a whole number from 0 to 255</source>
-            <translation type="unfinished" />
+            <translation>vazio ou um número inteiro de 0 a 255</translation>
         </message>
         <message>
             <location line="+1" />
             <source>0 to 255, such as 63; empty: the TNC's own</source>
-            <translation type="unfinished" />
+            <translation>0 a 255, por exemplo 63; vazio: o do TNC</translation>
         </message>
         <message>
             <location line="+6" />
             <source>KISS Slot Time</source>
-            <translation type="unfinished" />
+            <translation>KISS Slot Time</translation>
         </message>
         <message>
             <location line="+13" />
             <source>KISS TX Tail</source>
-            <translation type="unfinished" />
+            <translation>KISS TX Tail</translation>
         </message>
         <message>
             <location line="+13" />
             <source>KISS Full Duplex</source>
-            <translation type="unfinished" />
+            <translation>KISS Full Duplex</translation>
         </message>
         <message>
             <location line="+8" />
             <source>Internet APRS Server IP/Host Name</source>
-            <translation type="unfinished" />
+            <translation>IP/Nome do host do servidor APRS na Internet</translation>
         </message>
         <message>
             <location line="+8" />
             <source>Internet APRS Server Port</source>
-            <translation type="unfinished" />
+            <translation>Porta do servidor APRS na Internet</translation>
         </message>
         <message>
             <location line="+10" />
             <source>Validation Code</source>
-            <translation type="unfinished" />
+            <translation>Código de validação</translation>
         </message>
         <message>
             <location line="+7" />
             <source>-1 (none) or the pass code of your call sign, a whole number from 0 to 32767</source>
-            <translation type="unfinished" />
+            <translation>-1 (nenhum) ou o passcode do seu indicativo, um número inteiro de 0 a 32767</translation>
         </message>
         <message>
             <location line="+2" />
             <source>-1 for none</source>
-            <translation type="unfinished" />
+            <translation>-1 para nenhum</translation>
         </message>
         <message>
             <location line="+5" />
             <source>Filter</source>
-            <translation type="unfinished" />
+            <translation>Filtro</translation>
         </message>
         <message>
             <location line="+4" />
             <source>such as m/50</source>
-            <translation type="unfinished" />
+            <translation>por exemplo m/50</translation>
         </message>
         <message>
             <location line="+5" />
             <source>Minimize on start-up</source>
-            <translation type="unfinished" />
+            <translation>Minimizar ao iniciar</translation>
         </message>
         <message>
             <location line="+10" />
             <source>Password</source>
-            <translation type="unfinished" />
+            <translation>Senha</translation>
         </message>
         <message>
             <location line="+10" />
             <source>Username</source>
-            <translation type="unfinished" />
+            <translation>Usuário</translation>
         </message>
         <message>
             <location line="+11" />
             <source>Telnet Port</source>
-            <translation type="unfinished" />
+            <translation>Porta do Telnet</translation>
         </message>
         <message>
             <location line="+10" />
             <source>Telnet Enabled</source>
-            <translation type="unfinished" />
+            <translation>Telnet ativado</translation>
         </message>
         <message>
             <location line="+9" />
             <source>Browser Page Enabled</source>
-            <translation type="unfinished" />
+            <translation>Página no navegador ativada</translation>
         </message>
         <message>
             <location line="+8" />
             <source>Browser Port</source>
-            <translation type="unfinished" />
+            <translation>Porta do navegador</translation>
         </message>
         <message>
             <location line="+11" />
             <source>Certificate</source>
-            <translation type="unfinished" />
+            <translation>Certificado</translation>
         </message>
         <message>
             <location line="+5" />
             <location line="+10" />
             <source>PEM file, for HTTPS</source>
-            <translation type="unfinished" />
+            <translation>Arquivo PEM, para HTTPS</translation>
         </message>
         <message>
             <location line="-5" />
             <source>Private Key</source>
-            <translation type="unfinished" />
+            <translation>Chave privada</translation>
         </message>
         <message>
             <location line="+11" />
             <source>Send Path</source>
-            <translation type="unfinished" />
+            <translation>Via de envio</translation>
         </message>
         <message>
             <location line="+10" />
             <source>Tactical Calls</source>
-            <translation type="unfinished" />
+            <translation>Indicativos táticos</translation>
         </message>
         <message>
             <location line="+6" />
             <source>such as MYCLUB-NET,EVENT1</source>
-            <translation type="unfinished" />
+            <translation>por exemplo MYCLUB-NET,EVENT1</translation>
         </message>
         <message>
             <location line="+5" />
             <source>Next message number</source>
-            <translation type="unfinished" />
+            <translation>Próximo número de mensagem</translation>
         </message>
         <message>
             <location line="+8" />
             <source>Digipeater Path</source>
-            <translation type="unfinished" />
+            <translation>Caminho de digipeaters</translation>
         </message>
         <message>
             <location line="+5" />
             <source>such as WIDE1-1,WIDE2-1</source>
-            <translation type="unfinished" />
+            <translation>por exemplo WIDE1-1,WIDE2-1</translation>
         </message>
         <message>
             <location line="+5" />
             <source>Register as a UI-View32 add-on</source>
-            <translation type="unfinished" />
+            <translation>Registrar como complemento do UI-View32</translation>
         </message>
         <message>
             <location line="+9" />
             <source>Groups to show</source>
-            <translation type="unfinished" />
+            <translation>Grupos a mostrar</translation>
         </message>
         <message>
             <location line="+4" />
             <source>such as WX,CLUB; * for all</source>
-            <translation type="unfinished" />
+            <translation>por exemplo WX,CLUB; * para todos</translation>
         </message>
         <message>
             <location line="+6" />
             <source>Group server</source>
-            <translation type="unfinished" />
+            <translation>Servidor de grupos</translation>
         </message>
         <message>
             <location line="+8" />
             <source>Nets joined</source>
-            <translation type="unfinished" />
+            <translation>Rodadas em que entrou</translation>
         </message>
         <message>
             <location line="+9" />
             <source>Ignored stations</source>
-            <translation type="unfinished" />
+            <translation>Estações ignoradas</translation>
         </message>
         <message>
             <location line="+10" />
             <source>Other host names of the page</source>
-            <translation type="unfinished" />
+            <translation>Outros nomes de host da página</translation>
         </message>
         <message>
             <location line="+4" />
             <source>a reverse proxy's, such as shack.example.org</source>
-            <translation type="unfinished" />
+            <translation>os de um proxy reverso, por exemplo shack.example.org</translation>
         </message>
         <message>
             <location line="+7" />
             <source>Position</source>
-            <translation type="unfinished" />
+            <translation>Posição</translation>
         </message>
         <message>
             <location line="+4" />
             <source>Without a position Tarnby sends no beacon, and iGates stop passing messages from APRS-IS to you over the radio. Such as 49.0583,-72.0292 or FN31pr</source>
-            <translation type="unfinished" />
+            <translation>Sem posição o Tarnby não envia beacon, e os iGates param de repassar para você, pelo rádio, as mensagens do APRS-IS. Por exemplo 49.0583,-72.0292 ou FN31pr</translation>
         </message>
         <message>
             <location line="+7" />
             <source>Symbol</source>
-            <translation type="unfinished" />
+            <translation>Símbolo</translation>
         </message>
         <message>
             <location line="+9" />
             <source>Beacon comment</source>
-            <translation type="unfinished" />
+            <translation>Comentário do beacon</translation>
         </message>
         <message>
             <location line="+4" />
             <source>at most 43 characters</source>
-            <translation type="unfinished" />
+            <translation>no máximo 43 caracteres</translation>
         </message>
         <message>
             <location line="+5" />
             <source>Position ambiguity</source>
-            <translation type="unfinished" />
+            <translation>Ambiguidade da posição</translation>
         </message>
         <message>
             <location line="+6" />
             <source>digits of the position blanked, for privacy: 0 none, 4 about 60 nautical miles</source>
-            <translation type="unfinished" />
+            <translation>dígitos da posição apagados, por privacidade: 0 nenhum, 4 cerca de 60 milhas náuticas</translation>
         </message>
         <message>
             <location line="+7" />
             <source>Status text</source>
-            <translation type="unfinished" />
+            <translation>Texto de status</translation>
         </message>
         <message>
             <location line="+4" />
             <source>sent beside the beacon; at most 62 characters</source>
-            <translation type="unfinished" />
+            <translation>enviado junto com o beacon; no máximo 62 caracteres</translation>
         </message>
         <message>
             <location line="+5" />
             <source>gpsd</source>
-            <translation type="unfinished" />
+            <translation>gpsd</translation>
         </message>
         <message>
             <location line="+4" />
             <source>host:port of a running gpsd, such as localhost:2947: its fix stands in for the position above</source>
-            <translation type="unfinished" />
+            <translation>host:porta de um gpsd em execução, por exemplo localhost:2947: a posição dele substitui a posição acima</translation>
         </message>
         <message>
             <location line="+8" />
             <source>Time of day</source>
-            <translation type="unfinished" />
+            <translation>Hora do dia</translation>
         </message>
         <message>
             <location filename="../src/messaging/position_report.cpp" line="+113" />
             <source>%1 must be latitude and longitude in decimal degrees (such as 49.0583,-72.0292) or a Maidenhead locator of 6 or 8 characters (such as FN31pr) (it reads "%2").</source>
-            <translation type="unfinished" />
+            <translation>%1 deve ser latitude e longitude em graus decimais (por exemplo 49.0583,-72.0292) ou um localizador Maidenhead de 6 ou 8 caracteres (por exemplo FN31pr) (está "%2").</translation>
         </message>
         <message>
             <location filename="../src/station/archive_writer.cpp" line="+38" />
             <source>Cannot write the archive %1: %2 (%3 record(s) kept to write later)</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível gravar o histórico %1: %2 (%3 registro(s) guardado(s) para gravar depois)</translation>
         </message>
         <message>
             <location filename="../src/station/contact_book.cpp" line="+57" />
             <source>Cannot save the contacts to %1: %2 (the file is left as it was; the contacts are kept and saved at the next chance)</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível salvar os contatos em %1: %2 (o arquivo ficou como estava; os contatos são mantidos e salvos na próxima oportunidade)</translation>
         </message>
         <message>
             <location filename="../src/station/conversation_paths.cpp" line="+46" />
             <location filename="../src/station/message_desk.cpp" line="+368" />
             <source>Cannot read %1: %2</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível ler %1: %2</translation>
         </message>
         <message>
             <location line="+91" />
             <location filename="../src/station/message_desk.cpp" line="+31" />
             <source>Cannot write %1: %2</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível gravar %1: %2</translation>
         </message>
         <message>
             <location filename="../src/station/gpsd_feed.cpp" line="+27" />
             <location filename="../src/transport/kiss/kiss_link.cpp" line="+124" />
             <source>%1 connected</source>
-            <translation type="unfinished" />
+            <translation>%1 conectado</translation>
         </message>
         <message>
             <location filename="../src/station/heard_watch.cpp" line="+14" />
             <source>No digipeater or iGate has carried this station for 30 minutes: messages from APRS-IS may no longer reach it over the radio</source>
-            <translation type="unfinished" />
+            <translation>Nenhum digipeater ou iGate repetiu esta estação há 30 minutos: as mensagens do APRS-IS podem não chegar mais a ela pelo rádio</translation>
         </message>
         <message>
             <location line="+43" />
             <source>%1 just now</source>
-            <translation type="unfinished" />
+            <translation>%1 agora mesmo</translation>
         </message>
         <message numerus="yes">
             <location line="+1" />
             <source>%1 %n min ago</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%1 há %n min</numerusform>
+                <numerusform>%1 há %n min</numerusform>
             </translation>
         </message>
         <message>
             <location filename="../src/station/link_slots.cpp" line="+46" />
             <source>%1 — %2</source>
-            <translation type="unfinished" />
+            <translation>%1 — %2</translation>
         </message>
         <message>
             <location line="+122" />
             <source>APRS-IS link down: sending through the radio only</source>
-            <translation type="unfinished" />
+            <translation>Link do APRS-IS fora do ar: enviando só pelo rádio</translation>
         </message>
         <message>
             <location line="+3" />
             <source>Radio link down: sending through APRS-IS only</source>
-            <translation type="unfinished" />
+            <translation>Link de rádio fora do ar: enviando só pelo APRS-IS</translation>
         </message>
         <message>
             <location line="+53" />
             <source>UI-View32 is not attached: the message to %1 was not sent</source>
-            <translation type="unfinished" />
+            <translation>O UI-View32 não está conectado: a mensagem para %1 não foi enviada</translation>
         </message>
         <message>
             <location filename="../src/station/message_desk.cpp" line="-357" />
             <source>Max Pending Messages Reached</source>
-            <translation type="unfinished" />
+            <translation>Limite de mensagens aguardando atingido</translation>
         </message>
         <message>
             <location line="+43" />
             <source>Not sent: no transport is chosen (COMMS_TYPE %1). Choose AGW, KISS, Internet or UI-View32 in the settings.</source>
-            <translation type="unfinished" />
+            <translation>Não enviada: nenhum link escolhido (COMMS_TYPE %1). Escolha AGW, KISS, Internet ou UI-View32 nas configurações.</translation>
         </message>
         <message>
             <location line="+8" />
             <source>Not sent: set your call sign (HOME_CALLSIGN) in the settings first (messages from NOCALL are dropped by servers and may not go on the air)</source>
-            <translation type="unfinished" />
+            <translation>Não enviada: defina primeiro seu indicativo (HOME_CALLSIGN) nas configurações (mensagens de NOCALL são descartadas pelos servidores e podem não ir ao ar)</translation>
         </message>
         <message>
             <location line="+30" />
@@ -1565,609 +1565,609 @@
             <location filename="../src/transport/agw/agw_link.cpp" line="+188" />
             <location filename="../src/transport/kiss/kiss_link.cpp" line="+79" />
             <source>Not sent: %1</source>
-            <translation type="unfinished" />
+            <translation>Não enviada: %1</translation>
         </message>
         <message>
             <location line="+33" />
             <source>Not connected: the message to %1 leaves when the link is back</source>
-            <translation type="unfinished" />
+            <translation>Não conectado: a mensagem para %1 sai quando o link voltar</translation>
         </message>
         <message>
             <location line="+9" />
             <location filename="../src/station/outgoing.cpp" line="-4" />
             <location filename="../src/station/station_nets.cpp" line="+119" />
             <source>Nothing to send</source>
-            <translation type="unfinished" />
+            <translation>Nada para enviar</translation>
         </message>
         <message>
             <location line="+32" />
             <source>Not sent to %1: %2</source>
-            <translation type="unfinished" />
+            <translation>Não enviada para %1: %2</translation>
         </message>
         <message>
             <location line="+2" />
             <source>not connected</source>
-            <translation type="unfinished" />
+            <translation>não conectado</translation>
         </message>
         <message>
             <location line="+65" />
             <source>%1: the message to %2 waits for its next sending</source>
-            <translation type="unfinished" />
+            <translation>%1: a mensagem para %2 aguarda o próximo envio</translation>
         </message>
         <message numerus="yes">
             <location line="+117" />
             <source>%1: %n damaged line(s) left out</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%1: %n linha danificada omitida</numerusform>
+                <numerusform>%1: %n linhas danificadas omitidas</numerusform>
             </translation>
         </message>
         <message>
             <location filename="../src/station/outgoing.cpp" line="+7" />
             <source>Not sent: the addressee "%1" holds "|", "~" or "{", which the message line reserves</source>
-            <translation type="unfinished" />
+            <translation>Não enviada: o destinatário "%1" contém "|", "~" ou "{", que a linha da mensagem reserva</translation>
         </message>
         <message>
             <location line="+5" />
             <source>Not sent: %1 is your own call sign</source>
-            <translation type="unfinished" />
+            <translation>Não enviada: %1 é o seu próprio indicativo</translation>
         </message>
         <message>
             <location line="+2" />
             <source>Not sent: %1 is nobody's call sign</source>
-            <translation type="unfinished" />
+            <translation>Não enviada: %1 não é indicativo de ninguém</translation>
         </message>
         <message>
             <location line="+2" />
             <source>Not sent: %1 is no bulletin addressee (BLN0-BLN9, BLNA-BLNZ, or a digit and a group of letters and digits: BLN1WX)</source>
-            <translation type="unfinished" />
+            <translation>Não enviada: %1 não é destinatário de boletim (BLN0-BLN9, BLNA-BLNZ, ou um dígito e um grupo de letras e dígitos: BLN1WX)</translation>
         </message>
         <message>
             <location filename="../src/station/settings_checks.cpp" line="+34" />
             <source>%1 must be a whole number from 1 to %2 (it reads "%3").</source>
-            <translation type="unfinished" />
+            <translation>%1 deve ser um número inteiro de 1 a %2 (está "%3").</translation>
         </message>
         <message>
             <location line="+7" />
             <source>%1 is empty: enter a host name or an IP address.</source>
-            <translation type="unfinished" />
+            <translation>%1 está vazio: digite um nome de host ou um endereço IP.</translation>
         </message>
         <message>
             <location line="+16" />
             <source>%1 "%2" is not a host name or an IP address (letters, digits, hyphens and dots only, such as rotate.aprs2.net or 127.0.0.1).</source>
-            <translation type="unfinished" />
+            <translation>%1 "%2" não é um nome de host nem um endereço IP (só letras, dígitos, hífens e pontos, por exemplo rotate.aprs2.net ou 127.0.0.1).</translation>
         </message>
         <message>
             <location line="+8" />
             <source>Callsign is empty: enter your call sign, such as G4XYZ or G4XYZ-7.</source>
-            <translation type="unfinished" />
+            <translation>O indicativo está vazio: digite seu indicativo, por exemplo PY2XYZ ou PY2XYZ-7.</translation>
         </message>
         <message>
             <location line="+5" />
             <source>Callsign: %1.</source>
-            <translation type="unfinished" />
+            <translation>Indicativo: %1.</translation>
         </message>
         <message>
             <location line="+16" />
             <source>%1: %2.</source>
-            <translation type="unfinished" />
+            <translation>%1: %2.</translation>
         </message>
         <message>
             <location line="+10" />
             <source>a whole number from %1 to %2</source>
-            <translation type="unfinished" />
+            <translation>um número inteiro de %1 a %2</translation>
         </message>
         <message>
             <location line="+4" />
             <source>%1 must be %2.</source>
-            <translation type="unfinished" />
+            <translation>%1 deve ser %2.</translation>
         </message>
         <message>
             <location line="+1" />
             <source>%1 must be %2 (it reads "%3").</source>
-            <translation type="unfinished" />
+            <translation>%1 deve ser %2 (está "%3").</translation>
         </message>
         <message>
             <location line="+17" />
             <source>%1 must be empty or a host and a port, such as localhost:2947 (it reads "%2").</source>
-            <translation type="unfinished" />
+            <translation>%1 deve estar vazio ou ser um host e uma porta, por exemplo localhost:2947 (está "%2").</translation>
         </message>
         <message>
             <location line="+25" />
             <source>%1 must be one of %2 (it reads "%3").</source>
-            <translation type="unfinished" />
+            <translation>%1 deve ser um de %2 (está "%3").</translation>
         </message>
         <message>
             <location line="+3" />
             <source>%1 must be one of %2, spelled so (it reads "%3").</source>
-            <translation type="unfinished" />
+            <translation>%1 deve ser um de %2, escrito assim (está "%3").</translation>
         </message>
         <message>
             <location line="+7" />
             <source>%1 must be true or false (it reads "%2").</source>
-            <translation type="unfinished" />
+            <translation>%1 deve ser true ou false (está "%2").</translation>
         </message>
         <message>
             <location line="+22" />
             <source>%1: %2</source>
-            <translation type="unfinished" />
+            <translation>%1: %2</translation>
         </message>
         <message>
             <location line="+4" />
             <source>%1 cannot be empty.</source>
-            <translation type="unfinished" />
+            <translation>%1 não pode ficar vazio.</translation>
         </message>
         <message>
             <location line="+29" />
             <source>Tactical calls: %1.</source>
-            <translation type="unfinished" />
+            <translation>Indicativos táticos: %1.</translation>
         </message>
         <message>
             <location line="+2" />
             <source>Tactical calls: %1 is a service (%2), not a tactical call.</source>
-            <translation type="unfinished" />
+            <translation>Indicativos táticos: %1 é um serviço (%2), não um indicativo tático.</translation>
         </message>
         <message>
             <location line="+5" />
             <source>Tactical calls: %1 is your own call sign.</source>
-            <translation type="unfinished" />
+            <translation>Indicativos táticos: %1 é o seu próprio indicativo.</translation>
         </message>
         <message>
             <location line="+13" />
             <source>%1: nets all over the world use such names, so their traffic will show up here too. A name of your own net's (such as MYCLUB-NET) keeps the chat yours.</source>
-            <translation type="unfinished" />
+            <translation>%1: rodadas do mundo inteiro usam nomes assim, então o tráfego delas também vai aparecer aqui. Um nome da sua própria rodada (por exemplo MYCLUB-NET) mantém o chat só seu.</translation>
         </message>
         <message>
             <location line="+12" />
             <source>%1: the file %2 does not exist.</source>
-            <translation type="unfinished" />
+            <translation>%1: o arquivo %2 não existe.</translation>
         </message>
         <message>
             <location line="+3" />
             <source>%1: %2 is a folder, not a file.</source>
-            <translation type="unfinished" />
+            <translation>%1: %2 é uma pasta, não um arquivo.</translation>
         </message>
         <message>
             <location line="+4" />
             <source>%1: the file %2 cannot be read: %3.</source>
-            <translation type="unfinished" />
+            <translation>%1: o arquivo %2 não pode ser lido: %3.</translation>
         </message>
         <message>
             <location line="+13" />
             <source>%1 holds a control character (such as a line break).</source>
-            <translation type="unfinished" />
+            <translation>%1 contém um caractere de controle (por exemplo uma quebra de linha).</translation>
         </message>
         <message>
             <location line="+9" />
             <source>%1 is not a setting of tarnby.ini.</source>
-            <translation type="unfinished" />
+            <translation>%1 não é uma configuração do tarnby.ini.</translation>
         </message>
         <message>
             <location line="+32" />
             <source>HOME_CALLSIGN %1 does not suit COMMS_TYPE %2: %3</source>
-            <translation type="unfinished" />
+            <translation>HOME_CALLSIGN %1 não serve para COMMS_TYPE %2: %3</translation>
         </message>
         <message>
             <location line="+13" />
             <source>The browser page's certificate and key go together (%1, %2): name both PEM files for HTTPS, or neither for plain HTTP.</source>
-            <translation type="unfinished" />
+            <translation>O certificado e a chave da página no navegador andam juntos (%1, %2): indique os dois arquivos PEM para HTTPS, ou nenhum para HTTP simples.</translation>
         </message>
         <message>
             <location filename="../src/station/settings_store.cpp" line="+57" />
             <source>Cannot create the settings file %1: %2</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível criar o arquivo de configurações %1: %2</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Cannot create the settings file %1: %2 (the file is left as it was; the change is kept and written at the next chance)</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível criar o arquivo de configurações %1: %2 (o arquivo ficou como estava; a alteração é mantida e gravada na próxima oportunidade)</translation>
         </message>
         <message>
             <location line="+2" />
             <source>Cannot read the settings file %1: %2</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível ler o arquivo de configurações %1: %2</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Cannot read the settings file %1: %2 (the file is left as it was; the change is kept and written at the next chance)</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível ler o arquivo de configurações %1: %2 (o arquivo ficou como estava; a alteração é mantida e gravada na próxima oportunidade)</translation>
         </message>
         <message>
             <location line="+2" />
             <source>Cannot write the settings file %1: %2</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível gravar o arquivo de configurações %1: %2</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Cannot write the settings file %1: %2 (the file is left as it was; the change is kept and written at the next chance)</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível gravar o arquivo de configurações %1: %2 (o arquivo ficou como estava; a alteração é mantida e gravada na próxima oportunidade)</translation>
         </message>
         <message>
             <location filename="../src/station/setup_needed.cpp" line="+15" />
             <source>your call sign (HOME_CALLSIGN is %1) and the link (COMMS_TYPE is NONE)</source>
-            <translation type="unfinished" />
+            <translation>seu indicativo (HOME_CALLSIGN é %1) e o link (COMMS_TYPE é NONE)</translation>
         </message>
         <message>
             <location line="+3" />
             <source>your call sign (HOME_CALLSIGN is %1)</source>
-            <translation type="unfinished" />
+            <translation>seu indicativo (HOME_CALLSIGN é %1)</translation>
         </message>
         <message>
             <location line="+2" />
             <source>the link (COMMS_TYPE is NONE)</source>
-            <translation type="unfinished" />
+            <translation>o link (COMMS_TYPE é NONE)</translation>
         </message>
         <message>
             <location line="+7" />
             <source>Settings needed: %1. Stop Tarnby and run tarnby --set %2 (add --data-dir DIR when the station runs with one), or set them on the browser page when WEB_ENABLED=true</source>
-            <translation type="unfinished" />
+            <translation>Configurações necessárias: %1. Pare o Tarnby e execute tarnby --set %2 (acrescente --data-dir DIR quando a estação usa uma), ou defina-as na página no navegador quando WEB_ENABLED=true</translation>
         </message>
         <message>
             <location line="+5" />
             <source>Setup needed: set %1 on the browser page's Setup, in the window's Setup, or with tarnby --set KEY=VALUE on the station's computer</source>
-            <translation type="unfinished" />
+            <translation>Configuração necessária: defina %1 nas Configurações da página no navegador, nas Configurações da janela, ou com tarnby --set KEY=VALUE no computador da estação</translation>
         </message>
         <message>
             <location filename="../src/station/station_bulletins.cpp" line="+49" />
             <source>Bulletins cannot be sent through UI-View32</source>
-            <translation type="unfinished" />
+            <translation>Boletins não podem ser enviados pelo UI-View32</translation>
         </message>
         <message>
             <location line="+3" />
             <source>No transport is configured to send bulletins through</source>
-            <translation type="unfinished" />
+            <translation>Nenhum link configurado para enviar boletins</translation>
         </message>
         <message>
             <location line="+7" />
             <source>"%1" is no bulletin id: 0-9 or A-Z, or a digit and a group of up to 5 characters (1WX)</source>
-            <translation type="unfinished" />
+            <translation>"%1" não é id de boletim: 0-9 ou A-Z, ou um dígito e um grupo de até 5 caracteres (1WX)</translation>
         </message>
         <message>
             <location line="+9" />
             <source>%1 bulletins are being repeated already: cancel one first</source>
-            <translation type="unfinished" />
+            <translation>%1 boletins já estão sendo repetidos: cancele um primeiro</translation>
         </message>
         <message>
             <location line="+30" />
             <source>Bulletin %1 not sent: no connection</source>
-            <translation type="unfinished" />
+            <translation>Boletim %1 não enviado: sem conexão</translation>
         </message>
         <message>
             <location filename="../src/station/station_nets.cpp" line="-71" />
             <source>Listening to the tactical call %1</source>
-            <translation type="unfinished" />
+            <translation>Ouvindo o indicativo tático %1</translation>
         </message>
         <message>
             <location line="+10" />
             <source>%1 is not a tactical call you listen to</source>
-            <translation type="unfinished" />
+            <translation>%1 não é um indicativo tático que você ouve</translation>
         </message>
         <message>
             <location line="+6" />
             <source>No longer listening to the tactical call %1</source>
-            <translation type="unfinished" />
+            <translation>Não ouvindo mais o indicativo tático %1</translation>
         </message>
         <message>
             <location line="+19" />
             <source>Not sent: a post to %1 must fit in one message (67 characters with "CQ %1 ")</source>
-            <translation type="unfinished" />
+            <translation>Não enviada: uma publicação em %1 deve caber em uma mensagem (67 caracteres com "CQ %1 ")</translation>
         </message>
         <message>
             <location line="+17" />
             <source>Not joined: %1</source>
-            <translation type="unfinished" />
+            <translation>Não entrou: %1</translation>
         </message>
         <message>
             <location line="+27" />
             <source>%1 is not a net you joined</source>
-            <translation type="unfinished" />
+            <translation>%1 não é uma rodada em que você entrou</translation>
         </message>
         <message>
             <location line="+17" />
             <source>Not ignored: %1</source>
-            <translation type="unfinished" />
+            <translation>Não ignorado: %1</translation>
         </message>
         <message>
             <location line="+7" />
             <source>Ignoring %1: its messages are acked but not shown</source>
-            <translation type="unfinished" />
+            <translation>Ignorando %1: as mensagens recebem ack mas não são mostradas</translation>
         </message>
         <message>
             <location line="+10" />
             <source>%1 is not ignored</source>
-            <translation type="unfinished" />
+            <translation>%1 não é ignorado</translation>
         </message>
         <message>
             <location line="+4" />
             <source>No longer ignoring %1</source>
-            <translation type="unfinished" />
+            <translation>%1 não é mais ignorado</translation>
         </message>
         <message numerus="yes">
             <location line="+11" />
             <source>Ignored: %n messages</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>Ignoradas: %n mensagem</numerusform>
+                <numerusform>Ignoradas: %n mensagens</numerusform>
             </translation>
         </message>
         <message>
             <location filename="../src/station/station_settings.cpp" line="+37" />
             <source>Settings saved: the link and remote access started again with the new settings</source>
-            <translation type="unfinished" />
+            <translation>Configurações salvas: o link e o acesso remoto reiniciaram com as novas configurações</translation>
         </message>
         <message>
             <location line="+2" />
             <source>Settings saved: the link started again with the new settings</source>
-            <translation type="unfinished" />
+            <translation>Configurações salvas: o link reiniciou com as novas configurações</translation>
         </message>
         <message>
             <location line="+2" />
             <source>Settings saved: remote access started again with the new settings</source>
-            <translation type="unfinished" />
+            <translation>Configurações salvas: o acesso remoto reiniciou com as novas configurações</translation>
         </message>
         <message>
             <location filename="../src/station/text_lines.cpp" line="+37" />
             <source>Delivered to %1: %2</source>
-            <translation type="unfinished" />
+            <translation>Entregue a %1: %2</translation>
         </message>
         <message>
             <location line="+2" />
             <source>No Ack Received: %1&gt; %2</source>
-            <translation type="unfinished" />
+            <translation>Nenhum ack recebido: %1&gt; %2</translation>
         </message>
         <message>
             <location line="+2" />
             <source>Cancelled: %1&gt; %2</source>
-            <translation type="unfinished" />
+            <translation>Cancelada: %1&gt; %2</translation>
         </message>
         <message>
             <location line="+2" />
             <source>Rejected by %1: %2</source>
-            <translation type="unfinished" />
+            <translation>Rejeitada por %1: %2</translation>
         </message>
         <message>
             <location line="+30" />
             <source>waiting (sent once)</source>
-            <translation type="unfinished" />
+            <translation>aguardando (enviada uma vez)</translation>
         </message>
         <message numerus="yes">
             <location line="+1" />
             <source>waiting (%n tries)</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>aguardando (%n tentativa)</numerusform>
+                <numerusform>aguardando (%n tentativas)</numerusform>
             </translation>
         </message>
         <message>
             <location line="+3" />
             <source>delivered %1</source>
-            <translation type="unfinished" />
+            <translation>entregue %1</translation>
         </message>
         <message>
             <location line="+4" />
             <source>not delivered: No Ack Received</source>
-            <translation type="unfinished" />
+            <translation>não entregue: nenhum ack recebido</translation>
         </message>
         <message>
             <location line="+2" />
             <source>cancelled</source>
-            <translation type="unfinished" />
+            <translation>cancelada</translation>
         </message>
         <message>
             <location line="+2" />
             <source>rejected</source>
-            <translation type="unfinished" />
+            <translation>rejeitada</translation>
         </message>
         <message>
             <location line="+2" />
             <source>sent</source>
-            <translation type="unfinished" />
+            <translation>enviada</translation>
         </message>
         <message>
             <location filename="../src/transport/agw/agw_link.cpp" line="-148" />
             <source>AGW link not started: HOME_CALLSIGN: %1; correct it in the settings</source>
-            <translation type="unfinished" />
+            <translation>Link AGW não iniciado: HOME_CALLSIGN: %1; corrija nas configurações</translation>
         </message>
         <message>
             <location line="+24" />
             <source>AGW_PORT "%1" is not a TCP port number</source>
-            <translation type="unfinished" />
+            <translation>AGW_PORT "%1" não é um número de porta TCP</translation>
         </message>
         <message>
             <location line="+10" />
             <source>Reconnecting to the AGW engine at %1</source>
-            <translation type="unfinished" />
+            <translation>Reconectando ao programa AGW em %1</translation>
         </message>
         <message>
             <location line="+18" />
             <source>Connected to the AGW engine at %1</source>
-            <translation type="unfinished" />
+            <translation>Conectado ao programa AGW em %1</translation>
         </message>
         <message>
             <location line="+40" />
             <source>AGW stream out of step (a frame of %1 data bytes): connection dropped, reconnecting</source>
-            <translation type="unfinished" />
+            <translation>Fluxo AGW fora de sincronia (um quadro de %1 bytes de dados): conexão derrubada, reconectando</translation>
         </message>
         <message>
             <location line="+43" />
             <source>%1: nothing is sent until it is corrected in the settings</source>
-            <translation type="unfinished" />
+            <translation>%1: nada é enviado até que seja corrigido nas configurações</translation>
         </message>
         <message>
             <location line="+6" />
             <source>AGW_TX_PORT %1 is above the %2 radio port(s) the AGW engine reports</source>
-            <translation type="unfinished" />
+            <translation>AGW_TX_PORT %1 está acima da(s) %2 porta(s) de rádio que o programa AGW informa</translation>
         </message>
         <message>
             <location line="+11" />
             <source>Not sent: no connection to the AGW engine at %1</source>
-            <translation type="unfinished" />
+            <translation>Não enviada: sem conexão com o programa AGW em %1</translation>
         </message>
         <message>
             <location line="+39" />
             <source>AGW engine at %1 reads nothing of what is sent (%2 KiB wait to be written): connection dropped, reconnecting</source>
-            <translation type="unfinished" />
+            <translation>O programa AGW em %1 não lê nada do que é enviado (%2 KiB aguardam gravação): conexão derrubada, reconectando</translation>
         </message>
         <message>
             <location filename="../src/transport/agw/agw_send_checks.cpp" line="+12" />
             <source>AGW_TX_PORT "%1" is not a radio port from 1 to 256: sending on radio port 1</source>
-            <translation type="unfinished" />
+            <translation>AGW_TX_PORT "%1" não é uma porta de rádio de 1 a 256: enviando na porta de rádio 1</translation>
         </message>
         <message>
             <location line="+8" />
             <location filename="../src/transport/kiss/kiss_link.cpp" line="-175" />
             <source>Not sent: HOME_CALLSIGN: %1</source>
-            <translation type="unfinished" />
+            <translation>Não enviada: HOME_CALLSIGN: %1</translation>
         </message>
         <message>
             <location filename="../src/transport/aprsis/aprs_is_link.cpp" line="+65" />
             <source>APRS Server not connected: HOME_CALLSIGN: %1; correct it in the settings</source>
-            <translation type="unfinished" />
+            <translation>Servidor APRS não conectado: HOME_CALLSIGN: %1; corrija nas configurações</translation>
         </message>
         <message>
             <location line="+10" />
             <source>APRS Server port "%1" is not a number from 1 to 65535: correct it in the settings</source>
-            <translation type="unfinished" />
+            <translation>A porta do servidor APRS "%1" não é um número de 1 a 65535: corrija nas configurações</translation>
         </message>
         <message>
             <location line="+22" />
             <source>Not sent: the APRS server does not pass on messages from an unverified log-on. Set the passcode (validation code, NET_VALIDATION_CODE) for your call sign in the settings.</source>
-            <translation type="unfinished" />
+            <translation>Não enviada: o servidor APRS não repassa mensagens de um acesso não verificado. Defina o passcode (código de validação, NET_VALIDATION_CODE) do seu indicativo nas configurações.</translation>
         </message>
         <message>
             <location line="+13" />
             <source>Connected to APRS Server %1:%2</source>
-            <translation type="unfinished" />
+            <translation>Conectado ao servidor APRS %1:%2</translation>
         </message>
         <message>
             <location line="+26" />
             <source>Not sent to the APRS Server: a line of %1 bytes is longer than the %2 bytes a server takes</source>
-            <translation type="unfinished" />
+            <translation>Não enviada ao servidor APRS: uma linha de %1 bytes é maior que os %2 bytes que um servidor aceita</translation>
         </message>
         <message>
             <location line="+10" />
             <source>APRS Server Connection dropped: the server reads nothing of what is sent (%1 KiB wait to be written)</source>
-            <translation type="unfinished" />
+            <translation>Conexão com o servidor APRS derrubada: o servidor não lê nada do que é enviado (%1 KiB aguardam gravação)</translation>
         </message>
         <message>
             <location line="+12" />
             <source>Not sent: not connected to the APRS Server</source>
-            <translation type="unfinished" />
+            <translation>Não enviada: não conectado ao servidor APRS</translation>
         </message>
         <message>
             <location line="+1" />
             <source>Not connected to APRS Server: the message waits for the link to come back</source>
-            <translation type="unfinished" />
+            <translation>Não conectado ao servidor APRS: a mensagem aguarda o link voltar</translation>
         </message>
         <message>
             <location line="+6" />
             <source>Not sent to the APRS Server</source>
-            <translation type="unfinished" />
+            <translation>Não enviada ao servidor APRS</translation>
         </message>
         <message>
             <location line="+56" />
             <source>%1: nothing received for %2</source>
-            <translation type="unfinished" />
+            <translation>%1: nada recebido há %2</translation>
         </message>
         <message>
             <location line="+11" />
             <source>%1; trying again in %2</source>
-            <translation type="unfinished" />
+            <translation>%1; tentando de novo em %2</translation>
         </message>
         <message>
             <location filename="../src/transport/aprsis/aprs_is_logon_reply.cpp" line="+36" />
             <source>APRS Server: %1. Messages you send will not be relayed: set the validation code for your call sign (NET_VALIDATION_CODE) in the settings.</source>
-            <translation type="unfinished" />
+            <translation>Servidor APRS: %1. As mensagens que você enviar não serão repassadas: defina o código de validação do seu indicativo (NET_VALIDATION_CODE) nas configurações.</translation>
         </message>
         <message>
             <location line="+5" />
             <source>APRS Server: %1</source>
-            <translation type="unfinished" />
+            <translation>Servidor APRS: %1</translation>
         </message>
         <message>
             <location filename="../src/transport/connection_words.cpp" line="+6" />
             <source>%1 Connection refused by %2</source>
-            <translation type="unfinished" />
+            <translation>%1: conexão recusada por %2</translation>
         </message>
         <message>
             <location line="+5" />
             <source>%1 Connection Lost</source>
-            <translation type="unfinished" />
+            <translation>%1: conexão perdida</translation>
         </message>
         <message>
             <location line="+4" />
             <source>%1 Connection Error: %2</source>
-            <translation type="unfinished" />
+            <translation>%1: erro de conexão: %2</translation>
         </message>
         <message>
             <location filename="../src/transport/kiss/kiss_link.cpp" line="+3" />
             <source>Not sent: UNPROTO path: %1</source>
-            <translation type="unfinished" />
+            <translation>Não enviada: caminho UNPROTO: %1</translation>
         </message>
         <message>
             <location line="+18" />
             <source>KISS_TX_PORT "%1" is not a TNC port from 0 to 15: sending on port 0</source>
-            <translation type="unfinished" />
+            <translation>KISS_TX_PORT "%1" não é uma porta do TNC de 0 a 15: enviando na porta 0</translation>
         </message>
         <message>
             <location line="+39" />
             <source>KISS link not started: HOME_CALLSIGN: %1; correct it in the settings</source>
-            <translation type="unfinished" />
+            <translation>Link KISS não iniciado: HOME_CALLSIGN: %1; corrija nas configurações</translation>
         </message>
         <message>
             <location line="+27" />
             <source>%1 Connection Error: the TNC parameters could not be written</source>
-            <translation type="unfinished" />
+            <translation>%1: erro de conexão: não foi possível gravar os parâmetros do TNC</translation>
         </message>
         <message>
             <location line="+78" />
             <source>Not sent: Path: %1</source>
-            <translation type="unfinished" />
+            <translation>Não enviada: caminho: %1</translation>
         </message>
         <message>
             <location line="+3" />
             <source>Not sent: no connection to the %1</source>
-            <translation type="unfinished" />
+            <translation>Não enviada: sem conexão com o %1</translation>
         </message>
         <message>
             <location line="+9" />
             <source>Not sent: the %1 is not reading</source>
-            <translation type="unfinished" />
+            <translation>Não enviada: o %1 não está lendo</translation>
         </message>
         <message>
             <location line="+13" />
             <source>%1 reads nothing of what is sent (%2 KiB wait to be written): connection dropped, reconnecting</source>
-            <translation type="unfinished" />
+            <translation>%1 não lê nada do que é enviado (%2 KiB aguardam gravação): conexão derrubada, reconectando</translation>
         </message>
         <message>
             <location filename="../src/transport/kiss/kiss_serial_connection.cpp" line="+38" />
             <source>KISS_DEVICE is empty: choose the TNC's serial device in the settings</source>
-            <translation type="unfinished" />
+            <translation>KISS_DEVICE está vazio: escolha o dispositivo serial do TNC nas configurações</translation>
         </message>
         <message>
             <location line="+4" />
             <source>KISS_SPEED "%1" is not a speed from 300 to 921600</source>
-            <translation type="unfinished" />
+            <translation>KISS_SPEED "%1" não é uma velocidade de 300 a 921600</translation>
         </message>
         <message>
             <location line="+17" />
             <source>%1 cannot be opened: %2</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível abrir %1: %2</translation>
         </message>
         <message>
             <location filename="../src/transport/kiss/kiss_tcp_connection.cpp" line="+50" />
             <source>KISS_PORT "%1" is not a TCP port number</source>
-            <translation type="unfinished" />
+            <translation>KISS_PORT "%1" não é um número de porta TCP</translation>
         </message>
         <message>
             <location filename="../src/transport/uiview32/uiview32_link.cpp" line="+37" />
             <source>Not sent: UI-View32 sends only the messages handed to it</source>
-            <translation type="unfinished" />
+            <translation>Não enviada: o UI-View32 só envia as mensagens entregues a ele</translation>
         </message>
         <message>
             <location filename="../src/transport/uiview32/uiview32_link.h" line="+14" />
             <source>UI-View32 automation is not available on this system</source>
-            <translation type="unfinished" />
+            <translation>A automação do UI-View32 não está disponível neste sistema</translation>
         </message>
     </context>
 </TS>
