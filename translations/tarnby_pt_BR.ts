@@ -1131,7 +1131,7 @@
         <message>
             <location line="+6" />
             <source>such as G4XYZ or G4XYZ-7</source>
-            <translation>por exemplo PY2XYZ ou PY2XYZ-7</translation>
+            <translation>por exemplo G4XYZ ou G4XYZ-7</translation>
         </message>
         <message>
             <location line="+5" />
@@ -1156,7 +1156,7 @@
         <message>
             <location line="+1" />
             <source>the engine's radio port, counted from 1</source>
-            <translation>a porta de rádio do programa, contada a partir de 1</translation>
+            <translation>a porta de rádio do programa AGW, contada a partir de 1</translation>
         </message>
         <message>
             <location line="+5" />
@@ -1396,7 +1396,7 @@
         <message>
             <location line="+8" />
             <source>Nets joined</source>
-            <translation>Rodadas em que entrou</translation>
+            <translation>Rodadas em que você entrou</translation>
         </message>
         <message>
             <location line="+9" />
@@ -1509,7 +1509,7 @@
         <message>
             <location filename="../src/station/heard_watch.cpp" line="+14" />
             <source>No digipeater or iGate has carried this station for 30 minutes: messages from APRS-IS may no longer reach it over the radio</source>
-            <translation>Nenhum digipeater ou iGate repetiu esta estação há 30 minutos: as mensagens do APRS-IS podem não chegar mais a ela pelo rádio</translation>
+            <translation>Nenhum digipeater ou iGate repete esta estação há 30 minutos: as mensagens do APRS-IS podem não chegar mais a ela pelo rádio</translation>
         </message>
         <message>
             <location line="+43" />
@@ -1640,7 +1640,7 @@
         <message>
             <location line="+8" />
             <source>Callsign is empty: enter your call sign, such as G4XYZ or G4XYZ-7.</source>
-            <translation>O indicativo está vazio: digite seu indicativo, por exemplo PY2XYZ ou PY2XYZ-7.</translation>
+            <translation>O indicativo está vazio: digite seu indicativo, por exemplo G4XYZ ou G4XYZ-7.</translation>
         </message>
         <message>
             <location line="+5" />
@@ -1855,7 +1855,7 @@
         <message>
             <location line="+17" />
             <source>Not joined: %1</source>
-            <translation>Não entrou: %1</translation>
+            <translation>Não foi possível entrar: %1</translation>
         </message>
         <message>
             <location line="+27" />
@@ -1865,17 +1865,17 @@
         <message>
             <location line="+17" />
             <source>Not ignored: %1</source>
-            <translation>Não ignorado: %1</translation>
+            <translation>Não foi possível ignorar: %1</translation>
         </message>
         <message>
             <location line="+7" />
             <source>Ignoring %1: its messages are acked but not shown</source>
-            <translation>Ignorando %1: as mensagens recebem ack mas não são mostradas</translation>
+            <translation>Ignorando %1: as mensagens dele recebem ack, mas não são mostradas</translation>
         </message>
         <message>
             <location line="+10" />
             <source>%1 is not ignored</source>
-            <translation>%1 não é ignorado</translation>
+            <translation>%1 não está sendo ignorado</translation>
         </message>
         <message>
             <location line="+4" />
