@@ -331,7 +331,7 @@
         <message>
             <location line="+3" />
             <source>&amp;Archive</source>
-            <translation>A&amp;rchives</translation>
+            <translation>Arc&amp;hives</translation>
         </message>
         <message>
             <location line="+2" />
