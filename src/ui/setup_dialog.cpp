@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -313,7 +314,16 @@ void SetupDialog::buildPanels() {
     problemNote->setMargin(4);
     problemNote->hide();
 
-    auto* grid = new QGridLayout(this);
+    // The panels scroll when the screen is smaller than they are (a 1024×600 netbook, a
+    // language with longer words): every field stays reachable.
+    panels = named(new QWidget, "setupPanels");
+    auto* scroll = named(new QScrollArea, "setupScroll");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    auto* grid = new QGridLayout(panels);
     grid->addWidget(firstStartNote, 0, 0, 1, 2);
     grid->addWidget(general, 1, 0);
     grid->addWidget(uiView32, 1, 1);
@@ -324,6 +334,7 @@ void SetupDialog::buildPanels() {
     grid->addWidget(kiss, 4, 0);
     grid->addWidget(beacon, 4, 1);
     grid->addWidget(problemNote, 5, 0, 1, 2);
+    scroll->setWidget(panels);
     // The buttons have their dialog now: a default set before that would not take.
     saveButton->setDefault(true);
 }
@@ -526,17 +537,13 @@ void SetupDialog::showEvent(QShowEvent* event) {
     growToContent();
 }
 
-void SetupDialog::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    if (hasHeightForWidth())
-        setMinimumHeight(heightForWidth(event->size().width()));
-}
-
 void SetupDialog::growToContent() {
-    layout()->activate();
-    const int wide = std::max(width(), sizeHint().width());
-    QSize wanted(
-        wide, std::max(height(), hasHeightForWidth() ? heightForWidth(wide) : sizeHint().height()));
+    // As large as the panels want, within the screen; beyond it they scroll.
+    panels->layout()->activate();
+    const int wide = std::max(width(), panels->sizeHint().width());
+    QSize wanted(wide,
+                 std::max(height(), panels->hasHeightForWidth() ? panels->heightForWidth(wide)
+                                                                : panels->sizeHint().height()));
     if (const QScreen* shownOn = screen())
         wanted = wanted.boundedTo(shownOn->availableGeometry().size());
     if (wanted != size())

@@ -36,7 +36,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     // A narrower dialog needs more height for its wrapped notes: it never gets less.
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildPanels();
@@ -124,6 +123,7 @@ private:
     QPushButton* autoSetupButton = nullptr;
     QPushButton* saveButton = nullptr;
     QPushButton* cancelButton = nullptr;
+    QWidget* panels = nullptr; // every panel, inside the dialog's scroll area
     QLabel* firstStartNote = nullptr;
     QLabel* problemNote = nullptr;
 };

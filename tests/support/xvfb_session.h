@@ -7,12 +7,13 @@
 
 class XvfbSession {
 public:
-    // Empty when the session is up, else why it could not start.
-    QString start() {
+    // Empty when the session is up, else why it could not start. `screen` is Xvfb's
+    // WIDTHxHEIGHTxDEPTH.
+    QString start(const QString& screen = QStringLiteral("1280x800x24")) {
         if (QStandardPaths::findExecutable("Xvfb").isEmpty())
             return QStringLiteral("Xvfb is not installed");
         xvfb.setProgram(QStringLiteral("Xvfb"));
-        xvfb.setArguments({"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x800x24"});
+        xvfb.setArguments({"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", screen});
         xvfb.setProcessChannelMode(QProcess::SeparateChannels);
         xvfb.start();
         if (!xvfb.waitForStarted(10000))
