@@ -653,7 +653,7 @@
 <context>
     <name>SetupDialog</name>
     <message>
-        <location filename="../src/ui/setup_dialog.cpp" line="+46"/>
+        <location filename="../src/ui/setup_dialog.cpp" line="+47"/>
         <source>Show</source>
         <translation>Anzeigen</translation>
     </message>
@@ -919,7 +919,7 @@
         <translation>Aktion</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+42"/>
         <source>A sound-card modem such as Dire Wolf: KISS over TCP (or AGW). A hardware TNC on USB or Bluetooth: KISS over a serial line. A LoRa APRS iGate: KISS over TCP.</source>
         <translation>Soundkarten-Modem wie Dire Wolf: KISS über TCP (oder AGW). Hardware-TNC an USB oder Bluetooth: KISS über serielle Schnittstelle. LoRa-APRS-iGate: KISS über TCP.</translation>
     </message>
@@ -1099,7 +1099,12 @@
         <translation>Funk und APRS-IS für jede Kopie (BOTH)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+6"/>
+        <source>System language</source>
+        <translation>Systemsprache</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>House</source>
         <translation>Haus</translation>
     </message>
@@ -1472,6 +1477,16 @@
         <location line="+8"/>
         <source>Time of day</source>
         <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the window speaks it from its next start; empty follows the system&apos;s language</source>
+        <translation>das Fenster verwendet sie ab dem nächsten Start; leer folgt der Sprache des Systems</translation>
     </message>
     <message>
         <location filename="../src/messaging/position_report.cpp" line="+113"/>

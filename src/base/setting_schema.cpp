@@ -56,7 +56,7 @@ constexpr Choice sendPaths[] = {
 // The languages of the window and the page, each named in itself (base/language reads
 // them); empty follows the system's language.
 constexpr Choice languages[] = {
-    {"", "System language"},
+    {"", QT_TRANSLATE_NOOP("Words", "System language")},
     {"en", "English"},
     {"de", "Deutsch"},
     {"ja", "日本語"},
@@ -542,12 +542,13 @@ const std::array<SettingKey, 46> table{{
      .field = &S::LANGUAGE,
      .type = Type::Enum,
      .defaultValue = "",
-     .caption = "Language",
+     .caption = QT_TRANSLATE_NOOP("Words", "Language"),
      .panel = Panel::General,
      .faces = Window | Page,
      .restarts = NextStart,
      .choices = languages,
-     .hint = "the window speaks it from its next start; empty follows the system's language"},
+     .hint = QT_TRANSLATE_NOOP(
+         "Words", "the window speaks it from its next start; empty follows the system's language")},
 }};
 
 } // namespace
