@@ -2184,5 +2184,70 @@
         <source>UI-View32 automation is not available on this system</source>
         <translation>UI-View32-Automatisierung ist auf diesem System nicht verfügbar</translation>
     </message>
+    <message>
+        <location filename="../src/messaging/service_descriptions.cpp" line="+10"/>
+        <source>group server: nets such as the weekly HOTG check-in, relayed to every member</source>
+        <translation>Gruppenserver: Runden wie der wöchentliche HOTG-Check-in, an jedes Mitglied weitergeleitet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>group server for first contacts with hams of like interests</source>
+        <translation>Gruppenserver für erste Kontakte mit Funkamateuren gleicher Interessen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>e-mail gateway on APRS-IS</source>
+        <translation>E-Mail-Gateway im APRS-IS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>e-mail gateway, now run as EMAIL-2</source>
+        <translation>E-Mail-Gateway, jetzt als EMAIL-2 betrieben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>weather forecast for a place (US forecasts; METAR worldwide)</source>
+        <translation>Wettervorhersage für einen Ort (Vorhersagen für die USA; METAR weltweit)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SMS gateway: APRS messages to mobile phones and back</source>
+        <translation>SMS-Gateway: APRS-Nachrichten an Mobiltelefone und zurück</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SMS gateway</source>
+        <translation>SMS-Gateway</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>message store: holds APRS messages until the station asks for them</source>
+        <translation>Nachrichtenspeicher: bewahrt APRS-Nachrichten auf, bis die Station sie abruft</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Winlink e-mail through APRS (account needed)</source>
+        <translation>Winlink-E-Mail über APRS (Konto nötig)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>net check-in and group chat bot</source>
+        <translation>Bot für Runden-Check-in und Gruppenchat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>call sign lookup: the name behind a call</source>
+        <translation>Rufzeichensuche: der Name hinter einem Rufzeichen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>locator: the last position heard of a station on APRS-IS</source>
+        <translation>Standortsuche: die letzte im APRS-IS gehörte Position einer Station</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>station or object lookup, answered as an item</source>
+        <translation>Suche nach Stationen oder Objekten, beantwortet als Item</translation>
+    </message>
 </context>
 </TS>

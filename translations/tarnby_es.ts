@@ -2184,5 +2184,70 @@
         <source>UI-View32 automation is not available on this system</source>
         <translation>La automatización de UI-View32 no está disponible en este sistema</translation>
     </message>
+    <message>
+        <location filename="../src/messaging/service_descriptions.cpp" line="+10"/>
+        <source>group server: nets such as the weekly HOTG check-in, relayed to every member</source>
+        <translation>servidor de grupos: ruedas como el check-in semanal HOTG, reenviadas a cada miembro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>group server for first contacts with hams of like interests</source>
+        <translation>servidor de grupos para primeros contactos con radioaficionados de intereses afines</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>e-mail gateway on APRS-IS</source>
+        <translation>pasarela de correo electrónico en APRS-IS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>e-mail gateway, now run as EMAIL-2</source>
+        <translation>pasarela de correo electrónico, ahora como EMAIL-2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>weather forecast for a place (US forecasts; METAR worldwide)</source>
+        <translation>previsión del tiempo para un lugar (previsiones de EE. UU.; METAR en todo el mundo)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SMS gateway: APRS messages to mobile phones and back</source>
+        <translation>pasarela SMS: mensajes APRS a teléfonos móviles y de vuelta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SMS gateway</source>
+        <translation>pasarela SMS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>message store: holds APRS messages until the station asks for them</source>
+        <translation>buzón de mensajes: guarda mensajes APRS hasta que la estación los pide</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Winlink e-mail through APRS (account needed)</source>
+        <translation>correo Winlink a través de APRS (requiere cuenta)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>net check-in and group chat bot</source>
+        <translation>bot de check-in de ruedas y chat de grupo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>call sign lookup: the name behind a call</source>
+        <translation>búsqueda de indicativos: el nombre detrás de un indicativo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>locator: the last position heard of a station on APRS-IS</source>
+        <translation>localizador: la última posición oída de una estación en APRS-IS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>station or object lookup, answered as an item</source>
+        <translation>búsqueda de estaciones u objetos, respondida como ítem</translation>
+    </message>
 </context>
 </TS>

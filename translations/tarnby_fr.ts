@@ -2184,5 +2184,70 @@
         <source>UI-View32 automation is not available on this system</source>
         <translation>L&apos;automatisation de UI-View32 n&apos;est pas disponible sur ce système</translation>
     </message>
+    <message>
+        <location filename="../src/messaging/service_descriptions.cpp" line="+10"/>
+        <source>group server: nets such as the weekly HOTG check-in, relayed to every member</source>
+        <translation>serveur de groupes : réseaux comme le check-in hebdomadaire HOTG, relayés à chaque membre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>group server for first contacts with hams of like interests</source>
+        <translation>serveur de groupes pour les premiers contacts entre radioamateurs aux intérêts communs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>e-mail gateway on APRS-IS</source>
+        <translation>passerelle e-mail sur APRS-IS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>e-mail gateway, now run as EMAIL-2</source>
+        <translation>passerelle e-mail, désormais sous EMAIL-2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>weather forecast for a place (US forecasts; METAR worldwide)</source>
+        <translation>prévisions météo pour un lieu (prévisions pour les États-Unis ; METAR dans le monde entier)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SMS gateway: APRS messages to mobile phones and back</source>
+        <translation>passerelle SMS : messages APRS vers les téléphones mobiles et retour</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SMS gateway</source>
+        <translation>passerelle SMS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>message store: holds APRS messages until the station asks for them</source>
+        <translation>boîte aux lettres : garde les messages APRS jusqu’à ce que la station les demande</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Winlink e-mail through APRS (account needed)</source>
+        <translation>e-mail Winlink par APRS (compte nécessaire)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>net check-in and group chat bot</source>
+        <translation>bot de check-in de réseau et de discussion de groupe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>call sign lookup: the name behind a call</source>
+        <translation>recherche d’indicatif : le nom derrière un indicatif</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>locator: the last position heard of a station on APRS-IS</source>
+        <translation>localisation : la dernière position entendue d’une station sur APRS-IS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>station or object lookup, answered as an item</source>
+        <translation>recherche de stations ou d’objets, répondue sous forme d’item</translation>
+    </message>
 </context>
 </TS>

@@ -2184,5 +2184,70 @@
         <source>UI-View32 automation is not available on this system</source>
         <translation>L&apos;automazione di UI-View32 non è disponibile su questo sistema</translation>
     </message>
+    <message>
+        <location filename="../src/messaging/service_descriptions.cpp" line="+10"/>
+        <source>group server: nets such as the weekly HOTG check-in, relayed to every member</source>
+        <translation>server di gruppo: net come il check-in settimanale HOTG, inoltrati a ogni membro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>group server for first contacts with hams of like interests</source>
+        <translation>server di gruppo per primi contatti con radioamatori con gli stessi interessi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>e-mail gateway on APRS-IS</source>
+        <translation>gateway e-mail su APRS-IS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>e-mail gateway, now run as EMAIL-2</source>
+        <translation>gateway e-mail, ora gestito come EMAIL-2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>weather forecast for a place (US forecasts; METAR worldwide)</source>
+        <translation>previsioni meteo per una località (previsioni USA; METAR in tutto il mondo)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SMS gateway: APRS messages to mobile phones and back</source>
+        <translation>gateway SMS: messaggi APRS verso i cellulari e ritorno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SMS gateway</source>
+        <translation>gateway SMS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>message store: holds APRS messages until the station asks for them</source>
+        <translation>archivio messaggi: conserva i messaggi APRS finché la stazione non li richiede</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Winlink e-mail through APRS (account needed)</source>
+        <translation>e-mail Winlink via APRS (serve un account)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>net check-in and group chat bot</source>
+        <translation>bot per check-in nei net e chat di gruppo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>call sign lookup: the name behind a call</source>
+        <translation>ricerca nominativi: il nome dietro un nominativo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>locator: the last position heard of a station on APRS-IS</source>
+        <translation>localizzatore: l&apos;ultima posizione ascoltata di una stazione su APRS-IS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>station or object lookup, answered as an item</source>
+        <translation>ricerca di stazioni o oggetti, con risposta come item</translation>
+    </message>
 </context>
 </TS>

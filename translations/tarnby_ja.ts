@@ -2174,5 +2174,70 @@
         <source>UI-View32 automation is not available on this system</source>
         <translation>UI-View32 の自動操作はこのシステムでは利用できません</translation>
     </message>
+    <message>
+        <location filename="../src/messaging/service_descriptions.cpp" line="+10"/>
+        <source>group server: nets such as the weekly HOTG check-in, relayed to every member</source>
+        <translation>グループサーバー: 毎週の HOTG チェックインなどのネットを全メンバーに中継します</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>group server for first contacts with hams of like interests</source>
+        <translation>同じ趣味を持つハムとの最初の交信のためのグループサーバー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>e-mail gateway on APRS-IS</source>
+        <translation>APRS-IS 上の電子メールゲートウェイ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>e-mail gateway, now run as EMAIL-2</source>
+        <translation>電子メールゲートウェイ（現在は EMAIL-2 で運用）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>weather forecast for a place (US forecasts; METAR worldwide)</source>
+        <translation>地点の天気予報（予報は米国のみ、METAR は全世界）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SMS gateway: APRS messages to mobile phones and back</source>
+        <translation>SMS ゲートウェイ: APRS メッセージを携帯電話へ送受信します</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SMS gateway</source>
+        <translation>SMS ゲートウェイ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>message store: holds APRS messages until the station asks for them</source>
+        <translation>メッセージ保管: 局が要求するまで APRS メッセージを預かります</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Winlink e-mail through APRS (account needed)</source>
+        <translation>APRS 経由の Winlink 電子メール（アカウントが必要）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>net check-in and group chat bot</source>
+        <translation>ネットのチェックインとグループチャットのボット</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>call sign lookup: the name behind a call</source>
+        <translation>コールサイン検索: コールサインの持ち主の名前</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>locator: the last position heard of a station on APRS-IS</source>
+        <translation>位置検索: APRS-IS で最後に受信された局の位置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>station or object lookup, answered as an item</source>
+        <translation>局またはオブジェクトの検索（アイテムとして応答）</translation>
+    </message>
 </context>
 </TS>

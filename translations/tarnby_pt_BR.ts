@@ -2184,5 +2184,70 @@
         <source>UI-View32 automation is not available on this system</source>
         <translation>A automação do UI-View32 não está disponível neste sistema</translation>
     </message>
+    <message>
+        <location filename="../src/messaging/service_descriptions.cpp" line="+10"/>
+        <source>group server: nets such as the weekly HOTG check-in, relayed to every member</source>
+        <translation>servidor de grupos: rodadas como o check-in semanal HOTG, repassadas a cada membro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>group server for first contacts with hams of like interests</source>
+        <translation>servidor de grupos para primeiros contatos com radioamadores de interesses afins</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>e-mail gateway on APRS-IS</source>
+        <translation>gateway de e-mail no APRS-IS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>e-mail gateway, now run as EMAIL-2</source>
+        <translation>gateway de e-mail, agora operado como EMAIL-2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>weather forecast for a place (US forecasts; METAR worldwide)</source>
+        <translation>previsão do tempo para um local (previsões dos EUA; METAR no mundo todo)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SMS gateway: APRS messages to mobile phones and back</source>
+        <translation>gateway de SMS: mensagens APRS para celulares e de volta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SMS gateway</source>
+        <translation>gateway de SMS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>message store: holds APRS messages until the station asks for them</source>
+        <translation>caixa de mensagens: guarda mensagens APRS até a estação pedi-las</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Winlink e-mail through APRS (account needed)</source>
+        <translation>e-mail Winlink via APRS (requer conta)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>net check-in and group chat bot</source>
+        <translation>bot de check-in em rodadas e bate-papo em grupo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>call sign lookup: the name behind a call</source>
+        <translation>consulta de indicativo: o nome por trás de um indicativo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>locator: the last position heard of a station on APRS-IS</source>
+        <translation>localizador: a última posição ouvida de uma estação no APRS-IS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>station or object lookup, answered as an item</source>
+        <translation>consulta de estações ou objetos, respondida como item</translation>
+    </message>
 </context>
 </TS>

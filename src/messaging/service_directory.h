@@ -2,6 +2,8 @@
 // The directory of well-known APRS services (weather, e-mail and SMS gateways, lookups,
 // group servers ...), built into the program from resources/services.txt: what each does
 // and how to write to it, offered when the user writes to a new station.
+#include "base/words.h"
+
 #include <QList>
 #include <QString>
 
@@ -12,6 +14,10 @@ struct ServiceEntry {
     // It answers without acking: messages to it go out once, unnumbered, and are not
     // resent (marked "| no ack" at the end of its line).
     bool noAck = false;
+
+    // What it does, in the reader's language where the built-in file's description is
+    // translated (a description of another file is shown as written).
+    Words whatWords() const;
 };
 
 // Every service of the built-in file, in its order.

@@ -23,8 +23,8 @@ void MainWindow::buildNetsMenu() {
     services->setObjectName(QStringLiteral("menuServices"));
     services->setToolTipsVisible(true);
     for (const ServiceEntry& service : knownServices()) {
-        QAction* action =
-            services->addAction(QStringLiteral("%1 - %2").arg(service.call, service.what));
+        QAction* action = services->addAction(
+            QStringLiteral("%1 - %2").arg(service.call, service.whatWords().translated()));
         action->setObjectName(QStringLiteral("service_") + service.call);
         action->setToolTip(tr("Write: %1").arg(service.how));
         connect(action, &QAction::triggered, this, [this, service] { writeToService(service); });

@@ -14,7 +14,7 @@
 struct WebControllers {
     WebControllers(Station& station, WebSessions& sessions, WebEvents& events)
         : logon(station, sessions), state(station, events), conversations(station),
-          messages(station), bulletins(station, events), nets(station),
+          messages(station), bulletins(station, events), nets(station), services(events.words()),
           settings(station, sessions, events.words()) {}
 
     WebLogonController logon;

@@ -186,11 +186,11 @@ QJsonObject nets(const Station& station) {
         {QStringLiteral("suggestion"), suggestion}};
 }
 
-QJsonObject services() {
+QJsonObject services(const SayWords& say) {
     QJsonArray list;
     for (const ServiceEntry& service : knownServices())
         list.append(QJsonObject{{QStringLiteral("call"), service.call},
-                                {QStringLiteral("what"), service.what},
+                                {QStringLiteral("what"), say(service.whatWords())},
                                 {QStringLiteral("how"), service.how}});
     return QJsonObject{{QStringLiteral("services"), list}};
 }

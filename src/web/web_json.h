@@ -41,7 +41,7 @@ QJsonObject links(const LinkSlots& slots, const SayWords& say);
 // many of their messages were dropped, and the check-in suggestion (null once joined).
 QJsonObject nets(const Station& station);
 // The directory of well-known services: {"services": [{"call", "what", "how"}]}.
-QJsonObject services();
+QJsonObject services(const SayWords& say);
 // The settings by their tarnby.ini keys, the password left out ("passwordSet" instead),
 // and the page's Setup form ("form", see settings_form.h) worded by `say`.
 QJsonObject settings(const Station& station, const SayCaption& say = {});

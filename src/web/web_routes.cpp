@@ -23,7 +23,7 @@ constexpr WebRoute routes[] = {
     {"GET", "/api/settings", true,
      [](C& c, const WebCall& call, const B&) { return c.settings.settings(call); }},
     {"GET", "/api/services", true,
-     [](C& c, const WebCall&, const B&) { return c.services.services(); }},
+     [](C& c, const WebCall& call, const B&) { return c.services.services(call); }},
     {"GET", "/api/nets", true, [](C& c, const WebCall&, const B&) { return c.nets.nets(); }},
     {"POST", "/api/send", true,
      [](C& c, const WebCall&, const B& body) { return c.messages.send(body); }},

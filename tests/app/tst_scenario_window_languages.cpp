@@ -39,16 +39,13 @@ bool pseudo() {
 }
 
 // What a person reads that needs no translation: names of programs and protocols, call
-// signs, the fixture's own data, numbers, device names, the languages' own names, and
-// the services directory (services.txt, which users may edit) in the Services menu.
+// signs, the fixture's own data, numbers, device names and the languages' own names.
 bool needsNoTranslation(const QString& shown) {
     static const QRegularExpression plain(QStringLiteral(
         R"(^[\s\d\W]*$|^(Tarnby|APRS|APRS-IS|AGW|KISS|UI-View32|iGate|gpsd|Dire Wolf|WIDE\S*|)"
         R"(Deutsch|English|Español|Français|Italiano|Português \(Brasil\)|日本語|)"
         R"([A-Z0-9]{1,6}(-\d{1,2})?|Anna|Pieter|Any luck with the new antenna\?|)"
-        R"(Yes - 5 dB better on 2 m|https?://\S+|\S+:\d+|/dev/\S+|)"
-        // The services directory's entries: each service's own description.
-        R"([A-Z0-9]+(-[A-Z0-9]+)? - .*)$)"));
+        R"(Yes - 5 dB better on 2 m|https?://\S+|\S+:\d+|/dev/\S+)$)"));
     QString bare = shown;
     bare.remove(QLatin1Char('&'));
     return plain.match(bare.trimmed()).hasMatch();

@@ -31,7 +31,13 @@ void TestServiceDirectory::everyLineIsAServiceWithItsSource() {
                      header.contains(QLatin1Char(' ') + service.call + QLatin1Char(',')),
                  qPrintable(service.call + " has no source in the header"));
         QVERIFY(serviceFor(service.call.toLower()) != nullptr);
+        // Each built-in description is marked for the translators, as written in the file.
+        QVERIFY2(service.whatWords().sourceText() != nullptr,
+                 qPrintable(service.call + " has a description the translators never see"));
+        QCOMPARE(service.whatWords().english(), service.what);
     }
+    const ServiceEntry ownLine{QStringLiteral("ECHO"), QStringLiteral("echoes"), {}};
+    QVERIFY(ownLine.whatWords().sourceText() == nullptr); // another file's, shown as written
     QVERIFY(serviceFor(QStringLiteral("WXBOT"))->how.contains(QLatin1String("brief|full")));
     QCOMPARE(serviceFor(QStringLiteral("K0CALL")), nullptr);
 }
