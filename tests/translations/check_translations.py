@@ -9,6 +9,8 @@
   each language translates it the same way in both.
 - The built-in guide (src/ui/resources/guide_LANG.html): there for each language, with
   the English guide's headings and every setting, value and file name in <code> kept.
+- The page's language menu offers what LANGUAGE offers (src/base/setting_schema.cpp), by
+  the same names.
 
   check_translations.py [ROOT] [--lang LANG]   (--lang: one language only)
 """
@@ -18,7 +20,14 @@ import sys
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
-LANGUAGES = ["de", "ja", "es", "it", "pt_BR", "fr"]
+
+def offered_languages(root):
+    """The languages LANGUAGE offers (src/base/setting_schema.cpp), English left out."""
+    schema = (root / "src" / "base" / "setting_schema.cpp").read_text(encoding="utf-8")
+    block = schema[schema.index("constexpr Choice languages[]"):]
+    block = block[:block.index("};")]
+    return [code for code in re.findall(r'\{"([A-Za-z_]+)",', block) if code != "en"]
+
 QT_PLACEHOLDER = re.compile(r"%(?:[1-9]|n)")
 PAGE_PLACEHOLDER = re.compile(r"\{[A-Za-z_][A-Za-z0-9_]*\}")
 
@@ -124,15 +133,30 @@ def check_guide(root, lang, faults):
         faults.append("%s: <code>%s</code> of the English guide is missing" % (path.name, code))
 
 
+def check_language_lists(root, faults):
+    """The page's menu (js/i18n.js, needed before the station answers) lists the languages
+    LANGUAGE offers, by the same names."""
+    schema = (root / "src" / "base" / "setting_schema.cpp").read_text(encoding="utf-8")
+    block = schema[schema.index("constexpr Choice languages[]"):]
+    block = block[:block.index("};")]
+    station = re.findall(r'\{"([A-Za-z_]+)", "([^"]+)"\}', block)
+    script = (root / "src" / "web" / "page" / "js" / "i18n.js").read_text(encoding="utf-8")
+    page = re.findall(r"\['([A-Za-z_]+)', '([^']+)'\]", script)
+    if page != station:
+        faults.append("js/i18n.js lists the languages %s, LANGUAGE offers %s" % (page, station))
+
+
 def main(argv):
     args = argv[1:]
-    languages = LANGUAGES
+    only = None
     if "--lang" in args:
         at = args.index("--lang")
-        languages = [args[at + 1]]
+        only = [args[at + 1]]
         del args[at:at + 2]
     root = Path(args[0]) if args else Path(__file__).resolve().parents[2]
+    languages = only or offered_languages(root)
     faults = []
+    check_language_lists(root, faults)
     english_catalogue = json.loads(
         (root / "src" / "web" / "page" / "i18n" / "en.json").read_text(encoding="utf-8"))
     english = flatten(english_catalogue)
