@@ -1505,7 +1505,7 @@
     </message>
     <message>
         <location filename="../src/station/conversation_paths.cpp" line="+46"/>
-        <location filename="../src/station/message_desk.cpp" line="+368"/>
+        <location filename="../src/station/message_desk.cpp" line="+367"/>
         <source>Cannot read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
@@ -1517,7 +1517,7 @@
     </message>
     <message>
         <location filename="../src/station/gpsd_feed.cpp" line="+27"/>
-        <location filename="../src/transport/kiss/kiss_link.cpp" line="+124"/>
+        <location filename="../src/transport/kiss/kiss_link.cpp" line="+123"/>
         <source>%1 connected</source>
         <translation>%1 verbunden</translation>
     </message>
@@ -1560,7 +1560,7 @@
         <translation>UI-View32 ist nicht angebunden: Die Nachricht an %1 wurde nicht gesendet</translation>
     </message>
     <message>
-        <location filename="../src/station/message_desk.cpp" line="-357"/>
+        <location filename="../src/station/message_desk.cpp" line="-356"/>
         <source>Max Pending Messages Reached</source>
         <translation>Höchstzahl ausstehender Nachrichten erreicht</translation>
     </message>
@@ -1575,7 +1575,7 @@
         <translation>Nicht gesendet: Legen Sie zuerst Ihr Rufzeichen (HOME_CALLSIGN) in den Einstellungen fest (Nachrichten von NOCALL verwerfen die Server, und sie dürfen nicht ausgesendet werden)</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <location filename="../src/station/outgoing.cpp" line="+69"/>
         <location filename="../src/transport/agw/agw_link.cpp" line="+188"/>
         <location filename="../src/transport/kiss/kiss_link.cpp" line="+79"/>
@@ -1658,7 +1658,7 @@
         <translation>Rufzeichen ist leer: Geben Sie Ihr Rufzeichen ein, z. B. DL1ABC oder DL1ABC-7.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Callsign: %1.</source>
         <translation>Rufzeichen: %1.</translation>
     </message>
@@ -2029,8 +2029,8 @@
         <translation>AGW_TX_PORT „%1“ ist kein Funkport von 1 bis 256: Gesendet wird auf Funkport 1</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location filename="../src/transport/kiss/kiss_link.cpp" line="-175"/>
+        <location line="+9"/>
+        <location filename="../src/transport/kiss/kiss_link.cpp" line="-174"/>
         <source>Not sent: HOME_CALLSIGN: %1</source>
         <translation>Nicht gesendet: HOME_CALLSIGN: %1</translation>
     </message>
@@ -2115,7 +2115,7 @@
         <translation>%1: Verbindungsfehler: %2</translation>
     </message>
     <message>
-        <location filename="../src/transport/kiss/kiss_link.cpp" line="+3"/>
+        <location filename="../src/transport/kiss/kiss_link.cpp" line="+2"/>
         <source>Not sent: UNPROTO path: %1</source>
         <translation>Nicht gesendet: UNPROTO-Pfad: %1</translation>
     </message>
@@ -2248,6 +2248,56 @@
         <location line="+1"/>
         <source>station or object lookup, answered as an item</source>
         <translation>Suche nach Stationen oder Objekten, beantwortet als Item</translation>
+    </message>
+    <message>
+        <location filename="../src/base/callsign.cpp" line="+25"/>
+        <source>the call sign is empty</source>
+        <translation>das Rufzeichen ist leer</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the call sign &quot;%1&quot; must be letters and digits, with an optional &quot;-&quot; and SSID</source>
+        <translation>das Rufzeichen „%1“ darf nur Buchstaben und Ziffern enthalten, wahlweise mit „-“ und SSID</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the call sign &quot;%1&quot; has a &quot;-&quot; but no SSID</source>
+        <translation>das Rufzeichen „%1“ hat ein „-“, aber keine SSID</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the call sign &quot;%1&quot; is longer than 9 characters</source>
+        <translation>das Rufzeichen „%1“ ist länger als 9 Zeichen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the SSID of &quot;%1&quot; is longer than 2 characters</source>
+        <translation>die SSID von „%1“ ist länger als 2 Zeichen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the call sign &quot;%1&quot; is longer than the 6 characters an AX.25 address holds before its SSID</source>
+        <translation>das Rufzeichen „%1“ ist länger als die 6 Zeichen, die eine AX.25-Adresse vor der SSID fasst</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the SSID of &quot;%1&quot; is not a number from 0 to 15 (AX.25)</source>
+        <translation>die SSID von „%1“ ist keine Zahl von 0 bis 15 (AX.25)</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>the addressee is empty</source>
+        <translation>der Empfänger ist leer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the addressee holds a blank, &quot;:&quot; or a character that is not printable ASCII</source>
+        <translation>der Empfänger enthält ein Leerzeichen, „:“ oder ein Zeichen, das kein druckbares ASCII ist</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the addressee &quot;%1&quot; is longer than %2 characters</source>
+        <translation>der Empfänger „%1“ ist länger als %2 Zeichen</translation>
     </message>
 </context>
 </TS>

@@ -74,7 +74,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/station/message_desk.cpp" line="+381"/>
+        <location filename="../src/station/message_desk.cpp" line="+380"/>
         <source>%1: %n damaged line(s) left out</source>
         <translation type="unfinished">
             <numerusform></numerusform>

@@ -1505,7 +1505,7 @@
     </message>
     <message>
         <location filename="../src/station/conversation_paths.cpp" line="+46"/>
-        <location filename="../src/station/message_desk.cpp" line="+368"/>
+        <location filename="../src/station/message_desk.cpp" line="+367"/>
         <source>Cannot read %1: %2</source>
         <translation>No se puede leer %1: %2</translation>
     </message>
@@ -1517,7 +1517,7 @@
     </message>
     <message>
         <location filename="../src/station/gpsd_feed.cpp" line="+27"/>
-        <location filename="../src/transport/kiss/kiss_link.cpp" line="+124"/>
+        <location filename="../src/transport/kiss/kiss_link.cpp" line="+123"/>
         <source>%1 connected</source>
         <translation>%1 conectado</translation>
     </message>
@@ -1560,7 +1560,7 @@
         <translation>UI-View32 no está conectado: el mensaje a %1 no se ha enviado</translation>
     </message>
     <message>
-        <location filename="../src/station/message_desk.cpp" line="-357"/>
+        <location filename="../src/station/message_desk.cpp" line="-356"/>
         <source>Max Pending Messages Reached</source>
         <translation>Alcanzado el máximo de mensajes pendientes</translation>
     </message>
@@ -1575,7 +1575,7 @@
         <translation>No enviado: indique primero su indicativo (HOME_CALLSIGN) en la configuración (los servidores descartan los mensajes de NOCALL y puede que no salgan al aire)</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <location filename="../src/station/outgoing.cpp" line="+69"/>
         <location filename="../src/transport/agw/agw_link.cpp" line="+188"/>
         <location filename="../src/transport/kiss/kiss_link.cpp" line="+79"/>
@@ -1658,7 +1658,7 @@
         <translation>El indicativo está vacío: introduzca su indicativo, p. ej. EA4XYZ o EA4XYZ-7.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Callsign: %1.</source>
         <translation>Indicativo: %1.</translation>
     </message>
@@ -2029,8 +2029,8 @@
         <translation>AGW_TX_PORT «%1» no es un puerto de radio de 1 a 256: se envía por el puerto de radio 1</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location filename="../src/transport/kiss/kiss_link.cpp" line="-175"/>
+        <location line="+9"/>
+        <location filename="../src/transport/kiss/kiss_link.cpp" line="-174"/>
         <source>Not sent: HOME_CALLSIGN: %1</source>
         <translation>No enviado: HOME_CALLSIGN: %1</translation>
     </message>
@@ -2115,7 +2115,7 @@
         <translation>%1 Error de conexión: %2</translation>
     </message>
     <message>
-        <location filename="../src/transport/kiss/kiss_link.cpp" line="+3"/>
+        <location filename="../src/transport/kiss/kiss_link.cpp" line="+2"/>
         <source>Not sent: UNPROTO path: %1</source>
         <translation>No enviado: ruta UNPROTO: %1</translation>
     </message>
@@ -2248,6 +2248,56 @@
         <location line="+1"/>
         <source>station or object lookup, answered as an item</source>
         <translation>búsqueda de estaciones u objetos, respondida como ítem</translation>
+    </message>
+    <message>
+        <location filename="../src/base/callsign.cpp" line="+25"/>
+        <source>the call sign is empty</source>
+        <translation>el indicativo está vacío</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the call sign &quot;%1&quot; must be letters and digits, with an optional &quot;-&quot; and SSID</source>
+        <translation>el indicativo «%1» debe tener letras y dígitos, con un «-» y SSID opcionales</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the call sign &quot;%1&quot; has a &quot;-&quot; but no SSID</source>
+        <translation>el indicativo «%1» tiene un «-» pero no SSID</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the call sign &quot;%1&quot; is longer than 9 characters</source>
+        <translation>el indicativo «%1» tiene más de 9 caracteres</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the SSID of &quot;%1&quot; is longer than 2 characters</source>
+        <translation>el SSID de «%1» tiene más de 2 caracteres</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the call sign &quot;%1&quot; is longer than the 6 characters an AX.25 address holds before its SSID</source>
+        <translation>el indicativo «%1» supera los 6 caracteres que una dirección AX.25 admite antes del SSID</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the SSID of &quot;%1&quot; is not a number from 0 to 15 (AX.25)</source>
+        <translation>el SSID de «%1» no es un número de 0 a 15 (AX.25)</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>the addressee is empty</source>
+        <translation>el destinatario está vacío</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the addressee holds a blank, &quot;:&quot; or a character that is not printable ASCII</source>
+        <translation>el destinatario contiene un espacio, «:» o un carácter que no es ASCII imprimible</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the addressee &quot;%1&quot; is longer than %2 characters</source>
+        <translation>el destinatario «%1» tiene más de %2 caracteres</translation>
     </message>
 </context>
 </TS>

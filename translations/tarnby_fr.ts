@@ -1505,7 +1505,7 @@
     </message>
     <message>
         <location filename="../src/station/conversation_paths.cpp" line="+46"/>
-        <location filename="../src/station/message_desk.cpp" line="+368"/>
+        <location filename="../src/station/message_desk.cpp" line="+367"/>
         <source>Cannot read %1: %2</source>
         <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
@@ -1517,7 +1517,7 @@
     </message>
     <message>
         <location filename="../src/station/gpsd_feed.cpp" line="+27"/>
-        <location filename="../src/transport/kiss/kiss_link.cpp" line="+124"/>
+        <location filename="../src/transport/kiss/kiss_link.cpp" line="+123"/>
         <source>%1 connected</source>
         <translation>%1 connecté</translation>
     </message>
@@ -1560,7 +1560,7 @@
         <translation>UI-View32 n&apos;est pas attaché&#xa0;: le message pour %1 n&apos;a pas été envoyé</translation>
     </message>
     <message>
-        <location filename="../src/station/message_desk.cpp" line="-357"/>
+        <location filename="../src/station/message_desk.cpp" line="-356"/>
         <source>Max Pending Messages Reached</source>
         <translation>Nombre maximal de messages en attente atteint</translation>
     </message>
@@ -1575,7 +1575,7 @@
         <translation>Non envoyé&#xa0;: indiquez d&apos;abord votre indicatif (HOME_CALLSIGN) dans les paramètres (les messages de NOCALL sont rejetés par les serveurs et ne doivent pas partir sur l&apos;air)</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <location filename="../src/station/outgoing.cpp" line="+69"/>
         <location filename="../src/transport/agw/agw_link.cpp" line="+188"/>
         <location filename="../src/transport/kiss/kiss_link.cpp" line="+79"/>
@@ -1658,7 +1658,7 @@
         <translation>L&apos;indicatif est vide&#xa0;: saisissez votre indicatif, par exemple G4XYZ ou G4XYZ-7.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Callsign: %1.</source>
         <translation>Indicatif&#xa0;: %1.</translation>
     </message>
@@ -2029,8 +2029,8 @@
         <translation>AGW_TX_PORT «&#xa0;%1&#xa0;» n&apos;est pas un port radio de 1 à 256&#xa0;: émission sur le port radio 1</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location filename="../src/transport/kiss/kiss_link.cpp" line="-175"/>
+        <location line="+9"/>
+        <location filename="../src/transport/kiss/kiss_link.cpp" line="-174"/>
         <source>Not sent: HOME_CALLSIGN: %1</source>
         <translation>Non envoyé&#xa0;: HOME_CALLSIGN&#xa0;: %1</translation>
     </message>
@@ -2115,7 +2115,7 @@
         <translation>%1 Erreur de connexion&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../src/transport/kiss/kiss_link.cpp" line="+3"/>
+        <location filename="../src/transport/kiss/kiss_link.cpp" line="+2"/>
         <source>Not sent: UNPROTO path: %1</source>
         <translation>Non envoyé&#xa0;: chemin UNPROTO&#xa0;: %1</translation>
     </message>
@@ -2248,6 +2248,56 @@
         <location line="+1"/>
         <source>station or object lookup, answered as an item</source>
         <translation>recherche de stations ou d’objets, répondue sous forme d’item</translation>
+    </message>
+    <message>
+        <location filename="../src/base/callsign.cpp" line="+25"/>
+        <source>the call sign is empty</source>
+        <translation>l’indicatif est vide</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the call sign &quot;%1&quot; must be letters and digits, with an optional &quot;-&quot; and SSID</source>
+        <translation>l’indicatif « %1 » doit contenir des lettres et des chiffres, avec un « - » et un SSID facultatifs</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the call sign &quot;%1&quot; has a &quot;-&quot; but no SSID</source>
+        <translation>l’indicatif « %1 » a un « - » mais pas de SSID</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the call sign &quot;%1&quot; is longer than 9 characters</source>
+        <translation>l’indicatif « %1 » dépasse 9 caractères</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the SSID of &quot;%1&quot; is longer than 2 characters</source>
+        <translation>le SSID de « %1 » dépasse 2 caractères</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the call sign &quot;%1&quot; is longer than the 6 characters an AX.25 address holds before its SSID</source>
+        <translation>l’indicatif « %1 » dépasse les 6 caractères qu’une adresse AX.25 contient avant son SSID</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the SSID of &quot;%1&quot; is not a number from 0 to 15 (AX.25)</source>
+        <translation>le SSID de « %1 » n’est pas un nombre de 0 à 15 (AX.25)</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>the addressee is empty</source>
+        <translation>le destinataire est vide</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the addressee holds a blank, &quot;:&quot; or a character that is not printable ASCII</source>
+        <translation>le destinataire contient un espace, « : » ou un caractère qui n’est pas de l’ASCII imprimable</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the addressee &quot;%1&quot; is longer than %2 characters</source>
+        <translation>le destinataire « %1 » dépasse %2 caractères</translation>
     </message>
 </context>
 </TS>

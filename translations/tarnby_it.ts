@@ -1505,7 +1505,7 @@
     </message>
     <message>
         <location filename="../src/station/conversation_paths.cpp" line="+46"/>
-        <location filename="../src/station/message_desk.cpp" line="+368"/>
+        <location filename="../src/station/message_desk.cpp" line="+367"/>
         <source>Cannot read %1: %2</source>
         <translation>Impossibile leggere %1: %2</translation>
     </message>
@@ -1517,7 +1517,7 @@
     </message>
     <message>
         <location filename="../src/station/gpsd_feed.cpp" line="+27"/>
-        <location filename="../src/transport/kiss/kiss_link.cpp" line="+124"/>
+        <location filename="../src/transport/kiss/kiss_link.cpp" line="+123"/>
         <source>%1 connected</source>
         <translation>%1 connesso</translation>
     </message>
@@ -1560,7 +1560,7 @@
         <translation>UI-View32 non è collegato: il messaggio per %1 non è stato inviato</translation>
     </message>
     <message>
-        <location filename="../src/station/message_desk.cpp" line="-357"/>
+        <location filename="../src/station/message_desk.cpp" line="-356"/>
         <source>Max Pending Messages Reached</source>
         <translation>Raggiunto il massimo dei messaggi in attesa</translation>
     </message>
@@ -1575,7 +1575,7 @@
         <translation>Non inviato: imposta prima il tuo nominativo (HOME_CALLSIGN) nelle impostazioni (i messaggi da NOCALL vengono scartati dai server e potrebbero non andare in aria)</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <location filename="../src/station/outgoing.cpp" line="+69"/>
         <location filename="../src/transport/agw/agw_link.cpp" line="+188"/>
         <location filename="../src/transport/kiss/kiss_link.cpp" line="+79"/>
@@ -1658,7 +1658,7 @@
         <translation>Il nominativo è vuoto: inserisci il tuo nominativo, ad es. G4XYZ o G4XYZ-7.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Callsign: %1.</source>
         <translation>Nominativo: %1.</translation>
     </message>
@@ -2029,8 +2029,8 @@
         <translation>AGW_TX_PORT &quot;%1&quot; non è una porta radio da 1 a 256: invio sulla porta radio 1</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location filename="../src/transport/kiss/kiss_link.cpp" line="-175"/>
+        <location line="+9"/>
+        <location filename="../src/transport/kiss/kiss_link.cpp" line="-174"/>
         <source>Not sent: HOME_CALLSIGN: %1</source>
         <translation>Non inviato: HOME_CALLSIGN: %1</translation>
     </message>
@@ -2115,7 +2115,7 @@
         <translation>%1 Errore di connessione: %2</translation>
     </message>
     <message>
-        <location filename="../src/transport/kiss/kiss_link.cpp" line="+3"/>
+        <location filename="../src/transport/kiss/kiss_link.cpp" line="+2"/>
         <source>Not sent: UNPROTO path: %1</source>
         <translation>Non inviato: percorso UNPROTO: %1</translation>
     </message>
@@ -2248,6 +2248,56 @@
         <location line="+1"/>
         <source>station or object lookup, answered as an item</source>
         <translation>ricerca di stazioni o oggetti, con risposta come item</translation>
+    </message>
+    <message>
+        <location filename="../src/base/callsign.cpp" line="+25"/>
+        <source>the call sign is empty</source>
+        <translation>il nominativo è vuoto</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the call sign &quot;%1&quot; must be letters and digits, with an optional &quot;-&quot; and SSID</source>
+        <translation>il nominativo &quot;%1&quot; deve avere lettere e cifre, con &quot;-&quot; e SSID facoltativi</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the call sign &quot;%1&quot; has a &quot;-&quot; but no SSID</source>
+        <translation>il nominativo &quot;%1&quot; ha un &quot;-&quot; ma nessun SSID</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the call sign &quot;%1&quot; is longer than 9 characters</source>
+        <translation>il nominativo &quot;%1&quot; supera i 9 caratteri</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the SSID of &quot;%1&quot; is longer than 2 characters</source>
+        <translation>l&apos;SSID di &quot;%1&quot; supera i 2 caratteri</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the call sign &quot;%1&quot; is longer than the 6 characters an AX.25 address holds before its SSID</source>
+        <translation>il nominativo &quot;%1&quot; supera i 6 caratteri che un indirizzo AX.25 contiene prima dell&apos;SSID</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the SSID of &quot;%1&quot; is not a number from 0 to 15 (AX.25)</source>
+        <translation>l&apos;SSID di &quot;%1&quot; non è un numero da 0 a 15 (AX.25)</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>the addressee is empty</source>
+        <translation>il destinatario è vuoto</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the addressee holds a blank, &quot;:&quot; or a character that is not printable ASCII</source>
+        <translation>il destinatario contiene uno spazio, &quot;:&quot; o un carattere che non è ASCII stampabile</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the addressee &quot;%1&quot; is longer than %2 characters</source>
+        <translation>il destinatario &quot;%1&quot; supera i %2 caratteri</translation>
     </message>
 </context>
 </TS>

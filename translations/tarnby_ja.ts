@@ -1499,7 +1499,7 @@
     </message>
     <message>
         <location filename="../src/station/conversation_paths.cpp" line="+46"/>
-        <location filename="../src/station/message_desk.cpp" line="+368"/>
+        <location filename="../src/station/message_desk.cpp" line="+367"/>
         <source>Cannot read %1: %2</source>
         <translation>%1 を読み込めません: %2</translation>
     </message>
@@ -1511,7 +1511,7 @@
     </message>
     <message>
         <location filename="../src/station/gpsd_feed.cpp" line="+27"/>
-        <location filename="../src/transport/kiss/kiss_link.cpp" line="+124"/>
+        <location filename="../src/transport/kiss/kiss_link.cpp" line="+123"/>
         <source>%1 connected</source>
         <translation>%1 接続中</translation>
     </message>
@@ -1553,7 +1553,7 @@
         <translation>UI-View32 に接続されていません: %1 宛てのメッセージは送信されませんでした</translation>
     </message>
     <message>
-        <location filename="../src/station/message_desk.cpp" line="-357"/>
+        <location filename="../src/station/message_desk.cpp" line="-356"/>
         <source>Max Pending Messages Reached</source>
         <translation>送信待ちメッセージが上限に達しました</translation>
     </message>
@@ -1568,7 +1568,7 @@
         <translation>送信しませんでした: 先に設定で自局のコールサイン（HOME_CALLSIGN）を設定してください（NOCALL からのメッセージはサーバーで破棄され、電波に乗らないことがあります）</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <location filename="../src/station/outgoing.cpp" line="+69"/>
         <location filename="../src/transport/agw/agw_link.cpp" line="+188"/>
         <location filename="../src/transport/kiss/kiss_link.cpp" line="+79"/>
@@ -1650,7 +1650,7 @@
         <translation>コールサインが空欄です: JA1XYZ や JA1XYZ-7 のように自局のコールサインを入力してください。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Callsign: %1.</source>
         <translation>コールサイン: %1。</translation>
     </message>
@@ -2019,8 +2019,8 @@
         <translation>AGW_TX_PORT「%1」は 1～256 の無線ポートではありません: 無線ポート 1 で送信します</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location filename="../src/transport/kiss/kiss_link.cpp" line="-175"/>
+        <location line="+9"/>
+        <location filename="../src/transport/kiss/kiss_link.cpp" line="-174"/>
         <source>Not sent: HOME_CALLSIGN: %1</source>
         <translation>送信しませんでした: HOME_CALLSIGN: %1</translation>
     </message>
@@ -2105,7 +2105,7 @@
         <translation>%1 接続エラー: %2</translation>
     </message>
     <message>
-        <location filename="../src/transport/kiss/kiss_link.cpp" line="+3"/>
+        <location filename="../src/transport/kiss/kiss_link.cpp" line="+2"/>
         <source>Not sent: UNPROTO path: %1</source>
         <translation>送信しませんでした: UNPROTO パス: %1</translation>
     </message>
@@ -2238,6 +2238,56 @@
         <location line="+1"/>
         <source>station or object lookup, answered as an item</source>
         <translation>局またはオブジェクトの検索（アイテムとして応答）</translation>
+    </message>
+    <message>
+        <location filename="../src/base/callsign.cpp" line="+25"/>
+        <source>the call sign is empty</source>
+        <translation>コールサインが空です</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the call sign &quot;%1&quot; must be letters and digits, with an optional &quot;-&quot; and SSID</source>
+        <translation>コールサイン「%1」は英数字と、必要なら「-」と SSID で書いてください</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the call sign &quot;%1&quot; has a &quot;-&quot; but no SSID</source>
+        <translation>コールサイン「%1」に「-」がありますが SSID がありません</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the call sign &quot;%1&quot; is longer than 9 characters</source>
+        <translation>コールサイン「%1」が 9 文字を超えています</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the SSID of &quot;%1&quot; is longer than 2 characters</source>
+        <translation>「%1」の SSID が 2 文字を超えています</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the call sign &quot;%1&quot; is longer than the 6 characters an AX.25 address holds before its SSID</source>
+        <translation>コールサイン「%1」が、AX.25 アドレスの SSID の前に入る 6 文字を超えています</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the SSID of &quot;%1&quot; is not a number from 0 to 15 (AX.25)</source>
+        <translation>「%1」の SSID が 0 から 15 の数字ではありません（AX.25）</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>the addressee is empty</source>
+        <translation>宛先が空です</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the addressee holds a blank, &quot;:&quot; or a character that is not printable ASCII</source>
+        <translation>宛先に空白、「:」、または印字可能な ASCII 以外の文字が含まれています</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the addressee &quot;%1&quot; is longer than %2 characters</source>
+        <translation>宛先「%1」が %2 文字を超えています</translation>
     </message>
 </context>
 </TS>

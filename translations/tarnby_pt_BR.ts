@@ -1505,7 +1505,7 @@
     </message>
     <message>
         <location filename="../src/station/conversation_paths.cpp" line="+46"/>
-        <location filename="../src/station/message_desk.cpp" line="+368"/>
+        <location filename="../src/station/message_desk.cpp" line="+367"/>
         <source>Cannot read %1: %2</source>
         <translation>Não foi possível ler %1: %2</translation>
     </message>
@@ -1517,7 +1517,7 @@
     </message>
     <message>
         <location filename="../src/station/gpsd_feed.cpp" line="+27"/>
-        <location filename="../src/transport/kiss/kiss_link.cpp" line="+124"/>
+        <location filename="../src/transport/kiss/kiss_link.cpp" line="+123"/>
         <source>%1 connected</source>
         <translation>%1 conectado</translation>
     </message>
@@ -1560,7 +1560,7 @@
         <translation>O UI-View32 não está conectado: a mensagem para %1 não foi enviada</translation>
     </message>
     <message>
-        <location filename="../src/station/message_desk.cpp" line="-357"/>
+        <location filename="../src/station/message_desk.cpp" line="-356"/>
         <source>Max Pending Messages Reached</source>
         <translation>Limite de mensagens aguardando atingido</translation>
     </message>
@@ -1575,7 +1575,7 @@
         <translation>Não enviada: defina primeiro seu indicativo (HOME_CALLSIGN) nas configurações (mensagens de NOCALL são descartadas pelos servidores e podem não ir ao ar)</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <location filename="../src/station/outgoing.cpp" line="+69"/>
         <location filename="../src/transport/agw/agw_link.cpp" line="+188"/>
         <location filename="../src/transport/kiss/kiss_link.cpp" line="+79"/>
@@ -1658,7 +1658,7 @@
         <translation>O indicativo está vazio: digite seu indicativo, por exemplo G4XYZ ou G4XYZ-7.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Callsign: %1.</source>
         <translation>Indicativo: %1.</translation>
     </message>
@@ -2029,8 +2029,8 @@
         <translation>AGW_TX_PORT &quot;%1&quot; não é uma porta de rádio de 1 a 256: enviando na porta de rádio 1</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location filename="../src/transport/kiss/kiss_link.cpp" line="-175"/>
+        <location line="+9"/>
+        <location filename="../src/transport/kiss/kiss_link.cpp" line="-174"/>
         <source>Not sent: HOME_CALLSIGN: %1</source>
         <translation>Não enviada: HOME_CALLSIGN: %1</translation>
     </message>
@@ -2115,7 +2115,7 @@
         <translation>%1: erro de conexão: %2</translation>
     </message>
     <message>
-        <location filename="../src/transport/kiss/kiss_link.cpp" line="+3"/>
+        <location filename="../src/transport/kiss/kiss_link.cpp" line="+2"/>
         <source>Not sent: UNPROTO path: %1</source>
         <translation>Não enviada: caminho UNPROTO: %1</translation>
     </message>
@@ -2248,6 +2248,56 @@
         <location line="+1"/>
         <source>station or object lookup, answered as an item</source>
         <translation>consulta de estações ou objetos, respondida como item</translation>
+    </message>
+    <message>
+        <location filename="../src/base/callsign.cpp" line="+25"/>
+        <source>the call sign is empty</source>
+        <translation>o indicativo está vazio</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the call sign &quot;%1&quot; must be letters and digits, with an optional &quot;-&quot; and SSID</source>
+        <translation>o indicativo &quot;%1&quot; deve ter letras e dígitos, com &quot;-&quot; e SSID opcionais</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the call sign &quot;%1&quot; has a &quot;-&quot; but no SSID</source>
+        <translation>o indicativo &quot;%1&quot; tem um &quot;-&quot; mas nenhum SSID</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the call sign &quot;%1&quot; is longer than 9 characters</source>
+        <translation>o indicativo &quot;%1&quot; tem mais de 9 caracteres</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the SSID of &quot;%1&quot; is longer than 2 characters</source>
+        <translation>o SSID de &quot;%1&quot; tem mais de 2 caracteres</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the call sign &quot;%1&quot; is longer than the 6 characters an AX.25 address holds before its SSID</source>
+        <translation>o indicativo &quot;%1&quot; passa dos 6 caracteres que um endereço AX.25 comporta antes do SSID</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the SSID of &quot;%1&quot; is not a number from 0 to 15 (AX.25)</source>
+        <translation>o SSID de &quot;%1&quot; não é um número de 0 a 15 (AX.25)</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>the addressee is empty</source>
+        <translation>o destinatário está vazio</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the addressee holds a blank, &quot;:&quot; or a character that is not printable ASCII</source>
+        <translation>o destinatário contém um espaço, &quot;:&quot; ou um caractere que não é ASCII imprimível</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the addressee &quot;%1&quot; is longer than %2 characters</source>
+        <translation>o destinatário &quot;%1&quot; tem mais de %2 caracteres</translation>
     </message>
 </context>
 </TS>

@@ -20,33 +20,42 @@ QString normalizedCallsign(const QString& text) {
     return text.trimmed().toUpper();
 }
 
-QString callsignProblem(const QString& call, CallsignRule rule) {
+Words callsignProblem(const QString& call, CallsignRule rule) {
     if (call.isEmpty())
-        return QStringLiteral("the call sign is empty");
+        return Words::say(QT_TRANSLATE_NOOP("Words", "the call sign is empty"));
     const qsizetype dash = call.indexOf(QLatin1Char('-'));
     const QString base = dash < 0 ? call : call.left(dash);
     const QString ssid = dash < 0 ? QString() : call.mid(dash + 1);
     if (base.isEmpty() || !allLettersOrDigits(base) || (dash >= 0 && !allLettersOrDigits(ssid)))
-        return QStringLiteral("the call sign \"%1\" must be letters and digits, with an "
-                              "optional \"-\" and SSID")
-            .arg(call);
+        return Words::say(QT_TRANSLATE_NOOP("Words", "the call sign \"%1\" must be letters and "
+                                                     "digits, with an optional \"-\" and SSID"),
+                          {Words::plain(call)});
     if (dash >= 0 && ssid.isEmpty())
-        return QStringLiteral("the call sign \"%1\" has a \"-\" but no SSID").arg(call);
+        return Words::say(
+            QT_TRANSLATE_NOOP("Words", "the call sign \"%1\" has a \"-\" but no SSID"),
+            {Words::plain(call)});
     if (rule == CallsignRule::Aprs) {
         if (call.size() > 9)
-            return QStringLiteral("the call sign \"%1\" is longer than 9 characters").arg(call);
+            return Words::say(
+                QT_TRANSLATE_NOOP("Words", "the call sign \"%1\" is longer than 9 characters"),
+                {Words::plain(call)});
         if (ssid.size() > 2)
-            return QStringLiteral("the SSID of \"%1\" is longer than 2 characters").arg(call);
+            return Words::say(
+                QT_TRANSLATE_NOOP("Words", "the SSID of \"%1\" is longer than 2 characters"),
+                {Words::plain(call)});
         return {};
     }
     if (base.size() > 6)
-        return QStringLiteral("the call sign \"%1\" is longer than the 6 characters an AX.25 "
-                              "address holds before its SSID")
-            .arg(call);
+        return Words::say(QT_TRANSLATE_NOOP("Words", "the call sign \"%1\" is longer than the 6 "
+                                                     "characters an AX.25 address holds before "
+                                                     "its SSID"),
+                          {Words::plain(call)});
     bool isNumber = false;
     const int number = ssid.toInt(&isNumber);
     if (dash >= 0 && (!isNumber || number > 15 || ssid.size() > 2))
-        return QStringLiteral("the SSID of \"%1\" is not a number from 0 to 15 (AX.25)").arg(call);
+        return Words::say(
+            QT_TRANSLATE_NOOP("Words", "the SSID of \"%1\" is not a number from 0 to 15 (AX.25)"),
+            {Words::plain(call)});
     return {};
 }
 
@@ -83,17 +92,17 @@ bool isReceivedCallsign(QByteArrayView call) {
     return keepsReceivedCallRules(call);
 }
 
-QString addresseeProblem(const QString& addressee) {
+Words addresseeProblem(const QString& addressee) {
     if (addressee.isEmpty())
-        return QStringLiteral("the addressee is empty");
+        return Words::say(QT_TRANSLATE_NOOP("Words", "the addressee is empty"));
     for (const QChar c : addressee) {
         if (c.unicode() <= 0x20 || c.unicode() >= 0x7f || c == u':')
-            return QStringLiteral("the addressee holds a blank, \":\" or a character that is "
-                                  "not printable ASCII");
+            return Words::say(QT_TRANSLATE_NOOP("Words", "the addressee holds a blank, \":\" or a "
+                                                         "character that is not printable ASCII"));
     }
     if (addressee.size() > longestAddressee)
-        return QStringLiteral("the addressee \"%1\" is longer than %2 characters")
-            .arg(addressee)
-            .arg(longestAddressee);
+        return Words::say(
+            QT_TRANSLATE_NOOP("Words", "the addressee \"%1\" is longer than %2 characters"),
+            {Words::plain(addressee), Words::plain(QString::number(longestAddressee))});
     return {};
 }

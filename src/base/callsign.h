@@ -3,7 +3,9 @@
 // then checked before it goes into a log-on line, a frame or a message, so that a blank,
 // a lower-case letter or a stray character can neither add fields to a line nor send a
 // message to another station's call.
+#include "base/words.h"
 #include <QByteArrayView>
+
 #include <QString>
 
 // The limits a call sign must keep: those of APRS (APRS-IS log-on and packet source: at
@@ -16,7 +18,7 @@ enum class CallsignRule { Aprs, Ax25 };
 QString normalizedCallsign(const QString& text);
 
 // Why `call` (already normalized) breaks `rule`, or empty when it keeps it.
-QString callsignProblem(const QString& call, CallsignRule rule);
+Words callsignProblem(const QString& call, CallsignRule rule);
 
 // True when `call`, the sender of a received packet, may be believed and answered: 1 to 9
 // ASCII letters (either case), digits and "-", beginning and ending with a letter or
@@ -32,4 +34,4 @@ inline constexpr int longestAddressee = 9;
 // Why `addressee` cannot be the addressee of a message, or empty when it can: 1 to 9
 // printable characters, none of them a blank, ':' or a control character. Addressees
 // are not only call signs (bulletins, services), so this is looser than callsignProblem.
-QString addresseeProblem(const QString& addressee);
+Words addresseeProblem(const QString& addressee);

@@ -116,11 +116,10 @@ bool MessageDesk::refuseSending() {
 
 bool MessageDesk::refuseAddressee(const QString& toCall) {
     // Never cut to another station's call: Outgoing refuses such an addressee first.
-    const QString problem = addresseeProblem(toCall);
+    const Words problem = addresseeProblem(toCall);
     if (problem.isEmpty())
         return false;
-    status.setStatus(
-        Words::say(QT_TRANSLATE_NOOP("Words", "Not sent: %1"), {Words::plain(problem)}));
+    status.setStatus(Words::say(QT_TRANSLATE_NOOP("Words", "Not sent: %1"), {problem}));
     return true;
 }
 

@@ -67,7 +67,7 @@ Words refusalWords(const WriteResult& result) {
     case WriteRefusal::AddresseeTooLong:
     case WriteRefusal::AddresseeCharacter:
         return Words::say(QT_TRANSLATE_NOOP("Words", "Not sent: %1"),
-                          {Words::plain(addresseeProblem(result.to))});
+                          {addresseeProblem(result.to)});
     case WriteRefusal::AddresseeReserved:
         return Words::say(QT_TRANSLATE_NOOP("Words", "Not sent: the addressee \"%1\" holds "
                                                      "\"|\", \"~\" or \"{\", which the message "

@@ -64,10 +64,9 @@ Words callsign(const QString& typed, CallsignRule rule) {
     if (typed.trimmed().isEmpty())
         return Words::say(QT_TRANSLATE_NOOP(
             "Words", "Callsign is empty: enter your call sign, such as G4XYZ or G4XYZ-7."));
-    const QString problem = callsignProblem(normalizedCallsign(typed), rule);
-    return problem.isEmpty()
-               ? Words()
-               : Words::say(QT_TRANSLATE_NOOP("Words", "Callsign: %1."), {plain(problem)});
+    const Words problem = callsignProblem(normalizedCallsign(typed), rule);
+    return problem.isEmpty() ? Words()
+                             : Words::say(QT_TRANSLATE_NOOP("Words", "Callsign: %1."), {problem});
 }
 
 CallsignRule callsignRuleFor(const QString& commsType) {

@@ -273,8 +273,8 @@ QString Fields::addressee(const QString& key) {
     if (!ok())
         return {};
     const QString call = normalizedCallsign(typed);
-    if (const QString why = addresseeProblem(call); !why.isEmpty()) {
-        fail(QStringLiteral("\"%1\": %2").arg(key, why));
+    if (const Words why = addresseeProblem(call); !why.isEmpty()) {
+        fail(QStringLiteral("\"%1\": %2").arg(key, why.english()));
         return {};
     }
     return call;

@@ -35,12 +35,12 @@ AgwLink::~AgwLink() {
 void AgwLink::start() {
     // Every frame carries the call sign: with one the engine cannot send, the link stays
     // down until it is corrected.
-    if (const QString problem = callsignProblem(homeCall, CallsignRule::Ax25); !problem.isEmpty()) {
+    if (const Words problem = callsignProblem(homeCall, CallsignRule::Ax25); !problem.isEmpty()) {
         Q_EMIT connectedChanged(false);
         Q_EMIT statusText(Words::say(QT_TRANSLATE_NOOP("Words", "AGW link not started: "
                                                                 "HOME_CALLSIGN: %1; correct it in "
                                                                 "the settings"),
-                                     {Words::plain(problem)}));
+                                     {problem}));
         return;
     }
     if (!transmitPort.problem.isEmpty())

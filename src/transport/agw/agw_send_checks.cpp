@@ -15,10 +15,10 @@ TxPort txPortFor(const QString& setting) {
 }
 
 Words homeCallProblem(const QString& call) {
-    const QString problem = callsignProblem(call, CallsignRule::Ax25);
-    return problem.isEmpty() ? Words()
-                             : Words::say(QT_TRANSLATE_NOOP("Words", "Not sent: HOME_CALLSIGN: %1"),
-                                          {Words::plain(problem)});
+    const Words problem = callsignProblem(call, CallsignRule::Ax25);
+    return problem.isEmpty()
+               ? Words()
+               : Words::say(QT_TRANSLATE_NOOP("Words", "Not sent: HOME_CALLSIGN: %1"), {problem});
 }
 
 } // namespace agw

@@ -59,13 +59,13 @@ void AprsIsLink::openConnection() {
     reconnection.setHost(used.NET_HOST);
     // The call sign goes into the log-on line and every packet: one that breaks the
     // APRS-IS rules would add fields to the line or log on as another station.
-    if (const QString problem = callsignProblem(used.HOME_CALLSIGN, CallsignRule::Aprs);
+    if (const Words problem = callsignProblem(used.HOME_CALLSIGN, CallsignRule::Aprs);
         !problem.isEmpty()) {
         Q_EMIT connectedChanged(false);
         Q_EMIT statusText(Words::say(QT_TRANSLATE_NOOP("Words", "APRS Server not connected: "
                                                                 "HOME_CALLSIGN: %1; correct it in "
                                                                 "the settings"),
-                                     {Words::plain(problem)}));
+                                     {problem}));
         return;
     }
     port = used.port(&Settings::NET_PORT).value_or(0);

@@ -48,8 +48,8 @@ bool readAddress(const unsigned char* at, Address& address) {
 
 // The call and SSID of `call` ("CALL" or "CALL-N"), or a problem.
 QString splitCall(const QString& call, QString& base, int& ssid) {
-    if (const QString problem = callsignProblem(call, CallsignRule::Ax25); !problem.isEmpty())
-        return problem;
+    if (const Words problem = callsignProblem(call, CallsignRule::Ax25); !problem.isEmpty())
+        return problem.english();
     const qsizetype dash = call.indexOf(QLatin1Char('-'));
     base = dash < 0 ? call : call.left(dash);
     ssid = dash < 0 ? 0 : call.mid(dash + 1).toInt();

@@ -24,9 +24,8 @@ std::unique_ptr<KissConnection> connectionFor(const Settings& settings) {
 }
 
 Words frameProblemFor(const QString& homeCall, const QString& unproto) {
-    if (const QString problem = callsignProblem(homeCall, CallsignRule::Ax25); !problem.isEmpty())
-        return Words::say(QT_TRANSLATE_NOOP("Words", "Not sent: HOME_CALLSIGN: %1"),
-                          {Words::plain(problem)});
+    if (const Words problem = callsignProblem(homeCall, CallsignRule::Ax25); !problem.isEmpty())
+        return Words::say(QT_TRANSLATE_NOOP("Words", "Not sent: HOME_CALLSIGN: %1"), {problem});
     if (const QString problem = ax25::pathProblem(unproto); !problem.isEmpty())
         return Words::say(QT_TRANSLATE_NOOP("Words", "Not sent: UNPROTO path: %1"),
                           {Words::plain(problem)});
@@ -83,12 +82,12 @@ QByteArray KissLink::parameterFrames(const Settings& settings, quint8 port) {
 void KissLink::start() {
     // Every frame carries the call sign: with one AX.25 cannot carry, the link stays down
     // until it is corrected.
-    if (const QString problem = callsignProblem(homeCall, CallsignRule::Ax25); !problem.isEmpty()) {
+    if (const Words problem = callsignProblem(homeCall, CallsignRule::Ax25); !problem.isEmpty()) {
         Q_EMIT connectedChanged(false);
         Q_EMIT statusText(Words::say(QT_TRANSLATE_NOOP("Words", "KISS link not started: "
                                                                 "HOME_CALLSIGN: %1; correct it "
                                                                 "in the settings"),
-                                     {Words::plain(problem)}));
+                                     {problem}));
         return;
     }
     if (const Words problem = connection->settingProblem(); !problem.isEmpty()) {
