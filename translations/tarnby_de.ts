@@ -573,13 +573,13 @@
         <translation>Schreiben: %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The tactical call of the chat (1 to 9 letters, digits or &quot;-&quot;, such as MYCLUB-NET). Messages to it are shown, never acked:</source>
         <translation>Das taktische Rufzeichen des Chats (1 bis 9 Buchstaben, Ziffern oder „-“, z. B. MYCLUB-NET). Nachrichten daran werden angezeigt, nie bestätigt:</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Join a tactical chat</source>
         <translation>Taktischem Chat beitreten</translation>
     </message>
@@ -1590,7 +1590,7 @@
     <message>
         <location line="+9"/>
         <location filename="../src/station/outgoing.cpp" line="-4"/>
-        <location filename="../src/station/station_nets.cpp" line="+119"/>
+        <location filename="../src/station/station_nets.cpp" line="+118"/>
         <source>Nothing to send</source>
         <translation>Nichts zu senden</translation>
     </message>
@@ -1668,7 +1668,7 @@
         <translation>%1: %2.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>a whole number from %1 to %2</source>
         <translation>eine ganze Zahl von %1 bis %2</translation>
     </message>
@@ -1848,7 +1848,7 @@
         <translation>Bulletin %1 nicht gesendet: keine Verbindung</translation>
     </message>
     <message>
-        <location filename="../src/station/station_nets.cpp" line="-71"/>
+        <location filename="../src/station/station_nets.cpp" line="-70"/>
         <source>Listening to the tactical call %1</source>
         <translation>Taktisches Rufzeichen %1 wird mitgehört</translation>
     </message>
@@ -1858,7 +1858,7 @@
         <translation>%1 ist kein taktisches Rufzeichen, das Sie mithören</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>No longer listening to the tactical call %1</source>
         <translation>Taktisches Rufzeichen %1 wird nicht mehr mitgehört</translation>
     </message>
@@ -1878,12 +1878,12 @@
         <translation>%1 ist keine Runde, der Sie beigetreten sind</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Not ignored: %1</source>
         <translation>Nicht ignoriert: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Ignoring %1: its messages are acked but not shown</source>
         <translation>%1 wird ignoriert: Seine Nachrichten werden bestätigt, aber nicht angezeigt</translation>
     </message>
@@ -1893,7 +1893,7 @@
         <translation>%1 wird nicht ignoriert</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>No longer ignoring %1</source>
         <translation>%1 wird nicht mehr ignoriert</translation>
     </message>
@@ -2298,6 +2298,46 @@
         <location line="+5"/>
         <source>the addressee &quot;%1&quot; is longer than %2 characters</source>
         <translation>der Empfänger „%1“ ist länger als %2 Zeichen</translation>
+    </message>
+    <message>
+        <location filename="../src/messaging/bulletin_text.cpp" line="+7"/>
+        <source>The bulletin has no text</source>
+        <translation>Das Bulletin hat keinen Text</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The bulletin is %1 bytes long; at most %2 fit</source>
+        <translation>Das Bulletin ist %1 Byte lang; höchstens %2 passen hinein</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A bulletin cannot hold &quot;{&quot;</source>
+        <translation>Ein Bulletin darf kein „{“ enthalten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A bulletin cannot hold &quot;|&quot; or &quot;~&quot;</source>
+        <translation>Ein Bulletin darf kein „|“ und kein „~“ enthalten</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A bulletin cannot hold control characters</source>
+        <translation>Ein Bulletin darf keine Steuerzeichen enthalten</translation>
+    </message>
+    <message>
+        <location filename="../src/messaging/group_calls.cpp" line="+18"/>
+        <source>the call is empty</source>
+        <translation>das Rufzeichen ist leer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is longer than 9 characters</source>
+        <translation>%1 ist länger als 9 Zeichen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 holds &quot;%2&quot;: only letters, digits and &quot;-&quot; may be used</source>
+        <translation>%1 enthält „%2“: erlaubt sind nur Buchstaben, Ziffern und „-“</translation>
     </message>
 </context>
 </TS>

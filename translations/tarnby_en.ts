@@ -82,7 +82,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/station/station_nets.cpp" line="+176"/>
+        <location filename="../src/station/station_nets.cpp" line="+172"/>
         <source>Ignored: %n messages</source>
         <translation type="unfinished">
             <numerusform></numerusform>

@@ -573,13 +573,13 @@
         <translation>Escribir: %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The tactical call of the chat (1 to 9 letters, digits or &quot;-&quot;, such as MYCLUB-NET). Messages to it are shown, never acked:</source>
         <translation>El indicativo táctico del chat (de 1 a 9 letras, cifras o «-», p. ej. MYCLUB-NET). Sus mensajes se muestran, nunca se confirman:</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Join a tactical chat</source>
         <translation>Unirse a un chat táctico</translation>
     </message>
@@ -1590,7 +1590,7 @@
     <message>
         <location line="+9"/>
         <location filename="../src/station/outgoing.cpp" line="-4"/>
-        <location filename="../src/station/station_nets.cpp" line="+119"/>
+        <location filename="../src/station/station_nets.cpp" line="+118"/>
         <source>Nothing to send</source>
         <translation>Nada que enviar</translation>
     </message>
@@ -1668,7 +1668,7 @@
         <translation>%1: %2.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>a whole number from %1 to %2</source>
         <translation>un número entero de %1 a %2</translation>
     </message>
@@ -1848,7 +1848,7 @@
         <translation>Boletín %1 no enviado: sin conexión</translation>
     </message>
     <message>
-        <location filename="../src/station/station_nets.cpp" line="-71"/>
+        <location filename="../src/station/station_nets.cpp" line="-70"/>
         <source>Listening to the tactical call %1</source>
         <translation>Escuchando el indicativo táctico %1</translation>
     </message>
@@ -1858,7 +1858,7 @@
         <translation>%1 no es un indicativo táctico que escuche</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>No longer listening to the tactical call %1</source>
         <translation>Ya no se escucha el indicativo táctico %1</translation>
     </message>
@@ -1878,12 +1878,12 @@
         <translation>%1 no es una rueda a la que se haya unido</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Not ignored: %1</source>
         <translation>No ignorado: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Ignoring %1: its messages are acked but not shown</source>
         <translation>Ignorando a %1: sus mensajes se confirman pero no se muestran</translation>
     </message>
@@ -1893,7 +1893,7 @@
         <translation>%1 no está ignorado</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>No longer ignoring %1</source>
         <translation>Ya no se ignora a %1</translation>
     </message>
@@ -2298,6 +2298,46 @@
         <location line="+5"/>
         <source>the addressee &quot;%1&quot; is longer than %2 characters</source>
         <translation>el destinatario «%1» tiene más de %2 caracteres</translation>
+    </message>
+    <message>
+        <location filename="../src/messaging/bulletin_text.cpp" line="+7"/>
+        <source>The bulletin has no text</source>
+        <translation>El boletín no tiene texto</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The bulletin is %1 bytes long; at most %2 fit</source>
+        <translation>El boletín ocupa %1 bytes; caben como máximo %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A bulletin cannot hold &quot;{&quot;</source>
+        <translation>Un boletín no puede contener «{»</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A bulletin cannot hold &quot;|&quot; or &quot;~&quot;</source>
+        <translation>Un boletín no puede contener «|» ni «~»</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A bulletin cannot hold control characters</source>
+        <translation>Un boletín no puede contener caracteres de control</translation>
+    </message>
+    <message>
+        <location filename="../src/messaging/group_calls.cpp" line="+18"/>
+        <source>the call is empty</source>
+        <translation>el indicativo está vacío</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is longer than 9 characters</source>
+        <translation>%1 tiene más de 9 caracteres</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 holds &quot;%2&quot;: only letters, digits and &quot;-&quot; may be used</source>
+        <translation>%1 contiene «%2»: solo se admiten letras, dígitos y «-»</translation>
     </message>
 </context>
 </TS>

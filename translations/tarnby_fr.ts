@@ -573,13 +573,13 @@
         <translation>Écrivez&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The tactical call of the chat (1 to 9 letters, digits or &quot;-&quot;, such as MYCLUB-NET). Messages to it are shown, never acked:</source>
         <translation>L&apos;indicatif tactique de la discussion (1 à 9 lettres, chiffres ou «&#xa0;-&#xa0;», par exemple MYCLUB-NET). Les messages qui lui sont adressés sont affichés, jamais acquittés&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Join a tactical chat</source>
         <translation>Rejoindre une discussion tactique</translation>
     </message>
@@ -1590,7 +1590,7 @@
     <message>
         <location line="+9"/>
         <location filename="../src/station/outgoing.cpp" line="-4"/>
-        <location filename="../src/station/station_nets.cpp" line="+119"/>
+        <location filename="../src/station/station_nets.cpp" line="+118"/>
         <source>Nothing to send</source>
         <translation>Rien à envoyer</translation>
     </message>
@@ -1668,7 +1668,7 @@
         <translation>%1&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>a whole number from %1 to %2</source>
         <translation>un nombre entier de %1 à %2</translation>
     </message>
@@ -1848,7 +1848,7 @@
         <translation>Bulletin %1 non envoyé&#xa0;: pas de connexion</translation>
     </message>
     <message>
-        <location filename="../src/station/station_nets.cpp" line="-71"/>
+        <location filename="../src/station/station_nets.cpp" line="-70"/>
         <source>Listening to the tactical call %1</source>
         <translation>À l&apos;écoute de l&apos;indicatif tactique %1</translation>
     </message>
@@ -1858,7 +1858,7 @@
         <translation>%1 n&apos;est pas un indicatif tactique que vous écoutez</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>No longer listening to the tactical call %1</source>
         <translation>Fin de l&apos;écoute de l&apos;indicatif tactique %1</translation>
     </message>
@@ -1878,12 +1878,12 @@
         <translation>%1 n&apos;est pas un réseau que vous avez rejoint</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Not ignored: %1</source>
         <translation>Non ignoré&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Ignoring %1: its messages are acked but not shown</source>
         <translation>%1 ignoré&#xa0;: ses messages sont acquittés mais pas affichés</translation>
     </message>
@@ -1893,7 +1893,7 @@
         <translation>%1 n&apos;est pas ignoré</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>No longer ignoring %1</source>
         <translation>%1 n&apos;est plus ignoré</translation>
     </message>
@@ -2298,6 +2298,46 @@
         <location line="+5"/>
         <source>the addressee &quot;%1&quot; is longer than %2 characters</source>
         <translation>le destinataire « %1 » dépasse %2 caractères</translation>
+    </message>
+    <message>
+        <location filename="../src/messaging/bulletin_text.cpp" line="+7"/>
+        <source>The bulletin has no text</source>
+        <translation>Le bulletin n’a pas de texte</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The bulletin is %1 bytes long; at most %2 fit</source>
+        <translation>Le bulletin fait %1 octets ; %2 au plus y tiennent</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A bulletin cannot hold &quot;{&quot;</source>
+        <translation>Un bulletin ne peut pas contenir « { »</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A bulletin cannot hold &quot;|&quot; or &quot;~&quot;</source>
+        <translation>Un bulletin ne peut contenir ni « | » ni « ~ »</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A bulletin cannot hold control characters</source>
+        <translation>Un bulletin ne peut pas contenir de caractères de contrôle</translation>
+    </message>
+    <message>
+        <location filename="../src/messaging/group_calls.cpp" line="+18"/>
+        <source>the call is empty</source>
+        <translation>l’indicatif est vide</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is longer than 9 characters</source>
+        <translation>%1 dépasse 9 caractères</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 holds &quot;%2&quot;: only letters, digits and &quot;-&quot; may be used</source>
+        <translation>%1 contient « %2 » : seuls les lettres, les chiffres et « - » sont permis</translation>
     </message>
 </context>
 </TS>

@@ -573,13 +573,13 @@
         <translation>Scrivi: %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The tactical call of the chat (1 to 9 letters, digits or &quot;-&quot;, such as MYCLUB-NET). Messages to it are shown, never acked:</source>
         <translation>Il nominativo tattico della chat (da 1 a 9 lettere, cifre o &quot;-&quot;, ad es. MYCLUB-NET). I messaggi diretti a esso vengono mostrati, mai confermati con ack:</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Join a tactical chat</source>
         <translation>Entra in una chat tattica</translation>
     </message>
@@ -1590,7 +1590,7 @@
     <message>
         <location line="+9"/>
         <location filename="../src/station/outgoing.cpp" line="-4"/>
-        <location filename="../src/station/station_nets.cpp" line="+119"/>
+        <location filename="../src/station/station_nets.cpp" line="+118"/>
         <source>Nothing to send</source>
         <translation>Niente da inviare</translation>
     </message>
@@ -1668,7 +1668,7 @@
         <translation>%1: %2.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>a whole number from %1 to %2</source>
         <translation>un numero intero da %1 a %2</translation>
     </message>
@@ -1848,7 +1848,7 @@
         <translation>Bollettino %1 non inviato: nessuna connessione</translation>
     </message>
     <message>
-        <location filename="../src/station/station_nets.cpp" line="-71"/>
+        <location filename="../src/station/station_nets.cpp" line="-70"/>
         <source>Listening to the tactical call %1</source>
         <translation>In ascolto del nominativo tattico %1</translation>
     </message>
@@ -1858,7 +1858,7 @@
         <translation>%1 non è un nominativo tattico che ascolti</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>No longer listening to the tactical call %1</source>
         <translation>Non più in ascolto del nominativo tattico %1</translation>
     </message>
@@ -1878,12 +1878,12 @@
         <translation>%1 non è un net in cui sei entrato</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Not ignored: %1</source>
         <translation>Non ignorato: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Ignoring %1: its messages are acked but not shown</source>
         <translation>%1 ignorato: i suoi messaggi ricevono ack ma non vengono mostrati</translation>
     </message>
@@ -1893,7 +1893,7 @@
         <translation>%1 non è ignorato</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>No longer ignoring %1</source>
         <translation>%1 non è più ignorato</translation>
     </message>
@@ -2298,6 +2298,46 @@
         <location line="+5"/>
         <source>the addressee &quot;%1&quot; is longer than %2 characters</source>
         <translation>il destinatario &quot;%1&quot; supera i %2 caratteri</translation>
+    </message>
+    <message>
+        <location filename="../src/messaging/bulletin_text.cpp" line="+7"/>
+        <source>The bulletin has no text</source>
+        <translation>Il bollettino non ha testo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The bulletin is %1 bytes long; at most %2 fit</source>
+        <translation>Il bollettino è lungo %1 byte; ne entrano al massimo %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A bulletin cannot hold &quot;{&quot;</source>
+        <translation>Un bollettino non può contenere &quot;{&quot;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A bulletin cannot hold &quot;|&quot; or &quot;~&quot;</source>
+        <translation>Un bollettino non può contenere &quot;|&quot; o &quot;~&quot;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A bulletin cannot hold control characters</source>
+        <translation>Un bollettino non può contenere caratteri di controllo</translation>
+    </message>
+    <message>
+        <location filename="../src/messaging/group_calls.cpp" line="+18"/>
+        <source>the call is empty</source>
+        <translation>il nominativo è vuoto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is longer than 9 characters</source>
+        <translation>%1 supera i 9 caratteri</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 holds &quot;%2&quot;: only letters, digits and &quot;-&quot; may be used</source>
+        <translation>%1 contiene &quot;%2&quot;: sono ammessi solo lettere, cifre e &quot;-&quot;</translation>
     </message>
 </context>
 </TS>

@@ -568,13 +568,13 @@
         <translation>送信方法: %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The tactical call of the chat (1 to 9 letters, digits or &quot;-&quot;, such as MYCLUB-NET). Messages to it are shown, never acked:</source>
         <translation>チャットのタクティカルコール（英字・数字・「-」で 1～9 文字、例: MYCLUB-NET）。宛てのメッセージは表示されますが、ACK は返しません:</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Join a tactical chat</source>
         <translation>タクティカルチャットに参加</translation>
     </message>
@@ -1583,7 +1583,7 @@
     <message>
         <location line="+9"/>
         <location filename="../src/station/outgoing.cpp" line="-4"/>
-        <location filename="../src/station/station_nets.cpp" line="+119"/>
+        <location filename="../src/station/station_nets.cpp" line="+118"/>
         <source>Nothing to send</source>
         <translation>送信する内容がありません</translation>
     </message>
@@ -1660,7 +1660,7 @@
         <translation>%1: %2。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>a whole number from %1 to %2</source>
         <translation>%1～%2 の整数</translation>
     </message>
@@ -1840,7 +1840,7 @@
         <translation>ブルテン %1 を送信しませんでした: 接続がありません</translation>
     </message>
     <message>
-        <location filename="../src/station/station_nets.cpp" line="-71"/>
+        <location filename="../src/station/station_nets.cpp" line="-70"/>
         <source>Listening to the tactical call %1</source>
         <translation>タクティカルコール %1 を受信しています</translation>
     </message>
@@ -1850,7 +1850,7 @@
         <translation>%1 は受信中のタクティカルコールではありません</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>No longer listening to the tactical call %1</source>
         <translation>タクティカルコール %1 の受信をやめました</translation>
     </message>
@@ -1870,12 +1870,12 @@
         <translation>%1 は参加中のネットではありません</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Not ignored: %1</source>
         <translation>無視しませんでした: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Ignoring %1: its messages are acked but not shown</source>
         <translation>%1 を無視しています: メッセージには ACK を返しますが表示しません</translation>
     </message>
@@ -1885,7 +1885,7 @@
         <translation>%1 は無視していません</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>No longer ignoring %1</source>
         <translation>%1 の無視を解除しました</translation>
     </message>
@@ -2288,6 +2288,46 @@
         <location line="+5"/>
         <source>the addressee &quot;%1&quot; is longer than %2 characters</source>
         <translation>宛先「%1」が %2 文字を超えています</translation>
+    </message>
+    <message>
+        <location filename="../src/messaging/bulletin_text.cpp" line="+7"/>
+        <source>The bulletin has no text</source>
+        <translation>ブルテンに本文がありません</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The bulletin is %1 bytes long; at most %2 fit</source>
+        <translation>ブルテンは %1 バイトあります。入るのは最大 %2 バイトです</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A bulletin cannot hold &quot;{&quot;</source>
+        <translation>ブルテンに「{」は使えません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A bulletin cannot hold &quot;|&quot; or &quot;~&quot;</source>
+        <translation>ブルテンに「|」や「~」は使えません</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A bulletin cannot hold control characters</source>
+        <translation>ブルテンに制御文字は使えません</translation>
+    </message>
+    <message>
+        <location filename="../src/messaging/group_calls.cpp" line="+18"/>
+        <source>the call is empty</source>
+        <translation>コールが空です</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is longer than 9 characters</source>
+        <translation>%1 が 9 文字を超えています</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 holds &quot;%2&quot;: only letters, digits and &quot;-&quot; may be used</source>
+        <translation>%1 に「%2」が含まれています。使えるのは英数字と「-」だけです</translation>
     </message>
 </context>
 </TS>

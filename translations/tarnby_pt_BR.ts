@@ -573,13 +573,13 @@
         <translation>Escreva: %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The tactical call of the chat (1 to 9 letters, digits or &quot;-&quot;, such as MYCLUB-NET). Messages to it are shown, never acked:</source>
         <translation>O indicativo tático do chat (1 a 9 letras, dígitos ou &quot;-&quot;, por exemplo MYCLUB-NET). As mensagens para ele são mostradas, nunca confirmadas com ack:</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Join a tactical chat</source>
         <translation>Entrar em um chat tático</translation>
     </message>
@@ -1590,7 +1590,7 @@
     <message>
         <location line="+9"/>
         <location filename="../src/station/outgoing.cpp" line="-4"/>
-        <location filename="../src/station/station_nets.cpp" line="+119"/>
+        <location filename="../src/station/station_nets.cpp" line="+118"/>
         <source>Nothing to send</source>
         <translation>Nada para enviar</translation>
     </message>
@@ -1668,7 +1668,7 @@
         <translation>%1: %2.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>a whole number from %1 to %2</source>
         <translation>um número inteiro de %1 a %2</translation>
     </message>
@@ -1848,7 +1848,7 @@
         <translation>Boletim %1 não enviado: sem conexão</translation>
     </message>
     <message>
-        <location filename="../src/station/station_nets.cpp" line="-71"/>
+        <location filename="../src/station/station_nets.cpp" line="-70"/>
         <source>Listening to the tactical call %1</source>
         <translation>Ouvindo o indicativo tático %1</translation>
     </message>
@@ -1858,7 +1858,7 @@
         <translation>%1 não é um indicativo tático que você ouve</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>No longer listening to the tactical call %1</source>
         <translation>Não ouvindo mais o indicativo tático %1</translation>
     </message>
@@ -1878,12 +1878,12 @@
         <translation>%1 não é uma rodada em que você entrou</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Not ignored: %1</source>
         <translation>Não foi possível ignorar: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Ignoring %1: its messages are acked but not shown</source>
         <translation>Ignorando %1: as mensagens dele recebem ack, mas não são mostradas</translation>
     </message>
@@ -1893,7 +1893,7 @@
         <translation>%1 não está sendo ignorado</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>No longer ignoring %1</source>
         <translation>%1 não é mais ignorado</translation>
     </message>
@@ -2298,6 +2298,46 @@
         <location line="+5"/>
         <source>the addressee &quot;%1&quot; is longer than %2 characters</source>
         <translation>o destinatário &quot;%1&quot; tem mais de %2 caracteres</translation>
+    </message>
+    <message>
+        <location filename="../src/messaging/bulletin_text.cpp" line="+7"/>
+        <source>The bulletin has no text</source>
+        <translation>O boletim não tem texto</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The bulletin is %1 bytes long; at most %2 fit</source>
+        <translation>O boletim tem %1 bytes; cabem no máximo %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A bulletin cannot hold &quot;{&quot;</source>
+        <translation>Um boletim não pode conter &quot;{&quot;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A bulletin cannot hold &quot;|&quot; or &quot;~&quot;</source>
+        <translation>Um boletim não pode conter &quot;|&quot; nem &quot;~&quot;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A bulletin cannot hold control characters</source>
+        <translation>Um boletim não pode conter caracteres de controle</translation>
+    </message>
+    <message>
+        <location filename="../src/messaging/group_calls.cpp" line="+18"/>
+        <source>the call is empty</source>
+        <translation>o indicativo está vazio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is longer than 9 characters</source>
+        <translation>%1 tem mais de 9 caracteres</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 holds &quot;%2&quot;: only letters, digits and &quot;-&quot; may be used</source>
+        <translation>%1 contém &quot;%2&quot;: só são permitidos letras, dígitos e &quot;-&quot;</translation>
     </message>
 </context>
 </TS>

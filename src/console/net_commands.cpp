@@ -19,8 +19,9 @@ QString listOr(const QStringList& calls, const QString& none) {
     return calls.isEmpty() ? none : calls.join(QStringLiteral(", "));
 }
 
-QString doneOr(const QString& refusal, const QString& done) {
-    return refusal.isEmpty() ? done : refusal;
+// The console speaks English: a refusal is its English sentence.
+QString doneOr(const Words& refusal, const QString& done) {
+    return refusal.isEmpty() ? done : refusal.english();
 }
 
 QString tactical(StationNets& nets, const QString& rest) {

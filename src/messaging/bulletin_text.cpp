@@ -2,21 +2,23 @@
 
 #include "messaging/aprs_text.h"
 
-QString bulletinTextProblem(const QString& text) {
+Words bulletinTextProblem(const QString& text) {
     if (text.trimmed().isEmpty())
-        return QStringLiteral("The bulletin has no text");
+        return Words::say(QT_TRANSLATE_NOOP("Words", "The bulletin has no text"));
     const qsizetype bytes = utf8Length(text);
     if (bytes > maxBulletinTextBytes)
-        return QStringLiteral("The bulletin is %1 bytes long; at most %2 fit")
-            .arg(bytes)
-            .arg(maxBulletinTextBytes);
+        return Words::say(
+            QT_TRANSLATE_NOOP("Words", "The bulletin is %1 bytes long; at most %2 fit"),
+            {Words::plain(QString::number(bytes)),
+             Words::plain(QString::number(maxBulletinTextBytes))});
     if (text.contains(u'{'))
-        return QStringLiteral("A bulletin cannot hold \"{\"");
+        return Words::say(QT_TRANSLATE_NOOP("Words", "A bulletin cannot hold \"{\""));
     if (text.contains(u'|') || text.contains(u'~'))
-        return QStringLiteral("A bulletin cannot hold \"|\" or \"~\"");
+        return Words::say(QT_TRANSLATE_NOOP("Words", "A bulletin cannot hold \"|\" or \"~\""));
     for (const QChar c : text) {
         if (c.category() == QChar::Other_Control) // C0, DEL and C1
-            return QStringLiteral("A bulletin cannot hold control characters");
+            return Words::say(
+                QT_TRANSLATE_NOOP("Words", "A bulletin cannot hold control characters"));
     }
     return {};
 }

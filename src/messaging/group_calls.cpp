@@ -13,17 +13,19 @@ QString writeCallList(const QStringList& calls) {
     return settingschema::writeList(calls);
 }
 
-QString groupCallProblem(const QString& call) {
+Words groupCallProblem(const QString& call) {
     if (call.isEmpty())
-        return QStringLiteral("the call is empty");
+        return Words::say(QT_TRANSLATE_NOOP("Words", "the call is empty"));
     if (call.size() > 9)
-        return QStringLiteral("%1 is longer than 9 characters").arg(call);
+        return Words::say(QT_TRANSLATE_NOOP("Words", "%1 is longer than 9 characters"),
+                          {Words::plain(call)});
     for (const QChar c : call) {
         const bool allowed = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') ||
                              (c >= u'0' && c <= u'9') || c == u'-';
         if (!allowed)
-            return QStringLiteral("%1 holds \"%2\": only letters, digits and \"-\" may be used")
-                .arg(call, QString(c));
+            return Words::say(QT_TRANSLATE_NOOP("Words", "%1 holds \"%2\": only letters, digits "
+                                                         "and \"-\" may be used"),
+                              {Words::plain(call), Words::plain(QString(c))});
     }
     return {};
 }

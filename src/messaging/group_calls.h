@@ -3,6 +3,8 @@
 // stations the user ignores, nets joined on a group server. A list is read forgivingly
 // (blanks trimmed, upper-cased, empty items and repeats dropped) and written back in one
 // spelling, so the setting never grows by a repeat or an odd spelling.
+#include "base/words.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,7 +15,7 @@ QString writeCallList(const QStringList& calls);
 
 // Why `call` cannot be a tactical call or a group's name (1 to 9 letters, digits or "-"),
 // or empty when it can.
-QString groupCallProblem(const QString& call);
+Words groupCallProblem(const QString& call);
 // True for the generic names every net in the world uses (NET, EOC, TAC ...): listening
 // to one brings in the traffic of strangers' nets as well.
 bool isGenericGroupCall(const QString& call);

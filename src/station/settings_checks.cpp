@@ -79,10 +79,13 @@ namespace {
 using settingschema::Type;
 
 // "CAPTION: problem." for a problem worded below this layer.
-Words captioned(const Words& caption, const QString& problem) {
+Words captioned(const Words& caption, const Words& problem) {
     return problem.isEmpty()
                ? Words()
-               : Words::say(QT_TRANSLATE_NOOP("Words", "%1: %2."), {caption, plain(problem)});
+               : Words::say(QT_TRANSLATE_NOOP("Words", "%1: %2."), {caption, problem});
+}
+Words captioned(const Words& caption, const QString& problem) {
+    return captioned(caption, problem.isEmpty() ? Words() : plain(problem));
 }
 
 Words wholeNumberProblem(const SettingKey& key, const Words& caption, const QString& value) {
@@ -186,7 +189,7 @@ Words typeProblem(const SettingKey& key, const QString& value, const QString& co
         if (key.tactical)
             return tacticalCalls(value, homeCall);
         for (const QString& call : readCallList(value))
-            if (const QString problem = groupCallProblem(call); !problem.isEmpty())
+            if (const Words problem = groupCallProblem(call); !problem.isEmpty())
                 return captioned(caption, problem);
         return {};
     case Type::Call:
@@ -203,8 +206,8 @@ Words nameOf(const SettingKey& key, Naming naming) {
 
 Words tacticalCalls(const QString& typed, const QString& homeCall) {
     for (const QString& call : readCallList(typed)) {
-        if (const QString problem = groupCallProblem(call); !problem.isEmpty())
-            return Words::say(QT_TRANSLATE_NOOP("Words", "Tactical calls: %1."), {plain(problem)});
+        if (const Words problem = groupCallProblem(call); !problem.isEmpty())
+            return Words::say(QT_TRANSLATE_NOOP("Words", "Tactical calls: %1."), {problem});
         if (const ServiceEntry* service = serviceFor(call))
             return Words::say(QT_TRANSLATE_NOOP("Words", "Tactical calls: %1 is a service (%2), "
                                                          "not a tactical call."),

@@ -60,8 +60,8 @@ Words StationBulletins::sendBulletinWords(const QString& id, const QString& text
                                                      "digit and a group of up to 5 characters "
                                                      "(1WX)"),
                           {Words::plain(id)});
-    if (QString problem = bulletinTextProblem(text); !problem.isEmpty())
-        return Words::plain(problem);
+    if (Words problem = bulletinTextProblem(text); !problem.isEmpty())
+        return problem;
     if (Words problem = transportProblem(); !problem.isEmpty())
         return problem;
     if (!ownSchedule.start(*address, text, clock.now()))

@@ -31,7 +31,7 @@ QStringList StationNets::tacticalCalls() const {
     return settingsStore.settings().list(&Settings::TACTICAL_CALLS);
 }
 
-QString StationNets::joinTactical(const QString& typed) {
+Words StationNets::joinTactical(const QString& typed) {
     const QString call = upper(typed);
     QStringList calls = tacticalCalls();
     if (calls.contains(call))
@@ -39,7 +39,7 @@ QString StationNets::joinTactical(const QString& typed) {
     if (const Words problem =
             settingschecks::tacticalCalls(call, settingsStore.settings().HOME_CALLSIGN);
         !problem.isEmpty())
-        return problem.english();
+        return problem;
     calls.append(call);
     store("TACTICAL_CALLS=", calls);
     links.refreshFilters();
@@ -51,13 +51,12 @@ QString StationNets::joinTactical(const QString& typed) {
     return {};
 }
 
-QString StationNets::leaveTactical(const QString& typed) {
+Words StationNets::leaveTactical(const QString& typed) {
     const QString call = upper(typed);
     QStringList calls = tacticalCalls();
     if (!calls.removeOne(call))
         return Words::say(QT_TRANSLATE_NOOP("Words", "%1 is not a tactical call you listen to"),
-                          {Words::plain(call)})
-            .english();
+                          {Words::plain(call)});
     store("TACTICAL_CALLS=", calls);
     links.refreshFilters();
     status.tell(
@@ -96,8 +95,8 @@ Words StationNets::sendToServer(const QString& group, const QString& text, bool 
 
 Words StationNets::joinNetWords(const QString& typed, const QString& text) {
     const QString group = upper(typed);
-    if (const QString problem = groupCallProblem(group); !problem.isEmpty())
-        return Words::say(QT_TRANSLATE_NOOP("Words", "Not joined: %1"), {Words::plain(problem)});
+    if (const Words problem = groupCallProblem(group); !problem.isEmpty())
+        return Words::say(QT_TRANSLATE_NOOP("Words", "Not joined: %1"), {problem});
     // The greeting goes on the air to the group server: the same word in every language.
     const QString greeting = text.trimmed().isEmpty() ? QStringLiteral("joining") : text;
     if (const Words refusal = sendToServer(group, groupPostText(group, greeting), true);
@@ -120,15 +119,14 @@ Words StationNets::postToNetWords(const QString& typed, const QString& text) {
     return sendToServer(group, groupPostText(group, text), true);
 }
 
-QString StationNets::leaveNet(const QString& typed) {
+Words StationNets::leaveNet(const QString& typed) {
     const QString group = upper(typed);
     QStringList nets = joinedNets();
     if (!nets.contains(group))
         return Words::say(QT_TRANSLATE_NOOP("Words", "%1 is not a net you joined"),
-                          {Words::plain(group)})
-            .english();
+                          {Words::plain(group)});
     if (const Words refusal = sendToServer(group, groupLeaveText(group), false); !refusal.isEmpty())
-        return refusal.english();
+        return refusal;
     nets.removeOne(group);
     store("JOINED_NETS=", nets);
     return {};
@@ -138,11 +136,10 @@ QStringList StationNets::ignoredCalls() const {
     return settingsStore.settings().list(&Settings::IGNORED_CALLS);
 }
 
-QString StationNets::ignore(const QString& typed) {
+Words StationNets::ignore(const QString& typed) {
     const QString call = upper(typed);
-    if (const QString problem = groupCallProblem(call); !problem.isEmpty())
-        return Words::say(QT_TRANSLATE_NOOP("Words", "Not ignored: %1"), {Words::plain(problem)})
-            .english();
+    if (const Words problem = groupCallProblem(call); !problem.isEmpty())
+        return Words::say(QT_TRANSLATE_NOOP("Words", "Not ignored: %1"), {problem});
     QStringList calls = ignoredCalls();
     if (calls.contains(call))
         return {};
@@ -154,12 +151,11 @@ QString StationNets::ignore(const QString& typed) {
     return {};
 }
 
-QString StationNets::unignore(const QString& typed) {
+Words StationNets::unignore(const QString& typed) {
     const QString call = upper(typed);
     QStringList calls = ignoredCalls();
     if (!calls.removeOne(call))
-        return Words::say(QT_TRANSLATE_NOOP("Words", "%1 is not ignored"), {Words::plain(call)})
-            .english();
+        return Words::say(QT_TRANSLATE_NOOP("Words", "%1 is not ignored"), {Words::plain(call)});
     store("IGNORED_CALLS=", calls);
     status.tell(
         Words::say(QT_TRANSLATE_NOOP("Words", "No longer ignoring %1"), {Words::plain(call)}));

@@ -24,8 +24,8 @@ public:
     // Tactical calls. Join returns why the call cannot be listened to (empty when it is
     // now); the warning for a generic name goes to the status line.
     QStringList tacticalCalls() const;
-    QString joinTactical(const QString& call);
-    QString leaveTactical(const QString& call);
+    Words joinTactical(const QString& call);
+    Words leaveTactical(const QString& call);
 
     // Nets of the group server. Joining posts `text` to the group ("CQ GROUP text"), as
     // the servers register a member by a post; leaving sends "U GROUP". Each returns why
@@ -41,12 +41,12 @@ public:
         return postToNetWords(group, text).english();
     }
     Words postToNetWords(const QString& group, const QString& text);
-    QString leaveNet(const QString& group);
+    Words leaveNet(const QString& group);
 
     // Ignored stations.
     QStringList ignoredCalls() const;
-    QString ignore(const QString& call);
-    QString unignore(const QString& call);
+    Words ignore(const QString& call);
+    Words unignore(const QString& call);
     int ignoredCount() const { return ignoredMessages; }
 
     // MessageRouting

@@ -32,19 +32,19 @@ void MainWindow::buildNetsMenu() {
 }
 
 void MainWindow::joinTacticalChat() {
-    prompter->inputBox(tr("The tactical call of the chat (1 to 9 letters, digits or \"-\", such as "
-                          "MYCLUB-NET). Messages to it are shown, never acked:"),
-                       tr("Join a tactical chat"), QString(), [this](const QString& typed) {
-                           const QString call = typed.trimmed().toUpper();
-                           if (call.isEmpty())
-                               return;
-                           if (const QString refusal = core.nets().joinTactical(call);
-                               !refusal.isEmpty()) {
-                               prompter->messageBox(refusal, tr("Join a tactical chat"));
-                               return;
-                           }
-                           writeTo(call);
-                       });
+    prompter->inputBox(
+        tr("The tactical call of the chat (1 to 9 letters, digits or \"-\", such as "
+           "MYCLUB-NET). Messages to it are shown, never acked:"),
+        tr("Join a tactical chat"), QString(), [this](const QString& typed) {
+            const QString call = typed.trimmed().toUpper();
+            if (call.isEmpty())
+                return;
+            if (const Words refusal = core.nets().joinTactical(call); !refusal.isEmpty()) {
+                prompter->messageBox(refusal.translated(), tr("Join a tactical chat"));
+                return;
+            }
+            writeTo(call);
+        });
 }
 
 void MainWindow::openNets() {
@@ -98,8 +98,8 @@ void MainWindow::addIgnoreActions(QMenu* menu, const QModelIndex& line) {
     }
     menu->addAction(tr("Ignore %1").arg(sender), this,
                     [this, sender] {
-                        if (const QString refusal = core.nets().ignore(sender); !refusal.isEmpty())
-                            prompter->messageBox(refusal, QStringLiteral("Tarnby"));
+                        if (const Words refusal = core.nets().ignore(sender); !refusal.isEmpty())
+                            prompter->messageBox(refusal.translated(), QStringLiteral("Tarnby"));
                     })
         ->setObjectName(QStringLiteral("ignoreAction"));
 }

@@ -85,7 +85,7 @@ void NetsDialog::joinNet(const QString& group) {
                                   return;
                               const QString refusal = nets.joinNet(chosen, greeting);
                               if (!refusal.isEmpty())
-                                  prompter.messageBox(refusal, tr("Nets"));
+                                  prompter.messageBox(refusal.translated(), tr("Nets"));
                               else
                                   open(chosen.trimmed().toUpper());
                           });
@@ -103,7 +103,7 @@ void NetsDialog::leaveChosen() {
     if (!entry)
         return;
     const QString group = entry->data(GroupRole).toString();
-    QString refusal;
+    Words refusal;
     switch (Kind(entry->data(KindRole).toInt())) {
     case Kind::Net:
         refusal = nets.leaveNet(group);

@@ -7,6 +7,9 @@ namespace {
 WebReply done(const QString& refusal) {
     return refusal.isEmpty() ? webanswer::ok() : webanswer::error(400, refusal);
 }
+WebReply done(const Words& refusal) {
+    return done(refusal.english());
+}
 } // namespace
 
 WebReply WebNetsController::nets() {

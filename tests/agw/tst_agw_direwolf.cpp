@@ -171,7 +171,7 @@ void AgwDirewolfTest::stationShowsAcksAndGetsItsMessageAcked() {
 // never acked: the next frame on air is the user's own message to the call, one copy
 // without a number.
 void AgwDirewolfTest::tacticalChatIsNeverAckedOnAir() {
-    QCOMPARE(station->nets().joinTactical(QStringLiteral("MYNET")), QString());
+    QCOMPARE(station->nets().joinTactical(QStringLiteral("MYNET")).english(), QString());
     QList<ConversationEntry> shown;
     QObject context;
     connect(&station->messages(), &MessageDesk::conversationMessage, &context,

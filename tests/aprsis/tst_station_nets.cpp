@@ -79,14 +79,14 @@ void TestStationNets::tacticalCallsJoinTheFilterWithoutReconnecting() {
         relay.bytesFrom(0),
         "user N0CALL pass 12345 vers Tarnby 100\r\n#filter r/52/0/50 g/MYNET\r\n", timeout);
 
-    QCOMPARE(home.station->nets().joinTactical(QStringLiteral("eoc-2")), QString());
+    QCOMPARE(home.station->nets().joinTactical(QStringLiteral("eoc-2")).english(), QString());
     QVERIFY2(home.station->status().contains("nets all over the world"),
              qPrintable(home.station->status())); // a generic name is warned about
     QTRY_VERIFY_WITH_TIMEOUT(relay.bytesFrom(0).endsWith("#filter r/52/0/50 g/MYNET/EOC-2\r\n"),
                              timeout);
-    QCOMPARE(home.station->nets().leaveTactical(QStringLiteral("MYNET")), QString());
+    QCOMPARE(home.station->nets().leaveTactical(QStringLiteral("MYNET")).english(), QString());
     QTRY_VERIFY_WITH_TIMEOUT(relay.bytesFrom(0).endsWith("#filter r/52/0/50 g/EOC-2\r\n"), timeout);
-    QCOMPARE(home.station->nets().leaveTactical(QStringLiteral("EOC-2")), QString());
+    QCOMPARE(home.station->nets().leaveTactical(QStringLiteral("EOC-2")).english(), QString());
     QTRY_VERIFY_WITH_TIMEOUT(relay.bytesFrom(0).endsWith("#filter r/52/0/50\r\n"), timeout);
     QCOMPARE(relay.clientCount(), 1); // the same connection all along
     QCOMPARE(home.station->settings().TACTICAL_CALLS, QString());
@@ -105,7 +105,7 @@ void TestStationNets::tacticalCallsAreChecked() {
         {"N0CALL-5", "your own call sign"},
     };
     for (const auto& c : cases) {
-        const QString problem = nets.joinTactical(QLatin1String(c.call));
+        const QString problem = nets.joinTactical(QLatin1String(c.call)).english();
         QVERIFY2(problem.contains(QLatin1String(c.problem)), qPrintable(c.call + (": " + problem)));
     }
     QVERIFY(nets.tacticalCalls().isEmpty());
@@ -226,7 +226,7 @@ void TestStationNets::groupServerFormsAsPublished() {
 
     // Leaving: "U MYTEST", answered by the removal notice. (The test's clock stands
     // still: it is moved past the pacing of the queue.)
-    QCOMPARE(poster.station->nets().leaveNet(QStringLiteral("MYTEST")), QString());
+    QCOMPARE(poster.station->nets().leaveNet(QStringLiteral("MYTEST")).english(), QString());
     poster.clock.advanceSecs(1);
     poster.station->messages().outbox().serveDue();
     QTRY_VERIFY_WITH_TIMEOUT(relay.bytesFrom(0).contains("AE5PL-10>APRS::CQSRVR   :U MYTEST{"),
@@ -255,7 +255,7 @@ void TestStationNets::ignoredStationIsAckedButNotShown() {
     InternetStation home(QStringLiteral("N0CALL"), relay.port());
     QVERIFY(connected(relay, {&home}));
     Entries shown(*home.station);
-    QCOMPARE(home.station->nets().ignore(QStringLiteral("k1abc")), QString());
+    QCOMPARE(home.station->nets().ignore(QStringLiteral("k1abc")).english(), QString());
     QCOMPARE(home.station->settings().IGNORED_CALLS, QStringLiteral("K1ABC"));
 
     // Acked, so that its sender stops; a retry is acked again but counted once.
@@ -271,7 +271,7 @@ void TestStationNets::ignoredStationIsAckedButNotShown() {
     QVERIFY(!home.archive().contains("buy my rig"));
 
     // Undone: the next message shows; nothing of the ignored one comes back.
-    QCOMPARE(home.station->nets().unignore(QStringLiteral("K1ABC")), QString());
+    QCOMPARE(home.station->nets().unignore(QStringLiteral("K1ABC")).english(), QString());
     relay.sendTo(0, "K1ABC>APRS,TCPIP*::N0CALL   :sorry{6\r\n");
     QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, timeout);
     QCOMPARE(shown.at(0).text, QStringLiteral("sorry"));

@@ -188,10 +188,10 @@ void TestLinkSlots::linksAreHandedTheListenedCalls() {
     // Handed before the links start, and again on every change.
     for (const LinkKind kind : {LinkKind::AGW, LinkKind::Internet})
         QCOMPARE(linkOf(*f.station, kind)->listened, QStringList{"MYNET"});
-    QCOMPARE(f.station->nets().joinTactical(QStringLiteral("event1")), QString());
+    QCOMPARE(f.station->nets().joinTactical(QStringLiteral("event1")).english(), QString());
     for (const LinkKind kind : {LinkKind::AGW, LinkKind::Internet})
         QCOMPARE(linkOf(*f.station, kind)->listened, (QStringList{"MYNET", "EVENT1"}));
-    QCOMPARE(f.station->nets().leaveTactical(QStringLiteral("MYNET")), QString());
+    QCOMPARE(f.station->nets().leaveTactical(QStringLiteral("MYNET")).english(), QString());
     QCOMPARE(linkOf(*f.station, LinkKind::Internet)->listened, QStringList{"EVENT1"});
 }
 

@@ -761,7 +761,7 @@ void TestWebServer::tacticalCallFromTheBrowser() {
     QCOMPARE(netsOf(browser).value("tactical").toArray(), QJsonArray());
 
     // A change made in another face (the console's TACTICAL JOIN) reaches the page too.
-    QCOMPARE(web.station->nets().joinTactical(QStringLiteral("EVENT1")), QString());
+    QCOMPARE(web.station->nets().joinTactical(QStringLiteral("EVENT1")).english(), QString());
     QTRY_COMPARE_WITH_TIMEOUT(events.events("nets").last().value("tactical").toArray(),
                               QJsonArray{"EVENT1"}, longWait);
 }
