@@ -409,12 +409,11 @@
         <translation>Dateiname des Bildes (nur der Name, ohne Pfad)</translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>No Contact Selected</source>
-        <translation>Kein Kontakt ausgewählt</translation>
+        <translation type="vanished">Kein Kontakt ausgewählt</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+20"/>
         <source>Delete Contact %1 ?</source>
         <translation>Kontakt %1 löschen?</translation>
     </message>
@@ -424,12 +423,11 @@
         <translation>Kontakt löschen</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Aborted Delete Contact %1</source>
-        <translation>Löschen von Kontakt %1 abgebrochen</translation>
+        <translation type="vanished">Löschen von Kontakt %1 abgebrochen</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+27"/>
         <source>No picture</source>
         <translation>Kein Bild</translation>
     </message>
@@ -463,22 +461,20 @@
         <translation>Senden abbrechen</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>That message is no longer waiting</source>
-        <translation>Diese Nachricht wartet nicht mehr</translation>
+        <translation type="vanished">Diese Nachricht wartet nicht mehr</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Send again</source>
         <translation>Erneut senden</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>That message cannot be sent again</source>
-        <translation>Diese Nachricht kann nicht erneut gesendet werden</translation>
+        <translation type="vanished">Diese Nachricht kann nicht erneut gesendet werden</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Add %1 to contacts</source>
         <translation>%1 zu Kontakten hinzufügen</translation>
     </message>
@@ -493,12 +489,11 @@
         <translation>Pfad über Funk</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Messages to %1 go by %2</source>
-        <translation>Nachrichten an %1 gehen über %2</translation>
+        <translation type="vanished">Nachrichten an %1 gehen über %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+16"/>
         <source>UNPROTO (%1)</source>
         <translation>UNPROTO (%1)</translation>
     </message>
@@ -1499,18 +1494,43 @@
         <translation>Das Archiv %1 kann nicht geschrieben werden: %2 (%3 Eintrag/Einträge zum späteren Schreiben aufbewahrt)</translation>
     </message>
     <message>
-        <location filename="../src/station/contact_book.cpp" line="+57"/>
+        <location filename="../src/station/contact_book.cpp" line="+17"/>
+        <source>Maximum Contacts Reached, Unable to add %1</source>
+        <translation>Höchstzahl an Kontakten erreicht, %1 kann nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 has already been added</source>
+        <translation>%1 wurde bereits hinzugefügt</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>Cannot save the contacts to %1: %2 (the file is left as it was; the contacts are kept and saved at the next chance)</source>
         <translation>Die Kontakte können nicht in %1 gespeichert werden: %2 (die Datei bleibt unverändert; die Kontakte bleiben erhalten und werden bei nächster Gelegenheit gespeichert)</translation>
     </message>
     <message>
-        <location filename="../src/station/conversation_paths.cpp" line="+46"/>
+        <location filename="../src/station/conversation_paths.cpp" line="+35"/>
+        <source>A path is UNPROTO, DIRECT or 1 to 8 digipeater addresses separated by commas, such as WIDE1-1,WIDE2-1 (it reads &quot;%1&quot;).</source>
+        <translation>Ein Sendeweg ist UNPROTO, DIRECT oder 1 bis 8 durch Kommas getrennte Digipeater-Adressen, z. B. WIDE1-1,WIDE2-1 (gelesen: „%1“).</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <location filename="../src/station/message_desk.cpp" line="+367"/>
         <source>Cannot read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+38"/>
+        <source>No conversation to set a path for.</source>
+        <translation>Keine Unterhaltung, für die ein Sendeweg gesetzt werden kann.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Too many conversations have a path of their own.</source>
+        <translation>Zu viele Unterhaltungen haben einen eigenen Sendeweg.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <location filename="../src/station/message_desk.cpp" line="+31"/>
         <source>Cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
@@ -2338,6 +2358,36 @@
         <location line="+6"/>
         <source>%1 holds &quot;%2&quot;: only letters, digits and &quot;-&quot; may be used</source>
         <translation>%1 enthält „%2“: erlaubt sind nur Buchstaben, Ziffern und „-“</translation>
+    </message>
+    <message>
+        <location filename="../src/messaging/contact.h" line="+22"/>
+        <source>Unable to add a contact without a callsign</source>
+        <translation>Ein Kontakt ohne Rufzeichen kann nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/main_window_contacts.cpp" line="-32"/>
+        <source>No Contact Selected</source>
+        <translation>Kein Kontakt ausgewählt</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Aborted Delete Contact %1</source>
+        <translation>Löschen von Kontakt %1 abgebrochen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/main_window_conversations.cpp" line="-62"/>
+        <source>That message is no longer waiting</source>
+        <translation>Diese Nachricht wartet nicht mehr</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>That message cannot be sent again</source>
+        <translation>Diese Nachricht kann nicht erneut gesendet werden</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Messages to %1 go by %2</source>
+        <translation>Nachrichten an %1 gehen über %2</translation>
     </message>
 </context>
 </TS>

@@ -409,12 +409,11 @@
         <translation>Introduzca el nombre del archivo de la foto (solo el nombre, sin ruta)</translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>No Contact Selected</source>
-        <translation>Ningún contacto seleccionado</translation>
+        <translation type="vanished">Ningún contacto seleccionado</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+20"/>
         <source>Delete Contact %1 ?</source>
         <translation>¿Eliminar el contacto %1?</translation>
     </message>
@@ -424,12 +423,11 @@
         <translation>Eliminar contacto</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Aborted Delete Contact %1</source>
-        <translation>Eliminación del contacto %1 cancelada</translation>
+        <translation type="vanished">Eliminación del contacto %1 cancelada</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+27"/>
         <source>No picture</source>
         <translation>Sin imagen</translation>
     </message>
@@ -463,22 +461,20 @@
         <translation>Cancelar el envío</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>That message is no longer waiting</source>
-        <translation>Ese mensaje ya no está pendiente</translation>
+        <translation type="vanished">Ese mensaje ya no está pendiente</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Send again</source>
         <translation>Reenviar</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>That message cannot be sent again</source>
-        <translation>Ese mensaje no se puede reenviar</translation>
+        <translation type="vanished">Ese mensaje no se puede reenviar</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Add %1 to contacts</source>
         <translation>Añadir %1 a contactos</translation>
     </message>
@@ -493,12 +489,11 @@
         <translation>Ruta por radio</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Messages to %1 go by %2</source>
-        <translation>Los mensajes a %1 van por %2</translation>
+        <translation type="vanished">Los mensajes a %1 van por %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+16"/>
         <source>UNPROTO (%1)</source>
         <translation>UNPROTO (%1)</translation>
     </message>
@@ -1499,18 +1494,43 @@
         <translation>No se puede escribir el histórico %1: %2 (se guardan %3 registro(s) para escribirlos más tarde)</translation>
     </message>
     <message>
-        <location filename="../src/station/contact_book.cpp" line="+57"/>
+        <location filename="../src/station/contact_book.cpp" line="+17"/>
+        <source>Maximum Contacts Reached, Unable to add %1</source>
+        <translation>Se alcanzó el máximo de contactos, no se puede añadir %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 has already been added</source>
+        <translation>%1 ya se había añadido</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>Cannot save the contacts to %1: %2 (the file is left as it was; the contacts are kept and saved at the next chance)</source>
         <translation>No se pueden guardar los contactos en %1: %2 (el archivo queda como estaba; los contactos se conservan y se guardarán en la próxima ocasión)</translation>
     </message>
     <message>
-        <location filename="../src/station/conversation_paths.cpp" line="+46"/>
+        <location filename="../src/station/conversation_paths.cpp" line="+35"/>
+        <source>A path is UNPROTO, DIRECT or 1 to 8 digipeater addresses separated by commas, such as WIDE1-1,WIDE2-1 (it reads &quot;%1&quot;).</source>
+        <translation>Una ruta es UNPROTO, DIRECT o de 1 a 8 direcciones de digipeater separadas por comas, como WIDE1-1,WIDE2-1 (valor: «%1»).</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <location filename="../src/station/message_desk.cpp" line="+367"/>
         <source>Cannot read %1: %2</source>
         <translation>No se puede leer %1: %2</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+38"/>
+        <source>No conversation to set a path for.</source>
+        <translation>No hay ninguna conversación a la que poner una ruta.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Too many conversations have a path of their own.</source>
+        <translation>Demasiadas conversaciones tienen una ruta propia.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <location filename="../src/station/message_desk.cpp" line="+31"/>
         <source>Cannot write %1: %2</source>
         <translation>No se puede escribir %1: %2</translation>
@@ -2338,6 +2358,36 @@
         <location line="+6"/>
         <source>%1 holds &quot;%2&quot;: only letters, digits and &quot;-&quot; may be used</source>
         <translation>%1 contiene «%2»: solo se admiten letras, dígitos y «-»</translation>
+    </message>
+    <message>
+        <location filename="../src/messaging/contact.h" line="+22"/>
+        <source>Unable to add a contact without a callsign</source>
+        <translation>No se puede añadir un contacto sin indicativo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/main_window_contacts.cpp" line="-32"/>
+        <source>No Contact Selected</source>
+        <translation>Ningún contacto seleccionado</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Aborted Delete Contact %1</source>
+        <translation>Eliminación del contacto %1 cancelada</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/main_window_conversations.cpp" line="-62"/>
+        <source>That message is no longer waiting</source>
+        <translation>Ese mensaje ya no está pendiente</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>That message cannot be sent again</source>
+        <translation>Ese mensaje no se puede reenviar</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Messages to %1 go by %2</source>
+        <translation>Los mensajes a %1 van por %2</translation>
     </message>
 </context>
 </TS>

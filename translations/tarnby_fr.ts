@@ -409,12 +409,11 @@
         <translation>Nom du fichier de la photo (le nom seul, sans dossier)</translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>No Contact Selected</source>
-        <translation>Aucun contact sélectionné</translation>
+        <translation type="vanished">Aucun contact sélectionné</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+20"/>
         <source>Delete Contact %1 ?</source>
         <translation>Supprimer le contact %1&#xa0;?</translation>
     </message>
@@ -424,12 +423,11 @@
         <translation>Supprimer le contact</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Aborted Delete Contact %1</source>
-        <translation>Suppression du contact %1 annulée</translation>
+        <translation type="vanished">Suppression du contact %1 annulée</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+27"/>
         <source>No picture</source>
         <translation>Pas de photo</translation>
     </message>
@@ -463,22 +461,20 @@
         <translation>Annuler l&apos;envoi</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>That message is no longer waiting</source>
-        <translation>Ce message n&apos;est plus en attente</translation>
+        <translation type="vanished">Ce message n&apos;est plus en attente</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Send again</source>
         <translation>Renvoyer</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>That message cannot be sent again</source>
-        <translation>Ce message ne peut pas être renvoyé</translation>
+        <translation type="vanished">Ce message ne peut pas être renvoyé</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Add %1 to contacts</source>
         <translation>Ajouter %1 aux contacts</translation>
     </message>
@@ -493,12 +489,11 @@
         <translation>Chemin radio</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Messages to %1 go by %2</source>
-        <translation>Les messages pour %1 passent par %2</translation>
+        <translation type="vanished">Les messages pour %1 passent par %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+16"/>
         <source>UNPROTO (%1)</source>
         <translation>UNPROTO (%1)</translation>
     </message>
@@ -1499,18 +1494,43 @@
         <translation>Impossible d&apos;écrire les archives %1&#xa0;: %2 (%3 enregistrement(s) conservé(s) pour être écrits plus tard)</translation>
     </message>
     <message>
-        <location filename="../src/station/contact_book.cpp" line="+57"/>
+        <location filename="../src/station/contact_book.cpp" line="+17"/>
+        <source>Maximum Contacts Reached, Unable to add %1</source>
+        <translation>Nombre maximal de contacts atteint, impossible d’ajouter %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 has already been added</source>
+        <translation>%1 a déjà été ajouté</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>Cannot save the contacts to %1: %2 (the file is left as it was; the contacts are kept and saved at the next chance)</source>
         <translation>Impossible d&apos;enregistrer les contacts dans %1&#xa0;: %2 (le fichier reste tel quel&#xa0;; les contacts sont conservés et enregistrés à la prochaine occasion)</translation>
     </message>
     <message>
-        <location filename="../src/station/conversation_paths.cpp" line="+46"/>
+        <location filename="../src/station/conversation_paths.cpp" line="+35"/>
+        <source>A path is UNPROTO, DIRECT or 1 to 8 digipeater addresses separated by commas, such as WIDE1-1,WIDE2-1 (it reads &quot;%1&quot;).</source>
+        <translation>Un chemin est UNPROTO, DIRECT ou de 1 à 8 adresses de digipeater séparées par des virgules, comme WIDE1-1,WIDE2-1 (valeur lue : « %1 »).</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <location filename="../src/station/message_desk.cpp" line="+367"/>
         <source>Cannot read %1: %2</source>
         <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+38"/>
+        <source>No conversation to set a path for.</source>
+        <translation>Aucune conversation à laquelle donner un chemin.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Too many conversations have a path of their own.</source>
+        <translation>Trop de conversations ont leur propre chemin.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <location filename="../src/station/message_desk.cpp" line="+31"/>
         <source>Cannot write %1: %2</source>
         <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
@@ -2338,6 +2358,36 @@
         <location line="+6"/>
         <source>%1 holds &quot;%2&quot;: only letters, digits and &quot;-&quot; may be used</source>
         <translation>%1 contient « %2 » : seuls les lettres, les chiffres et « - » sont permis</translation>
+    </message>
+    <message>
+        <location filename="../src/messaging/contact.h" line="+22"/>
+        <source>Unable to add a contact without a callsign</source>
+        <translation>Impossible d’ajouter un contact sans indicatif</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/main_window_contacts.cpp" line="-32"/>
+        <source>No Contact Selected</source>
+        <translation>Aucun contact sélectionné</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Aborted Delete Contact %1</source>
+        <translation>Suppression du contact %1 annulée</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/main_window_conversations.cpp" line="-62"/>
+        <source>That message is no longer waiting</source>
+        <translation>Ce message n&apos;est plus en attente</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>That message cannot be sent again</source>
+        <translation>Ce message ne peut pas être renvoyé</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Messages to %1 go by %2</source>
+        <translation>Les messages pour %1 passent par %2</translation>
     </message>
 </context>
 </TS>

@@ -409,12 +409,11 @@
         <translation>Nome del file della foto (solo il nome, senza cartella)</translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>No Contact Selected</source>
-        <translation>Nessun contatto selezionato</translation>
+        <translation type="vanished">Nessun contatto selezionato</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+20"/>
         <source>Delete Contact %1 ?</source>
         <translation>Eliminare il contatto %1?</translation>
     </message>
@@ -424,12 +423,11 @@
         <translation>Elimina contatto</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Aborted Delete Contact %1</source>
-        <translation>Eliminazione del contatto %1 annullata</translation>
+        <translation type="vanished">Eliminazione del contatto %1 annullata</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+27"/>
         <source>No picture</source>
         <translation>Nessuna immagine</translation>
     </message>
@@ -463,22 +461,20 @@
         <translation>Annulla l&apos;invio</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>That message is no longer waiting</source>
-        <translation>Quel messaggio non è più in attesa</translation>
+        <translation type="vanished">Quel messaggio non è più in attesa</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Send again</source>
         <translation>Invia di nuovo</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>That message cannot be sent again</source>
-        <translation>Quel messaggio non può essere inviato di nuovo</translation>
+        <translation type="vanished">Quel messaggio non può essere inviato di nuovo</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Add %1 to contacts</source>
         <translation>Aggiungi %1 ai contatti</translation>
     </message>
@@ -493,12 +489,11 @@
         <translation>Percorso radio</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Messages to %1 go by %2</source>
-        <translation>I messaggi per %1 passano per %2</translation>
+        <translation type="vanished">I messaggi per %1 passano per %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+16"/>
         <source>UNPROTO (%1)</source>
         <translation>UNPROTO (%1)</translation>
     </message>
@@ -1499,18 +1494,43 @@
         <translation>Impossibile scrivere l&apos;archivio %1: %2 (%3 record conservati da scrivere più tardi)</translation>
     </message>
     <message>
-        <location filename="../src/station/contact_book.cpp" line="+57"/>
+        <location filename="../src/station/contact_book.cpp" line="+17"/>
+        <source>Maximum Contacts Reached, Unable to add %1</source>
+        <translation>Raggiunto il massimo dei contatti, impossibile aggiungere %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 has already been added</source>
+        <translation>%1 è già stato aggiunto</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>Cannot save the contacts to %1: %2 (the file is left as it was; the contacts are kept and saved at the next chance)</source>
         <translation>Impossibile salvare i contatti in %1: %2 (il file resta com&apos;era; i contatti sono conservati e salvati alla prossima occasione)</translation>
     </message>
     <message>
-        <location filename="../src/station/conversation_paths.cpp" line="+46"/>
+        <location filename="../src/station/conversation_paths.cpp" line="+35"/>
+        <source>A path is UNPROTO, DIRECT or 1 to 8 digipeater addresses separated by commas, such as WIDE1-1,WIDE2-1 (it reads &quot;%1&quot;).</source>
+        <translation>Un percorso è UNPROTO, DIRECT oppure da 1 a 8 indirizzi di digipeater separati da virgole, ad es. WIDE1-1,WIDE2-1 (valore letto: &quot;%1&quot;).</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <location filename="../src/station/message_desk.cpp" line="+367"/>
         <source>Cannot read %1: %2</source>
         <translation>Impossibile leggere %1: %2</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+38"/>
+        <source>No conversation to set a path for.</source>
+        <translation>Nessuna conversazione a cui assegnare un percorso.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Too many conversations have a path of their own.</source>
+        <translation>Troppe conversazioni hanno un percorso proprio.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <location filename="../src/station/message_desk.cpp" line="+31"/>
         <source>Cannot write %1: %2</source>
         <translation>Impossibile scrivere %1: %2</translation>
@@ -2338,6 +2358,36 @@
         <location line="+6"/>
         <source>%1 holds &quot;%2&quot;: only letters, digits and &quot;-&quot; may be used</source>
         <translation>%1 contiene &quot;%2&quot;: sono ammessi solo lettere, cifre e &quot;-&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/messaging/contact.h" line="+22"/>
+        <source>Unable to add a contact without a callsign</source>
+        <translation>Impossibile aggiungere un contatto senza nominativo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/main_window_contacts.cpp" line="-32"/>
+        <source>No Contact Selected</source>
+        <translation>Nessun contatto selezionato</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Aborted Delete Contact %1</source>
+        <translation>Eliminazione del contatto %1 annullata</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/main_window_conversations.cpp" line="-62"/>
+        <source>That message is no longer waiting</source>
+        <translation>Quel messaggio non è più in attesa</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>That message cannot be sent again</source>
+        <translation>Quel messaggio non può essere inviato di nuovo</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Messages to %1 go by %2</source>
+        <translation>I messaggi per %1 passano per %2</translation>
     </message>
 </context>
 </TS>

@@ -405,12 +405,11 @@
         <translation>写真のファイル名を入力してください（パスなし、ファイル名のみ）</translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>No Contact Selected</source>
-        <translation>連絡先が選択されていません</translation>
+        <translation type="vanished">連絡先が選択されていません</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+20"/>
         <source>Delete Contact %1 ?</source>
         <translation>連絡先 %1 を削除しますか？</translation>
     </message>
@@ -420,12 +419,11 @@
         <translation>連絡先の削除</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Aborted Delete Contact %1</source>
-        <translation>連絡先 %1 の削除を中止しました</translation>
+        <translation type="vanished">連絡先 %1 の削除を中止しました</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+27"/>
         <source>No picture</source>
         <translation>画像なし</translation>
     </message>
@@ -458,22 +456,20 @@
         <translation>送信を中止</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>That message is no longer waiting</source>
-        <translation>このメッセージはもう送信待ちではありません</translation>
+        <translation type="vanished">このメッセージはもう送信待ちではありません</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Send again</source>
         <translation>再送信</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>That message cannot be sent again</source>
-        <translation>このメッセージは再送信できません</translation>
+        <translation type="vanished">このメッセージは再送信できません</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Add %1 to contacts</source>
         <translation>%1 を連絡先に追加</translation>
     </message>
@@ -488,12 +484,11 @@
         <translation>無線のパス</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Messages to %1 go by %2</source>
-        <translation>%1 宛てのメッセージは %2 経由で送られます</translation>
+        <translation type="vanished">%1 宛てのメッセージは %2 経由で送られます</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+16"/>
         <source>UNPROTO (%1)</source>
         <translation>UNPROTO (%1)</translation>
     </message>
@@ -1493,18 +1488,43 @@
         <translation>アーカイブ %1 に書き込めません: %2（%3 件の記録を保持し、後で書き込みます）</translation>
     </message>
     <message>
-        <location filename="../src/station/contact_book.cpp" line="+57"/>
+        <location filename="../src/station/contact_book.cpp" line="+17"/>
+        <source>Maximum Contacts Reached, Unable to add %1</source>
+        <translation>連絡先が上限に達したため %1 を追加できません</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 has already been added</source>
+        <translation>%1 はすでに追加されています</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>Cannot save the contacts to %1: %2 (the file is left as it was; the contacts are kept and saved at the next chance)</source>
         <translation>連絡先を %1 に保存できません: %2（ファイルは元のままです。連絡先は保持され、次の機会に保存されます）</translation>
     </message>
     <message>
-        <location filename="../src/station/conversation_paths.cpp" line="+46"/>
+        <location filename="../src/station/conversation_paths.cpp" line="+35"/>
+        <source>A path is UNPROTO, DIRECT or 1 to 8 digipeater addresses separated by commas, such as WIDE1-1,WIDE2-1 (it reads &quot;%1&quot;).</source>
+        <translation>経路は UNPROTO、DIRECT、またはカンマ区切りの 1～8 個のデジピーターアドレス（例: WIDE1-1,WIDE2-1）です（現在の値: 「%1」）。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <location filename="../src/station/message_desk.cpp" line="+367"/>
         <source>Cannot read %1: %2</source>
         <translation>%1 を読み込めません: %2</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+38"/>
+        <source>No conversation to set a path for.</source>
+        <translation>経路を設定する会話がありません。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Too many conversations have a path of their own.</source>
+        <translation>独自の経路を持つ会話が多すぎます。</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <location filename="../src/station/message_desk.cpp" line="+31"/>
         <source>Cannot write %1: %2</source>
         <translation>%1 に書き込めません: %2</translation>
@@ -2328,6 +2348,36 @@
         <location line="+6"/>
         <source>%1 holds &quot;%2&quot;: only letters, digits and &quot;-&quot; may be used</source>
         <translation>%1 に「%2」が含まれています。使えるのは英数字と「-」だけです</translation>
+    </message>
+    <message>
+        <location filename="../src/messaging/contact.h" line="+22"/>
+        <source>Unable to add a contact without a callsign</source>
+        <translation>コールサインのない連絡先は追加できません</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/main_window_contacts.cpp" line="-32"/>
+        <source>No Contact Selected</source>
+        <translation>連絡先が選択されていません</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Aborted Delete Contact %1</source>
+        <translation>連絡先 %1 の削除を中止しました</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/main_window_conversations.cpp" line="-62"/>
+        <source>That message is no longer waiting</source>
+        <translation>このメッセージはもう送信待ちではありません</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>That message cannot be sent again</source>
+        <translation>このメッセージは再送信できません</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Messages to %1 go by %2</source>
+        <translation>%1 宛てのメッセージは %2 経由で送られます</translation>
     </message>
 </context>
 </TS>

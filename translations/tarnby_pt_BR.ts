@@ -409,12 +409,11 @@
         <translation>Nome do arquivo da foto (só o nome, sem a pasta)</translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>No Contact Selected</source>
-        <translation>Nenhum contato selecionado</translation>
+        <translation type="vanished">Nenhum contato selecionado</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+20"/>
         <source>Delete Contact %1 ?</source>
         <translation>Excluir o contato %1?</translation>
     </message>
@@ -424,12 +423,11 @@
         <translation>Excluir contato</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Aborted Delete Contact %1</source>
-        <translation>Exclusão do contato %1 cancelada</translation>
+        <translation type="vanished">Exclusão do contato %1 cancelada</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+27"/>
         <source>No picture</source>
         <translation>Sem foto</translation>
     </message>
@@ -463,22 +461,20 @@
         <translation>Cancelar envio</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>That message is no longer waiting</source>
-        <translation>Essa mensagem não está mais aguardando</translation>
+        <translation type="vanished">Essa mensagem não está mais aguardando</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Send again</source>
         <translation>Enviar de novo</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>That message cannot be sent again</source>
-        <translation>Essa mensagem não pode ser enviada de novo</translation>
+        <translation type="vanished">Essa mensagem não pode ser enviada de novo</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Add %1 to contacts</source>
         <translation>Adicionar %1 aos contatos</translation>
     </message>
@@ -493,12 +489,11 @@
         <translation>Caminho no rádio</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Messages to %1 go by %2</source>
-        <translation>Mensagens para %1 vão por %2</translation>
+        <translation type="vanished">Mensagens para %1 vão por %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+16"/>
         <source>UNPROTO (%1)</source>
         <translation>UNPROTO (%1)</translation>
     </message>
@@ -1499,18 +1494,43 @@
         <translation>Não foi possível gravar o histórico %1: %2 (%3 registro(s) guardado(s) para gravar depois)</translation>
     </message>
     <message>
-        <location filename="../src/station/contact_book.cpp" line="+57"/>
+        <location filename="../src/station/contact_book.cpp" line="+17"/>
+        <source>Maximum Contacts Reached, Unable to add %1</source>
+        <translation>Limite de contatos atingido, não é possível adicionar %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 has already been added</source>
+        <translation>%1 já foi adicionado</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>Cannot save the contacts to %1: %2 (the file is left as it was; the contacts are kept and saved at the next chance)</source>
         <translation>Não foi possível salvar os contatos em %1: %2 (o arquivo ficou como estava; os contatos são mantidos e salvos na próxima oportunidade)</translation>
     </message>
     <message>
-        <location filename="../src/station/conversation_paths.cpp" line="+46"/>
+        <location filename="../src/station/conversation_paths.cpp" line="+35"/>
+        <source>A path is UNPROTO, DIRECT or 1 to 8 digipeater addresses separated by commas, such as WIDE1-1,WIDE2-1 (it reads &quot;%1&quot;).</source>
+        <translation>Um caminho é UNPROTO, DIRECT ou de 1 a 8 endereços de digipeater separados por vírgulas, como WIDE1-1,WIDE2-1 (está &quot;%1&quot;).</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <location filename="../src/station/message_desk.cpp" line="+367"/>
         <source>Cannot read %1: %2</source>
         <translation>Não foi possível ler %1: %2</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+38"/>
+        <source>No conversation to set a path for.</source>
+        <translation>Nenhuma conversa para definir um caminho.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Too many conversations have a path of their own.</source>
+        <translation>Conversas demais têm um caminho próprio.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <location filename="../src/station/message_desk.cpp" line="+31"/>
         <source>Cannot write %1: %2</source>
         <translation>Não foi possível gravar %1: %2</translation>
@@ -2338,6 +2358,36 @@
         <location line="+6"/>
         <source>%1 holds &quot;%2&quot;: only letters, digits and &quot;-&quot; may be used</source>
         <translation>%1 contém &quot;%2&quot;: só são permitidos letras, dígitos e &quot;-&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/messaging/contact.h" line="+22"/>
+        <source>Unable to add a contact without a callsign</source>
+        <translation>Não é possível adicionar um contato sem indicativo</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/main_window_contacts.cpp" line="-32"/>
+        <source>No Contact Selected</source>
+        <translation>Nenhum contato selecionado</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Aborted Delete Contact %1</source>
+        <translation>Exclusão do contato %1 cancelada</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/main_window_conversations.cpp" line="-62"/>
+        <source>That message is no longer waiting</source>
+        <translation>Essa mensagem não está mais aguardando</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>That message cannot be sent again</source>
+        <translation>Essa mensagem não pode ser enviada de novo</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Messages to %1 go by %2</source>
+        <translation>Mensagens para %1 vão por %2</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,6 @@
 #pragma once
+#include "base/words.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -16,6 +18,6 @@ struct Contact {
 QString pictureFileName(const QString& photo);
 
 // Why an add of a call sign of blanks only is refused.
-inline QString blankCallsignRefusal() {
-    return QStringLiteral("Unable to add a contact without a callsign");
+inline Words blankCallsignRefusal() {
+    return Words::say(QT_TRANSLATE_NOOP("Words", "Unable to add a contact without a callsign"));
 }

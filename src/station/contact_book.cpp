@@ -6,17 +6,19 @@ ContactBook::ContactBook(const DataFolder& folder, const Clock& clock, StatusBoa
                          QObject* parent)
     : QObject(parent), folder(folder), clock(clock), status(status) {}
 
-QString ContactBook::addContact(const QString& callsign, const QString& name,
-                                const QString& photo) {
+Words ContactBook::addContactWords(const QString& callsign, const QString& name,
+                                   const QString& photo) {
     const QString call = ContactsFile::cleanField(callsign);
     if (call.trimmed().isEmpty())
         return blankCallsignRefusal();
     const QString picture = pictureFileName(ContactsFile::cleanField(photo));
     switch (contacts.add(call, ContactsFile::cleanField(name), picture)) {
     case ContactTable::AddResult::TableFull:
-        return QStringLiteral("Maximum Contacts Reached, Unable to add ") + call;
+        return Words::say(QT_TRANSLATE_NOOP("Words", "Maximum Contacts Reached, Unable to add %1"),
+                          {Words::plain(call)});
     case ContactTable::AddResult::AlreadyAdded:
-        return call + QStringLiteral(" has already been added");
+        return Words::say(QT_TRANSLATE_NOOP("Words", "%1 has already been added"),
+                          {Words::plain(call)});
     case ContactTable::AddResult::Added:
         break;
     }

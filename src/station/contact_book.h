@@ -33,7 +33,11 @@ public:
 
     // Adds a contact and saves the file. Returns the refusal to show the user, or nothing
     // when the contact was added.
-    QString addContact(const QString& callsign, const QString& name, const QString& photo);
+    QString addContact(const QString& callsign, const QString& name, const QString& photo) {
+        return addContactWords(callsign, name, photo).english();
+    }
+    // The refusal as a sentence, for a face that translates it.
+    Words addContactWords(const QString& callsign, const QString& name, const QString& photo);
     void deleteContact(const QString& callsign);
     // A station was heard: a contact among them is present from now on.
     void stationHeard(const QString& callsign);

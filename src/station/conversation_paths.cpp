@@ -21,7 +21,7 @@ QString normalized(const QString& choice) {
 ConversationPaths::ConversationPaths(const DataFolder& folder, StatusBoard& status, QObject* parent)
     : QObject(parent), folder(folder), status(status) {}
 
-QString ConversationPaths::problem(const QString& choice) {
+Words ConversationPaths::problem(const QString& choice) {
     const QString text = normalized(choice);
     if (text == QLatin1String(unprotoChoice) || text == QLatin1String(directChoice))
         return {};
@@ -32,9 +32,10 @@ QString ConversationPaths::problem(const QString& choice) {
         ok = ok && address.match(part).hasMatch();
     if (ok)
         return {};
-    return QStringLiteral("A path is UNPROTO, DIRECT or 1 to 8 digipeater addresses separated "
-                          "by commas, such as WIDE1-1,WIDE2-1 (it reads \"%1\").")
-        .arg(choice);
+    return Words::say(QT_TRANSLATE_NOOP("Words", "A path is UNPROTO, DIRECT or 1 to 8 digipeater "
+                                                 "addresses separated by commas, such as "
+                                                 "WIDE1-1,WIDE2-1 (it reads \"%1\")."),
+                      {Words::plain(choice)});
 }
 
 void ConversationPaths::load() {
@@ -76,17 +77,18 @@ std::optional<QString> ConversationPaths::pathFor(const QString& peer) const {
     return chosen;
 }
 
-QString ConversationPaths::set(const QString& peer, const QString& wanted) {
-    if (const QString refused = problem(wanted); !refused.isEmpty())
+Words ConversationPaths::setWords(const QString& peer, const QString& wanted) {
+    if (Words refused = problem(wanted); !refused.isEmpty())
         return refused;
     const QString call = peer.trimmed().toUpper();
     if (call.isEmpty())
-        return QStringLiteral("No conversation to set a path for.");
+        return Words::say(QT_TRANSLATE_NOOP("Words", "No conversation to set a path for."));
     const QString choice = normalized(wanted);
     Entry entry = entries.value(call);
     entry.path = choice == QLatin1String(unprotoChoice) ? QString() : choice;
     if (!store(call, entry))
-        return QStringLiteral("Too many conversations have a path of their own.");
+        return Words::say(
+            QT_TRANSLATE_NOOP("Words", "Too many conversations have a path of their own."));
     return {};
 }
 

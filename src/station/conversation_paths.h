@@ -8,6 +8,8 @@
 // the path.
 #include "base/data_folder.h"
 
+#include "base/words.h"
+
 #include <QHash>
 #include <QObject>
 #include <optional>
@@ -34,9 +36,13 @@ public:
     std::optional<QString> pathFor(const QString& peer) const;
     // Sets the choice for `peer` ("UNPROTO", "DIRECT" or a path of 1 to 8 addresses such as
     // "WIDE1-1,WIDE2-1", any case) and saves. Returns why it was refused, empty when set.
-    QString set(const QString& peer, const QString& choice);
+    // (setWords: the refusal as a sentence for a face that translates it.)
+    QString set(const QString& peer, const QString& choice) {
+        return setWords(peer, choice).english();
+    }
+    Words setWords(const QString& peer, const QString& choice);
     // Why `choice` is no path, empty when it is one of the three.
-    static QString problem(const QString& choice);
+    static Words problem(const QString& choice);
 
     // True when messages to `peer` go out once, unnumbered: the user's choice, else
     // whether the services directory marks it as answering without acks.

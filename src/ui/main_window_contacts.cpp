@@ -35,7 +35,7 @@ void MainWindow::Command1_Click() {
                 return;
             const QString callsign = answer.trimmed().toUpper();
             if (callsign.isEmpty()) {
-                prompter->messageBox(blankCallsignRefusal(), programTitle);
+                prompter->messageBox(blankCallsignRefusal().translated(), programTitle);
                 return;
             }
             prompter->inputBox(
@@ -45,10 +45,10 @@ void MainWindow::Command1_Click() {
                         tr("Enter Photo FileName (without the path just the filename)"), addTitle,
                         QStringLiteral("noimage.jpg"),
                         [this, callsign, name](const QString& photo) {
-                            const QString refusal =
-                                core.contacts().addContact(callsign, name, photo);
+                            const Words refusal =
+                                core.contacts().addContactWords(callsign, name, photo);
                             if (!refusal.isEmpty())
-                                prompter->messageBox(refusal, programTitle);
+                                prompter->messageBox(refusal.translated(), programTitle);
                         });
                 });
         });
@@ -57,7 +57,7 @@ void MainWindow::Command1_Click() {
 void MainWindow::Command3_Click() {
     const QList<QListWidgetItem*> selected = contactList->selectedItems();
     if (selected.isEmpty()) {
-        core.statusBoard().setStatus(tr("No Contact Selected"));
+        core.statusBoard().setStatus(Words::say(QT_TRANSLATE_NOOP("Words", "No Contact Selected")));
         return;
     }
     const QString callsign = callsignOf(selected.first());
@@ -66,7 +66,9 @@ void MainWindow::Command3_Click() {
             if (yes)
                 core.contacts().deleteContact(callsign);
             else
-                core.statusBoard().setStatus(tr("Aborted Delete Contact %1").arg(callsign));
+                core.statusBoard().setStatus(
+                    Words::say(QT_TRANSLATE_NOOP("Words", "Aborted Delete Contact %1"),
+                               {Words::plain(callsign)}));
         });
 }
 

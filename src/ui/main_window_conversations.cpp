@@ -196,10 +196,10 @@ void MainWindow::addShownStationAsContact() {
         return;
     prompter->inputBox(
         tr("Enter Name"), tr("Add Contact"), QString(), [this, callsign](const QString& name) {
-            const QString refusal =
-                core.contacts().addContact(callsign, name, QStringLiteral("noimage.jpg"));
+            const Words refusal =
+                core.contacts().addContactWords(callsign, name, QStringLiteral("noimage.jpg"));
             if (!refusal.isEmpty()) {
-                prompter->messageBox(refusal, QStringLiteral("Tarnby"));
+                prompter->messageBox(refusal.translated(), QStringLiteral("Tarnby"));
                 return;
             }
             refreshOtherConversations();
@@ -227,14 +227,16 @@ void MainWindow::conversationMenu(const QPoint& at) {
     if (state.isValid() && state.toInt() == int(OutgoingMessage::State::Waiting))
         menu->addAction(tr("Cancel sending"), this, [this, id] {
             if (!core.messages().cancelOutgoing(id))
-                core.statusBoard().setStatus(tr("That message is no longer waiting"));
+                core.statusBoard().setStatus(
+                    Words::say(QT_TRANSLATE_NOOP("Words", "That message is no longer waiting")));
         });
     if (state.isValid() && (state.toInt() == int(OutgoingMessage::State::NotDelivered) ||
                             state.toInt() == int(OutgoingMessage::State::Cancelled) ||
                             state.toInt() == int(OutgoingMessage::State::Rejected)))
         menu->addAction(tr("Send again"), this, [this, id] {
             if (!core.messages().sendAgain(id))
-                core.statusBoard().setStatus(tr("That message cannot be sent again"));
+                core.statusBoard().setStatus(
+                    Words::say(QT_TRANSLATE_NOOP("Words", "That message cannot be sent again")));
         });
     const bool ofGroup = !line.data(ConversationModel::GroupRole).toString().isEmpty();
     if (!ofGroup && core.contacts().findContact(peer) < 0)
@@ -255,11 +257,12 @@ void MainWindow::addPathMenu(QMenu* menu, const QString& peer) {
     pathMenu->setObjectName(QStringLiteral("pathMenu"));
     const QString current = core.paths().choice(peer);
     const auto choose = [this, peer](const QString& choice) {
-        if (const QString refused = core.paths().set(peer, choice); !refused.isEmpty())
+        if (const Words refused = core.paths().setWords(peer, choice); !refused.isEmpty())
             core.statusBoard().setStatus(refused);
         else
             core.statusBoard().setStatus(
-                tr("Messages to %1 go by %2").arg(peer, core.paths().choice(peer)));
+                Words::say(QT_TRANSLATE_NOOP("Words", "Messages to %1 go by %2"),
+                           {Words::plain(peer), Words::plain(core.paths().choice(peer))}));
     };
     const auto add = [&](const QString& label, const QString& choice) {
         QAction* action = pathMenu->addAction(label, this, [choose, choice] { choose(choice); });
