@@ -85,7 +85,7 @@ private Q_SLOTS:
         w.prompter.asked.clear();
         w.add("   ", "never asked", "never asked");
         QCOMPARE(w.prompter.asked, QStringList{"Add Contact|Enter Callsign|"});
-        QCOMPARE(w.prompter.messages, QStringList{"Tarnby|" + blankCallsignRefusal()});
+        QCOMPARE(w.prompter.messages, QStringList{"Tarnby|" + blankCallsignRefusal().english()});
         QVERIFY(w.entries().isEmpty());
     }
 

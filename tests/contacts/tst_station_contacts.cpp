@@ -68,8 +68,10 @@ private Q_SLOTS:
 
     void blankCallsignIsRefused() {
         ContactsFixture f;
-        QCOMPARE(f.station->contacts().addContact("   ", "Name", "a.jpg"), blankCallsignRefusal());
-        QCOMPARE(f.station->contacts().addContact("", "Name", "a.jpg"), blankCallsignRefusal());
+        QCOMPARE(f.station->contacts().addContact("   ", "Name", "a.jpg"),
+                 blankCallsignRefusal().english());
+        QCOMPARE(f.station->contacts().addContact("", "Name", "a.jpg"),
+                 blankCallsignRefusal().english());
         QVERIFY(presenceMarks(*f.station).isEmpty());
         QVERIFY(!QFile::exists(f.path()));
     }
