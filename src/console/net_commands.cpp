@@ -49,10 +49,10 @@ QString net(StationNets& nets, const QString& rest) {
                     : QStringLiteral(" (NET JOIN HOTG text: the weekly worldwide check-in net)"));
     const auto [group, text] = splitWord(args);
     if (verb == QLatin1String("JOIN") && !group.isEmpty())
-        return doneOr(nets.joinNet(group, text),
+        return doneOr(nets.joinNetWords(group, text),
                       QStringLiteral("Joining %1 on %2").arg(group, nets.groupServer()));
     if (verb == QLatin1String("POST") && !group.isEmpty() && !text.isEmpty())
-        return doneOr(nets.postToNet(group, text), QStringLiteral("Posted to %1").arg(group));
+        return doneOr(nets.postToNetWords(group, text), QStringLiteral("Posted to %1").arg(group));
     if (verb == QLatin1String("LEAVE") && !group.isEmpty())
         return doneOr(nets.leaveNet(group), QStringLiteral("Leaving %1").arg(group));
     return QStringLiteral("Usage: NET [JOIN group [text] | POST group text | LEAVE group]");

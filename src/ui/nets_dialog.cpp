@@ -83,7 +83,7 @@ void NetsDialog::joinNet(const QString& group) {
                           [this, chosen](const QString& greeting) {
                               if (greeting.trimmed().isEmpty())
                                   return;
-                              const QString refusal = nets.joinNet(chosen, greeting);
+                              const Words refusal = nets.joinNetWords(chosen, greeting);
                               if (!refusal.isEmpty())
                                   prompter.messageBox(refusal.translated(), tr("Nets"));
                               else
@@ -115,5 +115,5 @@ void NetsDialog::leaveChosen() {
         return;
     }
     if (!refusal.isEmpty())
-        prompter.messageBox(refusal, tr("Nets"));
+        prompter.messageBox(refusal.translated(), tr("Nets"));
 }
