@@ -57,16 +57,8 @@ QString fill(const QString& pattern, const std::vector<QString>& args, int count
 } // namespace
 
 QString Words::english() const {
-    if (!source)
-        return text;
-    std::vector<QString> filled;
-    filled.reserve(args.size());
-    for (const Words& arg : args)
-        filled.push_back(arg.english());
-    QString pattern = QString::fromUtf8(source);
-    if (count >= 0)
-        pattern = englishPlural(pattern, count);
-    return fill(pattern, filled, count);
+    // English is the language no lookup knows: every source stands as written.
+    return in({});
 }
 
 QString Words::in(const Lookup& lookup) const {

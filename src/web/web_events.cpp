@@ -187,26 +187,25 @@ void WebEvents::send(Client& client, const QByteArray& frame, const QString& tex
     }
 }
 
-void WebEvents::broadcast(const QByteArray& frame) {
-    // send() may drop a client: walk a copy of the sockets.
+std::vector<QWebSocket*> WebEvents::socketsNow() const {
     std::vector<QWebSocket*> sockets;
     sockets.reserve(clients.size());
     for (const Client& client : clients)
         sockets.push_back(client.socket);
+    return sockets;
+}
+
+void WebEvents::broadcast(const QByteArray& frame) {
     const QString text = QString::fromUtf8(frame);
-    for (QWebSocket* socket : sockets)
+    for (QWebSocket* socket : socketsNow())
         if (Client* client = find(socket))
             send(*client, frame, text);
 }
 
 void WebEvents::broadcastWorded(const std::function<QByteArray(const webjson::SayWords&)>& make) {
-    std::vector<QWebSocket*> sockets;
-    sockets.reserve(clients.size());
-    for (const Client& client : clients)
-        sockets.push_back(client.socket);
     // One frame for each language the pages read, made when the first of them needs it.
     std::map<QString, std::pair<QByteArray, QString>> framed;
-    for (QWebSocket* socket : sockets) {
+    for (QWebSocket* socket : socketsNow()) {
         Client* client = find(socket);
         if (!client)
             continue;

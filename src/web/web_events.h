@@ -58,6 +58,9 @@ private:
     void send(Client& client, const QByteArray& frame, const QString& text);
     void drop(QWebSocket* socket);
     Client* find(QWebSocket* socket);
+    // The clients' sockets as they are now: send() may drop a client, so a broadcast walks
+    // this copy and finds each client again.
+    std::vector<QWebSocket*> socketsNow() const;
 
     Station& station;
     WebWords pageWords;

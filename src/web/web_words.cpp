@@ -44,9 +44,5 @@ QString WebWords::word(const Words& words, const QString& language) {
 }
 
 QString WebWords::caption(const char* source, const QString& language) {
-    if (!source)
-        return {};
-    const QTranslator* catalogue = translator(language);
-    const QString translated = catalogue ? catalogue->translate(Words::context, source) : QString();
-    return translated.isEmpty() ? QString::fromUtf8(source) : translated;
+    return source ? word(Words::say(source), language) : QString();
 }

@@ -21,12 +21,17 @@ import xml.etree.ElementTree as ET
 from pathlib import Path
 
 
-def offered_languages(root):
-    """The languages LANGUAGE offers (src/base/setting_schema.cpp), English left out."""
+def schema_languages(root):
+    """(code, own name) of each language LANGUAGE offers (src/base/setting_schema.cpp)."""
     schema = (root / "src" / "base" / "setting_schema.cpp").read_text(encoding="utf-8")
     block = schema[schema.index("constexpr Choice languages[]"):]
     block = block[:block.index("};")]
-    return [code for code in re.findall(r'\{"([A-Za-z_]+)",', block) if code != "en"]
+    return re.findall(r'\{"([A-Za-z_]+)", "([^"]+)"\}', block)
+
+
+def offered_languages(root):
+    """The languages LANGUAGE offers, English left out."""
+    return [code for code, _ in schema_languages(root) if code != "en"]
 
 QT_PLACEHOLDER = re.compile(r"%(?:[1-9]|n)")
 PAGE_PLACEHOLDER = re.compile(r"\{[A-Za-z_][A-Za-z0-9_]*\}")
@@ -136,10 +141,7 @@ def check_guide(root, lang, faults):
 def check_language_lists(root, faults):
     """The page's menu (js/i18n.js, needed before the station answers) lists the languages
     LANGUAGE offers, by the same names."""
-    schema = (root / "src" / "base" / "setting_schema.cpp").read_text(encoding="utf-8")
-    block = schema[schema.index("constexpr Choice languages[]"):]
-    block = block[:block.index("};")]
-    station = re.findall(r'\{"([A-Za-z_]+)", "([^"]+)"\}', block)
+    station = schema_languages(root)
     script = (root / "src" / "web" / "page" / "js" / "i18n.js").read_text(encoding="utf-8")
     page = re.findall(r"\['([A-Za-z_]+)', '([^']+)'\]", script)
     if page != station:
